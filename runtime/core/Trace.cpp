@@ -1,0 +1,57 @@
+#include "runtime/core/Trace.h"
+
+#include <iostream>
+
+#include "runtime/core/Runtime.h"
+
+namespace rt {
+
+namespace {
+const char* prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::debug:
+      return "[debug] ";
+    case LogLevel::trace:
+      return "";
+    case LogLevel::warning:
+      return "[warning] ";
+    case LogLevel::error:
+      return "[error] ";
+  }
+  return "";
+}
+}  // namespace
+
+void Log::write(LogLevel level, std::string text) {
+  LogLine line{level, std::move(text)};
+  if (level >= sinkLevel_) {
+    if (sink_) {
+      sink_(line);
+    } else {
+      std::cerr << prefix(level) << line.text << '\n';
+    }
+  }
+  if (capturing_) captured_.push_back(std::move(line));
+}
+
+std::vector<std::string> Log::lines(LogLevel level) const {
+  std::vector<std::string> out;
+  for (const auto& l : captured_)
+    if (l.level == level) out.push_back(l.text);
+  return out;
+}
+
+bool Log::contains(std::string_view fragment) const {
+  for (const auto& l : captured_)
+    if (l.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+void trace(std::string line) { Runtime::current().log().write(LogLevel::trace, std::move(line)); }
+void debugLog(std::string line) { Runtime::current().log().write(LogLevel::debug, std::move(line)); }
+void warnLog(std::string line) {
+  Runtime::current().log().write(LogLevel::warning, std::move(line));
+}
+void errorLog(std::string line) { Runtime::current().log().write(LogLevel::error, std::move(line)); }
+
+}  // namespace rt

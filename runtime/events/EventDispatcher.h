@@ -1,0 +1,137 @@
+#pragma once
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "runtime/events/Event.h"
+
+namespace rt {
+
+class EventDispatcher;
+
+// A registered handler with a comparable identity: the owning object and the member function
+// (or a caller-chosen key for free functions), so that registering the same handler again does
+// nothing, as re-entered frame scripts rely on.
+struct Listener {
+  struct Identity {
+    const void* owner = nullptr;
+    std::type_index method = typeid(void);
+    std::array<unsigned char, 2 * sizeof(void*)> bytes{};
+    bool operator==(const Identity&) const = default;
+  };
+
+  Identity id;
+  // Held weakly when the owner is a dispatcher made by make_shared: a handler whose owner is
+  // gone is dropped instead of called.
+  std::weak_ptr<const void> ownerAlive;
+  bool ownerTracked = false;
+  std::function<void(Event&)> call;
+};
+
+template <class T, class E>
+Listener listener(T* owner, void (T::*method)(E&)) {
+  static_assert(std::is_base_of_v<Event, E>);
+  static_assert(sizeof(method) <= sizeof(Listener::Identity::bytes));
+  Listener l;
+  l.id.owner = owner;
+  l.id.method = typeid(method);
+  std::memcpy(l.id.bytes.data(), &method, sizeof(method));
+  if constexpr (std::is_base_of_v<EventDispatcher, T>) {
+    auto weak = owner->weak_from_this();
+    if (!weak.expired()) {
+      l.ownerAlive = std::weak_ptr<const void>(weak.lock());
+      l.ownerTracked = true;
+    }
+  }
+  l.call = [owner, method](Event& e) {
+    if constexpr (std::is_same_v<E, Event>) {
+      (owner->*method)(e);
+    } else {
+      (owner->*method)(static_cast<E&>(e));
+    }
+  };
+  return l;
+}
+
+template <class T>
+Listener listener(T* owner, void (T::*method)()) {
+  Listener l;
+  l.id.owner = owner;
+  l.id.method = typeid(method);
+  static_assert(sizeof(method) <= sizeof(Listener::Identity::bytes));
+  std::memcpy(l.id.bytes.data(), &method, sizeof(method));
+  if constexpr (std::is_base_of_v<EventDispatcher, T>) {
+    auto weak = owner->weak_from_this();
+    if (!weak.expired()) {
+      l.ownerAlive = std::weak_ptr<const void>(weak.lock());
+      l.ownerTracked = true;
+    }
+  }
+  l.call = [owner, method](Event&) { (owner->*method)(); };
+  return l;
+}
+
+// A free handler identified by `key` (any address the caller keeps stable).
+Listener listener(const void* key, std::function<void(Event&)> fn);
+
+// Dispatches events to listeners registered per type. Dispatch snapshots the list, calls in
+// registration order, skips a listener removed before its turn, and runs each call guarded by
+// the failure model. Bubbling events go on to bubbleParent().
+class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
+ public:
+  EventDispatcher() = default;
+  EventDispatcher(const EventDispatcher&) = delete;
+  EventDispatcher& operator=(const EventDispatcher&) = delete;
+  virtual ~EventDispatcher();
+
+  void addEventListener(const std::string& type, Listener l);
+  void removeEventListener(const std::string& type, const Listener& l);
+  template <class T, class M>
+  void addEventListener(const std::string& type, T* owner, M method) {
+    addEventListener(type, listener(owner, method));
+  }
+  template <class T, class M>
+  void removeEventListener(const std::string& type, T* owner, M method) {
+    removeEventListener(type, listener(owner, method));
+  }
+  bool hasEventListener(const std::string& type) const;
+  template <class T, class M>
+  bool hasListener(const std::string& type, T* owner, M method) const {
+    return hasListener(type, listener(owner, method).id);
+  }
+  bool hasListener(const std::string& type, const Listener::Identity& id) const;
+
+  // Delivers to this object's listeners, then (when the event bubbles) to each bubbleParent().
+  void dispatchEvent(Event& event);
+
+  // Where a bubbling event goes next; display objects answer their parent.
+  virtual EventDispatcher* bubbleParent() const { return nullptr; }
+
+ protected:
+  // Called when the first or last listener of a type is added or removed (the enter-frame
+  // registry of the player follows these).
+  virtual void listenersChanged(const std::string& type, bool nowHasListeners) {}
+
+ private:
+  struct Entry {
+    Listener listener;
+    std::shared_ptr<bool> live;  // false once removed; dispatch snapshots check it
+  };
+  struct TypeEntries {
+    std::string type;
+    std::vector<Entry> entries;
+  };
+  TypeEntries* find(const std::string& type);
+  const TypeEntries* find(const std::string& type) const;
+  void deliverHere(Event& event);
+
+  std::vector<TypeEntries> listeners_;
+};
+
+}  // namespace rt
