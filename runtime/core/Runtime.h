@@ -28,6 +28,12 @@ class Runtime {
   ScriptRunner& scripts() { return scripts_; }
   TaskQueue& tasks() { return tasks_; }
 
+  // Pollers run at the start of every tick, before the queued work is delivered (network and
+  // timers check what has arrived and post it to tasks()).
+  void addPoller(std::function<void()> poller) { pollers_.push_back(std::move(poller)); }
+  // Step 1 of a tick: poll, then deliver what arrived between ticks, in arrival order.
+  void deliverArrivals();
+
   // Hooks run at orderly exit (shared objects that asked to be flushed), in registration order.
   void onExit(std::function<void()> hook) { exitHooks_.push_back(std::move(hook)); }
   void runExitHooks();
@@ -37,6 +43,7 @@ class Runtime {
   Log log_;
   ScriptRunner scripts_;
   TaskQueue tasks_;
+  std::vector<std::function<void()>> pollers_;
   std::vector<std::function<void()>> exitHooks_;
 };
 

@@ -47,11 +47,17 @@ bool Log::contains(std::string_view fragment) const {
   return false;
 }
 
-void trace(std::string line) { Runtime::current().log().write(LogLevel::trace, std::move(line)); }
-void debugLog(std::string line) { Runtime::current().log().write(LogLevel::debug, std::move(line)); }
+void trace(std::string line) {
+  Runtime::current().log().write(LogLevel::trace, std::move(line));
+}
+void debugLog(std::string line) {
+  Runtime::current().log().write(LogLevel::debug, std::move(line));
+}
 void warnLog(std::string line) {
   Runtime::current().log().write(LogLevel::warning, std::move(line));
 }
-void errorLog(std::string line) { Runtime::current().log().write(LogLevel::error, std::move(line)); }
+void errorLog(std::string line) {
+  Runtime::current().log().write(LogLevel::error, std::move(line));
+}
 
 }  // namespace rt

@@ -7,7 +7,10 @@ namespace zt {
 // A fresh runtime per test with its log captured.
 class TestRuntime {
  public:
-  TestRuntime() { runtime_.log().startCapture(); runtime_.log().setSinkLevel(rt::LogLevel::error); }
+  TestRuntime() {
+    runtime_.log().startCapture();
+    runtime_.log().setSinkLevel(rt::LogLevel::error);
+  }
   rt::Runtime& runtime() { return runtime_; }
   rt::Log& log() { return runtime_.log(); }
 
