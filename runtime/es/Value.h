@@ -65,7 +65,8 @@ class Value {
   bool truthy() const;           // false for undefined, null, false, 0, NaN, ""
   // Loose equality (==) of the original.
   bool looseEquals(const Value& other) const;
-  // Strict equality (===): same type and value; objects by identity.
+  // Strict equality (===): same type and value; objects by identity. Dates are values here and
+  // compare by their time.
   bool strictEquals(const Value& other) const;
 
   const Storage& storage() const { return v_; }
