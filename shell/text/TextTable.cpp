@@ -1,9 +1,9 @@
 #include "shell/text/TextTable.h"
 
 #include <cmath>
-#include <sstream>
 
 #include "runtime/core/ScriptAbort.h"
+#include "runtime/es/Text.h"
 #include "runtime/resources/Resources.h"
 #include "shell/text/Utf8.h"
 
@@ -69,12 +69,6 @@ std::string expectedHeader() {
 std::string quoted(std::string_view s) {
   constexpr std::size_t kShown = 40;
   return "\"" + std::string(s.substr(0, kShown)) + (s.size() > kShown ? "...\"" : "\"");
-}
-
-std::string numberText(double v) {
-  std::ostringstream out;
-  out << v;
-  return out.str();
 }
 
 bool wholeIn(double v, int low, int high) {
@@ -146,8 +140,8 @@ TextTableParse TextTable::load(const std::string& relativePath) {
 
 const std::string& TextTable::text(double langue, double n) const {
   if (!filled() || !wholeIn(langue, 1, kLanguages) || !wholeIn(n, 1, kTexts))
-    throw rt::ScriptAbort("no text txx_" + numberText(langue) + "_" + numberText(n) +
-                          (filled() ? "" : " (text table not filled)"));
+    throw rt::ScriptAbort("no text txx_" + rt::es::numberToString(langue) + "_" +
+                          rt::es::numberToString(n) + (filled() ? "" : " (text table not filled)"));
   return cells_[(static_cast<int>(langue) - 1) * kTexts + (static_cast<int>(n) - 1)];
 }
 

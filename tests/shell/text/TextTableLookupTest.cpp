@@ -52,6 +52,11 @@ TEST_F(TextTableLookup, NoMemberOutsideTheTableEndsTheCall) {
   for (auto [langue, n] : absent)
     EXPECT_THROW(table.text(langue, n), rt::ScriptAbort) << langue << ", " << n;
   EXPECT_THROW(shell::TextTable().text(1, 4), rt::ScriptAbort);
+  try {
+    table.text(nan, 4);
+  } catch (const rt::ScriptAbort& e) {
+    EXPECT_STREQ(e.what(), "no text txx_NaN_4");
+  }
 }
 
 TEST(TextTableLoad, UnreadableFileIsAnErrorNamingIt) {
