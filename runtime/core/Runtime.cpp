@@ -2,6 +2,12 @@
 
 #include <stdexcept>
 
+#include "runtime/app/NativeApplication.h"
+#include "runtime/device/Devices.h"
+#include "runtime/random/Random.h"
+#include "runtime/time/Clock.h"
+#include "runtime/timer/TimerScheduler.h"
+
 namespace rt {
 
 namespace {
@@ -10,6 +16,15 @@ Runtime* g_current = nullptr;
 
 Runtime::Runtime() : previous_(g_current) {
   g_current = this;
+  clock_ = std::make_unique<Clock>();
+  random_ = std::make_unique<Random>();
+  timers_ = std::make_unique<TimerScheduler>(*clock_, tasks_);
+  application_ = std::make_shared<NativeApplication>(tasks_);
+  devices_ = std::make_unique<Devices>(*clock_, log_);
+  addPoller([this] {
+    clock_->tick();
+    timers_->poll();
+  });
 }
 
 Runtime::~Runtime() {

@@ -10,6 +10,12 @@
 
 namespace rt {
 
+class Clock;
+class Random;
+class TimerScheduler;
+class NativeApplication;
+class Devices;
+
 // One running instance of the runtime: the log, the script runner and the between-tick queue,
 // and the services the other runtime folders attach. The game reaches it through free
 // functions (trace, random, getTimer, ...) that use the current instance. Tests make a fresh one
@@ -38,6 +44,15 @@ class Runtime {
   void onExit(std::function<void()> hook) { exitHooks_.push_back(std::move(hook)); }
   void runExitHooks();
 
+  // Clock, chance, timers, the application object and the device extensions. Their poller is the
+  // first of every tick: the clock counts the tick (in virtual time it advances 1000/60 ms), then
+  // the timers that fell due post their events.
+  Clock& clock() { return *clock_; }
+  Random& random() { return *random_; }
+  TimerScheduler& timers() { return *timers_; }
+  NativeApplication& application() { return *application_; }
+  Devices& devices() { return *devices_; }
+
  private:
   Runtime* previous_;
   Log log_;
@@ -45,6 +60,11 @@ class Runtime {
   TaskQueue tasks_;
   std::vector<std::function<void()>> pollers_;
   std::vector<std::function<void()>> exitHooks_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<TimerScheduler> timers_;
+  std::shared_ptr<NativeApplication> application_;
+  std::unique_ptr<Devices> devices_;
 };
 
 }  // namespace rt
