@@ -28,6 +28,7 @@ Runtime::Runtime() : previous_(g_current) {
 }
 
 Runtime::~Runtime() {
+  services_.clear();
   g_current = previous_;
 }
 

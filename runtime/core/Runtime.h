@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 #include "runtime/core/Script.h"
@@ -53,6 +55,15 @@ class Runtime {
   NativeApplication& application() { return *application_; }
   Devices& devices() { return *devices_; }
 
+  // Per-instance state of a runtime folder (storage, network, ...), made on first use and
+  // destroyed with the runtime, before it stops being current.
+  template <class T>
+  T& service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
  private:
   Runtime* previous_;
   Log log_;
@@ -65,6 +76,8 @@ class Runtime {
   std::unique_ptr<TimerScheduler> timers_;
   std::shared_ptr<NativeApplication> application_;
   std::unique_ptr<Devices> devices_;
+
+  std::map<std::type_index, std::shared_ptr<void>> services_;
 };
 
 }  // namespace rt

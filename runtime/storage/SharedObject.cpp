@@ -1,0 +1,142 @@
+#include "runtime/storage/SharedObject.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "runtime/core/Runtime.h"
+#include "runtime/core/TaskQueue.h"
+#include "runtime/core/Trace.h"
+#include "runtime/storage/SharedObjectFile.h"
+
+namespace rt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct StorageService {
+  StorageSettings settings;
+  std::map<fs::path, std::shared_ptr<SharedObject>> objects;
+};
+
+StorageService& service() {
+  return Runtime::current().service<StorageService>();
+}
+
+// A free name beside `file` for moving it aside: <file>.corrupt-<time>[-n].
+fs::path asideName(const fs::path& file) {
+  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+  for (int n = 0;; ++n) {
+    fs::path candidate = file;
+    candidate += ".corrupt-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
+    std::error_code ec;
+    if (!fs::exists(candidate, ec)) return candidate;
+  }
+}
+
+}  // namespace
+
+StorageSettings& storageSettings() {
+  return service().settings;
+}
+
+fs::path dataDirectory() {
+  const StorageSettings& s = service().settings;
+  if (!s.dataDirectory.empty()) return s.dataDirectory;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+    return fs::path(xdg) / "zindrel";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".local" / "share" / "zindrel";
+  return fs::current_path() / ".zindrel-data";
+}
+
+std::shared_ptr<SharedObject> SharedObject::getLocal(std::string_view name, std::string_view path) {
+  fs::path file = storage::fileFor(dataDirectory(), name, path);
+  auto& objects = service().objects;
+  auto found = objects.find(file);
+  if (found != objects.end()) return found->second;
+  auto so = std::make_shared<SharedObject>(std::string(name), file);
+  so->load();
+  objects.emplace(file, so);
+  return so;
+}
+
+SharedObject::SharedObject(std::string name, fs::path file)
+    : name_(std::move(name)), file_(std::move(file)) {}
+
+void SharedObject::load() {
+  std::error_code ec;
+  if (!fs::exists(file_, ec)) return;
+  std::ifstream in(file_, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    warnLog("shared object \"" + name_ + "\": cannot read " + file_.string() + "; starting empty");
+    return;
+  }
+  storage::DecodeResult result = storage::decodeFile(text.str());
+  if (result.data) {
+    data_ = result.data;
+    return;
+  }
+  fs::path aside = asideName(file_);
+  fs::rename(file_, aside, ec);
+  if (ec) {
+    warnLog("shared object \"" + name_ + "\": file " + file_.string() + " is unreadable (" +
+            result.error + ") and could not be moved aside (" + ec.message() + "); starting empty");
+  } else {
+    warnLog("shared object \"" + name_ + "\": file " + file_.string() + " is unreadable (" +
+            result.error + "); moved to " + aside.string() + "; starting empty");
+  }
+}
+
+std::string SharedObject::write() {
+  std::string warning;
+  std::string text = storage::encodeFile(*data_, &warning);
+  if (!warning.empty()) warnLog("shared object \"" + name_ + "\": " + warning);
+  std::string error = storage::writeFileAtomically(file_, text);
+  if (!error.empty())
+    warnLog("shared object \"" + name_ + "\" not saved: " + error + " (kept in memory)");
+  return error;
+}
+
+SharedObjectFlushStatus SharedObject::flush() {
+  switch (service().settings.flushMode) {
+    case FlushMode::immediate:
+      return write().empty() ? SharedObjectFlushStatus::FLUSHED : SharedObjectFlushStatus::FAILED;
+    case FlushMode::pendingThenSuccess:
+    case FlushMode::pendingThenFailure: {
+      bool grant = service().settings.flushMode == FlushMode::pendingThenSuccess;
+      auto self = std::static_pointer_cast<SharedObject>(shared_from_this());
+      postBetweenTicks([self, grant] { self->settlePending(grant); });
+      return SharedObjectFlushStatus::PENDING;
+    }
+  }
+  return SharedObjectFlushStatus::FAILED;
+}
+
+void SharedObject::settlePending(bool grant) {
+  bool ok = grant && write().empty();
+  auto info = Object::make();
+  info->set("code", ok ? "SharedObject.Flush.Success" : "SharedObject.Flush.Failed");
+  info->set("level", ok ? "status" : "error");
+  NetStatusEvent event(NetStatusEvent::NET_STATUS, info);
+  dispatchEvent(event);
+}
+
+void SharedObject::setFlushOnExit(bool on) {
+  flushOnExit_ = on;
+  if (!on || exitHookAdded_) return;
+  exitHookAdded_ = true;
+  std::weak_ptr<SharedObject> weak = std::static_pointer_cast<SharedObject>(shared_from_this());
+  Runtime::current().onExit([weak] {
+    if (auto so = weak.lock(); so && so->flushOnExit_) so->write();
+  });
+}
+
+}  // namespace rt

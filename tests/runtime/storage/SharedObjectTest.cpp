@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "runtime/storage/SharedObject.h"
+#include "runtime/storage/SharedObjectFile.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// Same shape, same values, same key order; NaN equals NaN and -0 differs from +0.
+::testing::AssertionResult sameValue(const rt::Value& a, const rt::Value& b,
+                                     const std::string& where = "data") {
+  auto fail = [&](const std::string& why) {
+    return ::testing::AssertionFailure()
+           << where << ": " << why << " (" << a.toString() << " vs " << b.toString() << ")";
+  };
+  if (a.storage().index() != b.storage().index()) return fail("different types");
+  if (a.isNumber() || a.isDate()) {
+    double x = a.isNumber() ? a.asNumber() : a.asDate().ms;
+    double y = b.isNumber() ? b.asNumber() : b.asDate().ms;
+    if (std::isnan(x) != std::isnan(y) || (!std::isnan(x) && x != y) ||
+        std::signbit(x) != std::signbit(y))
+      return fail("different numbers");
+  }
+  if (a.isString() && a.asString() != b.asString()) return fail("different texts");
+  if (a.isBool() && a.asBool() != b.asBool()) return fail("different booleans");
+  if (a.isObject()) {
+    const auto& ea = a.asObject()->entries();
+    const auto& eb = b.asObject()->entries();
+    if (ea.size() != eb.size()) return fail("different key counts");
+    for (std::size_t i = 0; i < ea.size(); ++i) {
+      if (ea[i].first != eb[i].first) return fail("key " + ea[i].first + " vs " + eb[i].first);
+      auto r = sameValue(ea[i].second, eb[i].second, where + "." + ea[i].first);
+      if (!r) return r;
+    }
+  }
+  if (a.isArray()) {
+    const auto& ia = a.asArray()->items;
+    const auto& ib = b.asArray()->items;
+    if (ia.size() != ib.size()) return fail("different lengths");
+    for (std::size_t i = 0; i < ia.size(); ++i) {
+      auto r = sameValue(ia[i], ib[i], where + "[" + std::to_string(i) + "]");
+      if (!r) return r;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+std::shared_ptr<rt::Object> sampleRecord() {
+  auto record = rt::Object::make();
+  record->set("zero", 0.0);
+  record->set("negativeZero", -0.0);
+  record->set("fraction", 0.1 + 0.2);
+  record->set("aboveTwoTo53", 9007199254740994.0 + 2);
+  record->set("huge", 1.7976931348623157e308);
+  record->set("tiny", 5e-324);
+  record->set("nan", kNaN);
+  record->set("infinity", kInf);
+  record->set("minusInfinity", -kInf);
+  record->set("text", "caf\u00e9 \"quoted\" \\ \U0001F600");
+  record->set("empty", "");
+  record->set("yes", true);
+  record->set("no", false);
+  record->set("nothing", rt::Null{});
+  record->set("unset", rt::Value());
+  record->set("when", rt::Date{1418000000123.0});
+  record->set("invalidDate", rt::Date{kNaN});
+  record->set("$date", "a key that looks like a tag");
+  record->set("$$", 2);
+  auto nested = rt::Object::make();
+  nested->set("z", 1);
+  nested->set("a", 2);  // order kept, not sorted
+  auto list = rt::Array::make();
+  list->items = {1, "two", rt::Null{}, rt::Value(nested), kNaN};
+  record->set("list", list);
+  record->set("nested", nested);
+  return record;
+}
+
+TEST(SharedObject, EveryKindOfValueSurvivesARestart) {
+  zt::TestRuntime first;
+  auto so = rt::SharedObject::getLocal("Zindrel_001");
+  so->data()->set("userVars", sampleRecord());
+  so->data()->set("langue", 6);
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
+
+  zt::TestRuntime second(first.dataDir());
+  auto again = rt::SharedObject::getLocal("Zindrel_001");
+  EXPECT_NE(so, again);
+  EXPECT_TRUE(sameValue(rt::Value(so->data()), rt::Value(again->data())));
+  EXPECT_EQ(std::vector<std::string>{}, second.log().lines(rt::LogLevel::warning));
+}
+
+TEST(SharedObject, OneInstancePerNameAndPath) {
+  zt::TestRuntime rt;
+  auto a = rt::SharedObject::getLocal("analytics", "/");
+  EXPECT_EQ(a, rt::SharedObject::getLocal("analytics"));
+  EXPECT_EQ(a, rt::SharedObject::getLocal("analytics", ""));
+  EXPECT_EQ(a->data(), rt::SharedObject::getLocal("analytics")->data());
+  EXPECT_NE(a, rt::SharedObject::getLocal("analytics", "/other"));
+  EXPECT_NE(a, rt::SharedObject::getLocal("Analytics"));
+  {
+    zt::TestRuntime other(rt.dataDir());
+    EXPECT_NE(a, rt::SharedObject::getLocal("analytics"));
+  }
+}
+
+TEST(SharedObject, AChangeToAStoredObjectReachesDiskWithTheNextFlush) {
+  zt::TestRuntime first;
+  auto so = rt::SharedObject::getLocal("Zindrel_001");
+  auto userVars = rt::Object::make();
+  userVars->set("coins", 0);
+  so->data()->set("userVars", userVars);  // the same object, not a copy
+  so->flush();
+  userVars->set("coins", 250);
+  userVars->set("lvl", 2);
+  so->flush();
+
+  zt::TestRuntime second(first.dataDir());
+  auto stored = rt::SharedObject::getLocal("Zindrel_001")->data()->get("userVars").asObject();
+  EXPECT_EQ(250, stored->get("coins").asNumber());
+  EXPECT_EQ(2, stored->get("lvl").asNumber());
+}
+
+TEST(SharedObject, NamesAndPathsStayInsideTheDataDirectory) {
+  zt::TestRuntime rt;
+  const std::pair<const char*, const char*> cases[] = {
+      {"../../escape", "/"},
+      {"..", "/../.."},
+      {".", "/./"},
+      {"", "/"},
+      {"a/b", "/"},
+      {"%41", "/"},
+      {"A", "/"},
+      {"x", "/a/../../b"},
+      {"x", "a//b"},
+      {"\u540d\u524d", "/\u00e9"},
+      {"nul\0x", "/"},
+  };
+  fs::path root = fs::weakly_canonical(rt.dataDir() / "sharedobjects");
+  std::set<fs::path> files;
+  for (const auto& [name, path] : cases) {
+    auto so = rt::SharedObject::getLocal(name, path);
+    so->data()->set("name", name);
+    ASSERT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush()) << name;
+    fs::path file = fs::weakly_canonical(so->file());
+    EXPECT_EQ(root, file.parent_path().string().substr(0, root.string().size())) << name;
+    EXPECT_TRUE(fs::exists(file)) << file;
+    files.insert(file);
+  }
+  EXPECT_EQ(std::size(cases), files.size());  // no two names share a file
+  // Nothing was written beside the data directory.
+  for (const auto& entry : fs::directory_iterator(rt.dataDir()))
+    EXPECT_EQ("sharedobjects", entry.path().filename()) << entry.path();
+}
+
+TEST(SharedObject, AnUnreadableFileIsMovedAsideAndTheObjectStartsEmpty) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"not JSON", "{\"format\": "},
+      {"empty file", ""},
+      {"wrong top level", "[1, 2]"},
+      {"foreign JSON", "{\"coins\": 5}"},
+      {"unknown version", "{\"format\": \"zindrel-shared-object\", \"version\": 99, \"data\": {}}"},
+      {"data not an object",
+       "{\"format\": \"zindrel-shared-object\", \"version\": 1, \"data\": 3}"},
+      {"unknown tag",
+       "{\"format\": \"zindrel-shared-object\", \"version\": 1, \"data\": {\"a\": {\"$x\": 1}}}"},
+      {"bad special number",
+       "{\"format\": \"zindrel-shared-object\", \"version\": 1, \"data\": {\"a\": {\"$number\": "
+       "\"lots\"}}}"},
+      {"nested too deeply",
+       "{\"format\": \"zindrel-shared-object\", \"version\": 1, \"data\": "
+       "{\"a\": " +
+           std::string(5000, '[') + std::string(5000, ']') + "}}"},
+      {"invalid UTF-8",
+       "{\"format\": \"zindrel-shared-object\", \"version\": 1, \"data\": "
+       "{\"a\": \"\xff\"}}"},
+  };
+  for (const auto& [what, content] : cases) {
+    SCOPED_TRACE(what);
+    zt::TestRuntime rt;
+    fs::path file = rt::storage::fileFor(rt.dataDir(), "Zindrel_001", "/");
+    writeFile(file, content);
+
+    auto so = rt::SharedObject::getLocal("Zindrel_001");
+    EXPECT_EQ(0u, so->data()->size());
+    auto warnings = rt.log().lines(rt::LogLevel::warning);
+    ASSERT_EQ(1u, warnings.size());
+    EXPECT_NE(std::string::npos, warnings[0].find(file.string())) << warnings[0];
+    EXPECT_NE(std::string::npos, warnings[0].find("moved to")) << warnings[0];
+
+    // The bad file is kept under another name, byte for byte.
+    std::vector<fs::path> aside;
+    for (const auto& e : fs::directory_iterator(file.parent_path()))
+      if (e.path().filename().string().find(".corrupt-") != std::string::npos)
+        aside.push_back(e.path());
+    ASSERT_EQ(1u, aside.size());
+    EXPECT_EQ(content, readFile(aside[0]));
+    EXPECT_FALSE(fs::exists(file));
+
+    so->data()->set("langue", 3);
+    EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
+    EXPECT_TRUE(rt::storage::decodeFile(readFile(file)).data);
+  }
+}
+
+TEST(SharedObject, AKilledWriterLeavesTheOldOrTheNewFileNeverAHalfOne) {
+  zt::TestRuntime rt;
+  auto so = rt::SharedObject::getLocal("crash");
+  const fs::path file = so->file();
+  so->data()->set("n", 0);
+  so->data()->set("payload", std::string(20000, 'a'));
+  so->flush();
+  for (int round = 0; round < 12; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Keep rewriting a record whose parts must agree with each other.
+      for (int n = 1;; ++n) {
+        so->data()->set("n", n);
+        so->data()->set("payload", std::string(20000 + n % 977, static_cast<char>('a' + n % 26)));
+        so->flush();
+      }
+    }
+    usleep(2000 + round * 1500);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    ASSERT_TRUE(fs::exists(file));
+    auto decoded = rt::storage::decodeFile(readFile(file));
+    ASSERT_TRUE(decoded.data) << decoded.error;
+    double n = decoded.data->get("n").asNumber();
+    const std::string& payload = decoded.data->get("payload").asString();
+    int k = static_cast<int>(n);
+    EXPECT_EQ(std::string(20000 + k % 977, static_cast<char>('a' + k % 26)), payload);
+  }
+}
+
+TEST(SharedObject, ALeftOverTemporaryFileIsIgnored) {
+  zt::TestRuntime first;
+  auto so = rt::SharedObject::getLocal("Zindrel_001");
+  so->data()->set("langue", 4);
+  so->flush();
+  fs::path temp = so->file();
+  temp += ".tmp";
+  writeFile(temp, "{\"format\": \"zindrel-shared-obj");  // a write cut short
+
+  zt::TestRuntime second(first.dataDir());
+  EXPECT_EQ(4, rt::SharedObject::getLocal("Zindrel_001")->data()->get("langue").asNumber());
+  EXPECT_TRUE(second.log().lines(rt::LogLevel::warning).empty());
+}
+
+struct StatusRecorder {
+  std::vector<std::string> codes;
+  void onStatus(rt::NetStatusEvent& e) { codes.push_back(e.info->get("code").asString()); }
+};
+
+TEST(SharedObject, APendingFlushSettlesBetweenTicksWithOneStatusEvent) {
+  const std::tuple<rt::FlushMode, const char*, bool> cases[] = {
+      {rt::FlushMode::pendingThenSuccess, "SharedObject.Flush.Success", true},
+      {rt::FlushMode::pendingThenFailure, "SharedObject.Flush.Failed", false},
+  };
+  for (const auto& [mode, code, written] : cases) {
+    SCOPED_TRACE(code);
+    zt::TestRuntime rt;
+    rt::storageSettings().flushMode = mode;
+    auto so = rt::SharedObject::getLocal("analytics");
+    StatusRecorder recorder;
+    so->addEventListener(rt::NetStatusEvent::NET_STATUS, &recorder, &StatusRecorder::onStatus);
+    so->data()->set("utma", "x");
+
+    EXPECT_EQ(rt::SharedObjectFlushStatus::PENDING, so->flush());
+    EXPECT_TRUE(recorder.codes.empty());
+    EXPECT_FALSE(fs::exists(so->file()));
+
+    rt.runtime().deliverArrivals();
+    EXPECT_EQ(std::vector<std::string>{code}, recorder.codes);
+    EXPECT_EQ(written, fs::exists(so->file()));
+    rt.runtime().deliverArrivals();
+    EXPECT_EQ(1u, recorder.codes.size());
+  }
+}
+
+TEST(SharedObject, OnlyObjectsThatAskForItAreFlushedAtExit) {
+  zt::TestRuntime rt;
+  auto cookies = rt::SharedObject::getLocal("analytics");
+  auto record = rt::SharedObject::getLocal("Zindrel_001");
+  cookies->setFlushOnExit(true);
+  cookies->setFlushOnExit(true);  // registered once
+  cookies->data()->set("utmb", "session");
+  record->data()->set("userVars", rt::Object::make());
+
+  rt.runtime().runExitHooks();
+  EXPECT_TRUE(fs::exists(cookies->file()));
+  EXPECT_FALSE(fs::exists(record->file()));
+}
+
+TEST(SharedObject, AFailedWriteIsLoggedAndTheDataKept) {
+  zt::TestRuntime rt;
+  writeFile(rt.dataDir() / "blocker", "a file where the folder should be");
+  rt::storageSettings().dataDirectory = rt.dataDir() / "blocker";
+  auto so = rt::SharedObject::getLocal("Zindrel_001");
+  so->data()->set("langue", 2);
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FAILED, so->flush());
+  EXPECT_EQ(2, so->data()->get("langue").asNumber());
+  auto warnings = rt.log().lines(rt::LogLevel::warning);
+  ASSERT_EQ(1u, warnings.size());
+  EXPECT_NE(std::string::npos, warnings[0].find("not saved")) << warnings[0];
+}
+
+TEST(SharedObject, AReferenceCycleIsCutNotFollowedForever) {
+  zt::TestRuntime first;
+  auto so = rt::SharedObject::getLocal("loop");
+  auto node = rt::Object::make();
+  node->set("name", "node");
+  node->set("self", node);
+  so->data()->set("node", node);
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
+  EXPECT_TRUE(first.log().contains("cycle"));
+  node->remove("self");  // let the test's objects be freed
+
+  zt::TestRuntime second(first.dataDir());
+  auto stored = rt::SharedObject::getLocal("loop")->data()->get("node").asObject();
+  EXPECT_EQ("node", stored->get("name").asString());
+  EXPECT_TRUE(stored->get("self").isNull());
+}
+
+}  // namespace
