@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "analytics/data/UTMCookie.h"
+
+namespace wa::data {
+
+// The digest of the other records; no lifetime.
+class UTMK : public UTMCookie {
+ public:
+  explicit UTMK(Clock clock, double hash = NaN);
+
+  double hash() const { return number(0); }
+  void hash(double value) { setNumber(0, value); }
+};
+
+}  // namespace wa::data
