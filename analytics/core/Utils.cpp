@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/es/Text.h"
+#include "runtime/random/Random.h"
 
 namespace wa::core {
 
@@ -53,8 +54,8 @@ std::int32_t Utils::generateHash(std::string_view text) {
   return static_cast<std::int32_t>(h);
 }
 
-std::int32_t Utils::generate32bitRandom(const RandomSource& random) {
-  return rt::es::toInt32(std::floor(random() * 2147483647.0 + 0.5));
+std::int32_t Utils::generate32bitRandom() {
+  return rt::es::toInt32(std::floor(rt::random() * 2147483647.0 + 0.5));
 }
 
 bool Utils::validateAccount(std::string_view account) {

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "analytics/core/Services.h"
-
 namespace wa::core {
 
 // Shared helpers of the client: trimming, the string hash of the collection protocol, the 31-bit
@@ -18,8 +16,8 @@ class Utils {
   static std::string trim(std::string_view text, bool everything = false);
   // Hash over the UTF-16 code units, from the last to the first; 1 for the empty text.
   static std::int32_t generateHash(std::string_view text);
-  // round(random * 2147483647): 0 to 2147483647.
-  static std::int32_t generate32bitRandom(const RandomSource& random);
+  // round(rt::random() * 2147483647): 0 to 2147483647.
+  static std::int32_t generate32bitRandom();
   // Whole text matches ^UA-[0-9]*-[0-9]*$.
   static bool validateAccount(std::string_view account);
 };

@@ -2,9 +2,9 @@
 
 namespace wa::data {
 
-UTMA::UTMA(Clock clock, double domainHash, double sessionId, double firstTime, double lastTime,
+UTMA::UTMA(double domainHash, double sessionId, double firstTime, double lastTime,
            double currentTime, double sessionCount)
-    : UTMCookie(std::move(clock), "utma", "__utma",
+    : UTMCookie("utma", "__utma",
                 {{"domainHash", NaN},
                  {"sessionId", NaN},
                  {"firstTime", NaN},

@@ -11,9 +11,8 @@ namespace wa::data {
 // The visitor record: identifier, visit times and visit count. Lives two years.
 class UTMA : public UTMCookie {
  public:
-  explicit UTMA(Clock clock, double domainHash = NaN, double sessionId = NaN,
-                double firstTime = NaN, double lastTime = NaN, double currentTime = NaN,
-                double sessionCount = NaN);
+  explicit UTMA(double domainHash = NaN, double sessionId = NaN, double firstTime = NaN,
+                double lastTime = NaN, double currentTime = NaN, double sessionCount = NaN);
 
   double domainHash() const { return number(0); }
   void domainHash(double value) { setNumber(0, value); }

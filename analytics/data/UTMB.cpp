@@ -2,8 +2,8 @@
 
 namespace wa::data {
 
-UTMB::UTMB(Clock clock, double domainHash, double trackCount, double token, double lastTime)
-    : UTMCookie(std::move(clock), "utmb", "__utmb",
+UTMB::UTMB(double domainHash, double trackCount, double token, double lastTime)
+    : UTMCookie("utmb", "__utmb",
                 {{"domainHash", NaN}, {"trackCount", NaN}, {"token", NaN}, {"lastTime", NaN}},
                 defaultTimespan * 1000) {
   this->domainHash(domainHash);

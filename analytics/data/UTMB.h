@@ -14,7 +14,7 @@ class UTMB : public UTMCookie {
   // Lifetime in seconds given to new records; the cookie store sets it from the configuration.
   static inline double defaultTimespan = utils::Timespan::thirtyminutes;
 
-  explicit UTMB(Clock clock, double domainHash = NaN, double trackCount = NaN, double token = NaN,
+  explicit UTMB(double domainHash = NaN, double trackCount = NaN, double token = NaN,
                 double lastTime = NaN);
 
   double domainHash() const { return number(0); }

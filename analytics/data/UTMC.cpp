@@ -2,8 +2,7 @@
 
 namespace wa::data {
 
-UTMC::UTMC(Clock clock, double domainHash)
-    : UTMCookie(std::move(clock), "utmc", "__utmc", {{"domainHash", NaN}}) {
+UTMC::UTMC(double domainHash) : UTMCookie("utmc", "__utmc", {{"domainHash", NaN}}) {
   this->domainHash(domainHash);
 }
 

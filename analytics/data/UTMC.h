@@ -10,7 +10,7 @@ namespace wa::data {
 // The session marker: lives in memory only, no lifetime.
 class UTMC : public UTMCookie {
  public:
-  explicit UTMC(Clock clock, double domainHash = NaN);
+  explicit UTMC(double domainHash = NaN);
 
   double domainHash() const { return number(0); }
   void domainHash(double value) { setNumber(0, value); }

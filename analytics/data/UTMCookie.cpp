@@ -1,17 +1,22 @@
 #include "analytics/data/UTMCookie.h"
 
 #include "runtime/es/Text.h"
+#include "runtime/time/Clock.h"
 
 namespace wa::data {
 
-UTMCookie::UTMCookie(Clock clock, std::string name, std::string inURL,
+UTMCookie::UTMCookie(std::string name, std::string inURL,
                      std::vector<std::pair<std::string, FieldValue>> initialFields, double timespan)
-    : inURL(std::move(inURL)), name(std::move(name)), clock_(std::move(clock)) {
+    : inURL(std::move(inURL)), name(std::move(name)) {
   for (auto& [field, value] : initialFields) {
     fields.push_back(field);
     values_.push_back(std::move(value));
   }
   timestamp(timespan);
+}
+
+double UTMCookie::now() {
+  return rt::wallClockMs();
 }
 
 void UTMCookie::timestamp(double lifetime) {

@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "analytics/core/Services.h"
 #include "analytics/data/Cookie.h"
 
 namespace wa::data {
@@ -54,9 +53,8 @@ class UTMCookie : public Cookie {
   std::string toString(bool showTimestamp = false) const;
 
  protected:
-  // clock: the wall clock in milliseconds since 1970. timespan: lifetime in milliseconds, 0 for
-  // none.
-  UTMCookie(Clock clock, std::string name, std::string inURL,
+  // timespan: lifetime in milliseconds, 0 for none. Time is the runtime's wall clock.
+  UTMCookie(std::string name, std::string inURL,
             std::vector<std::pair<std::string, FieldValue>> initialFields, double timespan = 0);
 
   double number(std::size_t index) const { return std::get<double>(values_[index]); }
@@ -66,9 +64,8 @@ class UTMCookie : public Cookie {
 
  private:
   void timestamp(double lifetime);
-  double now() const { return clock_(); }
+  static double now();
 
-  Clock clock_;
   std::optional<rt::Date> creation_;
   std::optional<rt::Date> expiration_;
   double timespan_ = NaN;

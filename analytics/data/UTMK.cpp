@@ -2,8 +2,7 @@
 
 namespace wa::data {
 
-UTMK::UTMK(Clock clock, double hash)
-    : UTMCookie(std::move(clock), "utmk", "__utmk", {{"hash", NaN}}) {
+UTMK::UTMK(double hash) : UTMCookie("utmk", "__utmk", {{"hash", NaN}}) {
   this->hash(hash);
 }
 

@@ -10,7 +10,7 @@ namespace wa::data {
 // The digest of the other records; no lifetime.
 class UTMK : public UTMCookie {
  public:
-  explicit UTMK(Clock clock, double hash = NaN);
+  explicit UTMK(double hash = NaN);
 
   double hash() const { return number(0); }
   void hash(double value) { setNumber(0, value); }

@@ -4,8 +4,8 @@
 
 namespace wa::data {
 
-UTMV::UTMV(Clock clock, double domainHash, std::string value)
-    : UTMCookie(std::move(clock), "utmv", "__utmv", {{"domainHash", NaN}, {"value", std::string()}},
+UTMV::UTMV(double domainHash, std::string value)
+    : UTMCookie("utmv", "__utmv", {{"domainHash", NaN}, {"value", std::string()}},
                 utils::Timespan::twoyears * 1000) {
   this->domainHash(domainHash);
   this->value(std::move(value));

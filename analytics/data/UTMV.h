@@ -11,7 +11,7 @@ namespace wa::data {
 // The custom variable record. Lives two years; its URL form is URI-encoded.
 class UTMV : public UTMCookie {
  public:
-  explicit UTMV(Clock clock, double domainHash = NaN, std::string value = "");
+  explicit UTMV(double domainHash = NaN, std::string value = "");
 
   double domainHash() const { return number(0); }
   void domainHash(double value) { setNumber(0, value); }

@@ -2,9 +2,9 @@
 
 namespace wa::data {
 
-UTMZ::UTMZ(Clock clock, double domainHash, double campaignCreation, double campaignSessions,
+UTMZ::UTMZ(double domainHash, double campaignCreation, double campaignSessions,
            double responseCount, std::string campaignTracking)
-    : UTMCookie(std::move(clock), "utmz", "__utmz",
+    : UTMCookie("utmz", "__utmz",
                 {{"domainHash", NaN},
                  {"campaignCreation", NaN},
                  {"campaignSessions", NaN},

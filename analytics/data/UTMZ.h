@@ -14,7 +14,7 @@ class UTMZ : public UTMCookie {
   // Lifetime in seconds given to new records; the cookie store sets it from the configuration.
   static inline double defaultTimespan = utils::Timespan::sixmonths;
 
-  explicit UTMZ(Clock clock, double domainHash = NaN, double campaignCreation = NaN,
+  explicit UTMZ(double domainHash = NaN, double campaignCreation = NaN,
                 double campaignSessions = NaN, double responseCount = NaN,
                 std::string campaignTracking = "");
 

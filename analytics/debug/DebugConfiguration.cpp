@@ -5,10 +5,9 @@
 
 #include "runtime/core/Trace.h"
 #include "runtime/es/Text.h"
+#include "runtime/time/Clock.h"
 
 namespace wa::debug {
-
-DebugConfiguration::DebugConfiguration(Clock runTime) : runTime_(std::move(runTime)) {}
 
 void DebugConfiguration::mode(std::string_view name) {
   if (name == "geek") {
@@ -83,7 +82,7 @@ void DebugConfiguration::trace(const std::string& text) {
   std::string first;
   std::string others;
   if (mode_ == &VisualDebugMode::geek) {
-    first = rt::es::numberToString(runTime_ ? runTime_() : 0) + " - ";
+    first = rt::es::numberToString(rt::getTimer()) + " - ";
     others = std::string(first.size(), ' ');
   }
   if (text.find('\n') == std::string::npos) {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "analytics/core/Services.h"
 #include "analytics/debug/ILayout.h"
 #include "analytics/debug/VisualDebugMode.h"
 
@@ -14,8 +13,7 @@ namespace wa::debug {
 // debug log when traceOutput is on; with neither, it has no effect.
 class DebugConfiguration {
  public:
-  // runTime: the runtime's clock in milliseconds since start-up, read for the geek log prefix.
-  explicit DebugConfiguration(Clock runTime = {});
+  DebugConfiguration() = default;
   virtual ~DebugConfiguration() = default;
 
   int showHideKey = 32;  // space bar
@@ -54,7 +52,7 @@ class DebugConfiguration {
                                core::GIFRequest& gifRequest);
 
   // The configuration's own log writer: one runtime log line per non-empty line of text, with
-  // the run-time clock as prefix in geek mode.
+  // the runtime's getTimer() as prefix in geek mode.
   void trace(const std::string& text);
 
  private:
@@ -63,7 +61,6 @@ class DebugConfiguration {
   // True when a message of this mode is to be dropped.
   bool filter(const VisualDebugMode* mode) const;
 
-  Clock runTime_;
   const VisualDebugMode* mode_ = &VisualDebugMode::basic;
   bool verbose_ = false;
   bool active_ = false;

@@ -10,7 +10,8 @@
 #include "analytics/data/UTMK.h"
 #include "analytics/data/UTMV.h"
 #include "analytics/data/UTMZ.h"
-#include "tests/analytics/Doubles.h"
+#include "runtime/time/Clock.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 
@@ -33,8 +34,16 @@ std::vector<std::string> keys(const rt::Object& data) {
   return out;
 }
 
+// Records read the runtime's wall clock, virtual here.
 struct Records : ::testing::Test {
-  wat::ManualClock clock{1'000'000};
+  zt::TestRuntime rt;
+  Records() {
+    rt.runtime().clock().useVirtualTime();
+    setNow(1'000'000);
+  }
+  void setNow(double ms) { rt.runtime().clock().setVirtualWallClock(ms); }
+  void advance(double ms) { rt.runtime().clock().advanceVirtualTime(ms); }
+  static double now() { return rt::wallClockMs(); }
 };
 
 TEST_F(Records, TextAndUrlFormsOfEachRecord) {
@@ -43,16 +52,14 @@ TEST_F(Records, TextAndUrlFormsOfEachRecord) {
     std::string url;
   };
   const Case cases[] = {
-      {UTMA(clock.fn()).valueOf(), UTMA(clock.fn()).toURLString()},
-      {UTMB(clock.fn(), 123, 0, 10).valueOf(), UTMB(clock.fn(), 123, 0, 10).toURLString()},
-      {UTMC(clock.fn(), 5).valueOf(), UTMC(clock.fn(), 5).toURLString()},
-      {UTMK(clock.fn()).valueOf(), UTMK(clock.fn()).toURLString()},
-      {UTMV(clock.fn(), 7, "a b").valueOf(), UTMV(clock.fn(), 7, "a b").toURLString()},
-      {UTMZ(clock.fn()).valueOf(), UTMZ(clock.fn()).toURLString()},
-      {UTMZ(clock.fn(), 1, 1300000000, 1, 1, "utmcsr=(direct)|utmccn=(direct)|utmcmd=(none)")
-           .valueOf(),
-       UTMZ(clock.fn(), 1, 1300000000, 1, 1, "utmcsr=(direct)|utmccn=(direct)|utmcmd=(none)")
-           .toURLString()},
+      {UTMA().valueOf(), UTMA().toURLString()},
+      {UTMB(123, 0, 10).valueOf(), UTMB(123, 0, 10).toURLString()},
+      {UTMC(5).valueOf(), UTMC(5).toURLString()},
+      {UTMK().valueOf(), UTMK().toURLString()},
+      {UTMV(7, "a b").valueOf(), UTMV(7, "a b").toURLString()},
+      {UTMZ().valueOf(), UTMZ().toURLString()},
+      {UTMZ(1, 1300000000, 1, 1, "utmcsr=(direct)|utmccn=(direct)|utmcmd=(none)").valueOf(),
+       UTMZ(1, 1300000000, 1, 1, "utmcsr=(direct)|utmccn=(direct)|utmcmd=(none)").toURLString()},
   };
   const Case expected[] = {
       {"-.-.-.-.-.-", "__utma=-.-.-.-.-.-"},
@@ -81,23 +88,22 @@ TEST_F(Records, NumbersUseTheOriginalNumberText) {
       {1e21, "1e+21"},
       {NaN, "-"},
   };
-  for (const auto& [number, text] : cases) EXPECT_EQ(UTMC(clock.fn(), number).valueOf(), text);
+  for (const auto& [number, text] : cases) EXPECT_EQ(UTMC(number).valueOf(), text);
 }
 
 TEST_F(Records, UrlFormOfTheCustomVariableIsUriEncoded) {
-  EXPECT_EQ(UTMV(clock.fn(), 7, "a b").toURLString(), "__utmv=7.a%20b");
+  EXPECT_EQ(UTMV(7, "a b").toURLString(), "__utmv=7.a%20b");
   // Reserved characters stay, others are escaped as UTF-8 bytes.
-  EXPECT_EQ(UTMV(clock.fn(), 1, "x=1;y&z/\xC3\xA9%").toURLString(), "__utmv=1.x=1;y&z/%C3%A9%25");
+  EXPECT_EQ(UTMV(1, "x=1;y&z/\xC3\xA9%").toURLString(), "__utmv=1.x=1;y&z/%C3%A9%25");
 }
 
 TEST_F(Records, DebugText) {
-  EXPECT_EQ(UTMB(clock.fn(), 123, 0, 10).toString(),
-            "UTMB {domainHash: 123, trackCount: 0, token: 10}");
-  EXPECT_EQ(UTMA(clock.fn()).toString(), "UTMA {}");
-  EXPECT_EQ(UTMV(clock.fn(), NaN, "").toString(), "UTMV {value: \"\"}");
-  EXPECT_EQ(UTMZ(clock.fn(), 9, NaN, NaN, NaN, "utmcsr=x").toString(),
+  EXPECT_EQ(UTMB(123, 0, 10).toString(), "UTMB {domainHash: 123, trackCount: 0, token: 10}");
+  EXPECT_EQ(UTMA().toString(), "UTMA {}");
+  EXPECT_EQ(UTMV(NaN, "").toString(), "UTMV {value: \"\"}");
+  EXPECT_EQ(UTMZ(9, NaN, NaN, NaN, "utmcsr=x").toString(),
             "UTMZ {domainHash: 9, campaignTracking: \"utmcsr=x\"}");
-  std::string stamped = UTMB(clock.fn(), 123).toString(true);
+  std::string stamped = UTMB(123).toString(true);
   EXPECT_EQ(stamped.rfind("UTMB {domainHash: 123} creation:", 0), 0u) << stamped;
   EXPECT_NE(stamped.find(", expiration:"), std::string::npos) << stamped;
 }
@@ -106,46 +112,46 @@ TEST_F(Records, LifetimesAndExpiry) {
   UTMB::defaultTimespan = 1800;
   UTMZ::defaultTimespan = 15768000;
   const std::pair<double, double> cases[] = {
-      {UTMA(clock.fn()).expiration().ms, 1'000'000 + 63072000000.0},
-      {UTMB(clock.fn()).expiration().ms, 1'000'000 + 1800000.0},
-      {UTMV(clock.fn()).expiration().ms, 1'000'000 + 63072000000.0},
-      {UTMZ(clock.fn()).expiration().ms, 1'000'000 + 15768000000.0},
+      {UTMA().expiration().ms, 1'000'000 + 63072000000.0},
+      {UTMB().expiration().ms, 1'000'000 + 1800000.0},
+      {UTMV().expiration().ms, 1'000'000 + 63072000000.0},
+      {UTMZ().expiration().ms, 1'000'000 + 15768000000.0},
   };
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 
-  UTMB session(clock.fn(), 1);
-  clock.now += 1800000 - 1;
+  UTMB session(1);
+  advance(1800000 - 1);
   EXPECT_FALSE(session.isExpired());
-  clock.now += 1;
+  advance(1);
   EXPECT_TRUE(session.isExpired());  // zero left counts as expired
 }
 
 TEST_F(Records, TheStoreSetsTheSessionAndCampaignLifetimesForNewRecords) {
   UTMB::defaultTimespan = 60;
   UTMZ::defaultTimespan = 120;
-  EXPECT_EQ(UTMB(clock.fn()).timespan(), 60000);
-  EXPECT_EQ(UTMZ(clock.fn()).timespan(), 120000);
+  EXPECT_EQ(UTMB().timespan(), 60000);
+  EXPECT_EQ(UTMZ().timespan(), 120000);
   UTMB::defaultTimespan = 1800;
   UTMZ::defaultTimespan = 15768000;
 }
 
 TEST_F(Records, MarkerAndDigestNeverExpire) {
-  UTMC marker(clock.fn(), 1);
-  UTMK digest(clock.fn(), 42);
-  clock.now += 1e12;
+  UTMC marker(1);
+  UTMK digest(42);
+  advance(1e12);
   EXPECT_FALSE(marker.isExpired());
   EXPECT_FALSE(digest.isExpired());
-  EXPECT_EQ(marker.expiration().ms, clock.now + 1000);
-  EXPECT_EQ(digest.expiration().ms, clock.now + 1000);
+  EXPECT_EQ(marker.expiration().ms, now() + 1000);
+  EXPECT_EQ(digest.expiration().ms, now() + 1000);
 }
 
 TEST_F(Records, EveryFieldChangeRestampsAndWritesTheWholeRecordThrough) {
   RecordingProxy proxy;
-  UTMB session(clock.fn());
+  UTMB session;
   session.proxy = &proxy;
-  clock.now = 2'000'000;
+  setNow(2'000'000);
   session.trackCount(3);
-  clock.now = 2'500'000;
+  setNow(2'500'000);
   session.token(9);
 
   ASSERT_EQ(proxy.writes.size(), 2u);
@@ -165,21 +171,21 @@ TEST_F(Records, EveryFieldChangeRestampsAndWritesTheWholeRecordThrough) {
 }
 
 TEST_F(Records, KeyedFormKeepsZeroAndEmptyTextAndLeavesNaNOut) {
-  auto empty = UTMA(clock.fn()).toSharedObject();
+  auto empty = UTMA().toSharedObject();
   EXPECT_EQ(keys(*empty), (std::vector<std::string>{"creation", "expiration"}));
 
-  auto session = UTMB(clock.fn(), 0, NaN, 10).toSharedObject();
+  auto session = UTMB(0, NaN, 10).toSharedObject();
   EXPECT_EQ(keys(*session),
             (std::vector<std::string>{"domainHash", "token", "creation", "expiration"}));
   EXPECT_EQ(session->get("domainHash").asNumber(), 0);
 
-  auto variable = UTMV(clock.fn()).toSharedObject();
+  auto variable = UTMV().toSharedObject();
   EXPECT_EQ(keys(*variable), (std::vector<std::string>{"value", "creation", "expiration"}));
   EXPECT_EQ(variable->get("value").asString(), "");
 
   // Without a lifetime the expiration written is one second after the moment of writing.
-  clock.now = 5000;
-  auto marker = UTMC(clock.fn(), 1).toSharedObject();
+  setNow(5000);
+  auto marker = UTMC(1).toSharedObject();
   EXPECT_EQ(marker->get("expiration").asDate().ms, 6000);
 }
 
@@ -193,7 +199,7 @@ TEST_F(Records, LoadingTakesTruthyFieldsAndKeepsTheStoredDates) {
   stored->set("expiration", rt::Value(rt::Date{200}));
 
   RecordingProxy proxy;
-  UTMB session(clock.fn());
+  UTMB session;
   session.proxy = &proxy;
   session.fromSharedObject(*stored);
 
@@ -205,7 +211,7 @@ TEST_F(Records, LoadingTakesTruthyFieldsAndKeepsTheStoredDates) {
   EXPECT_TRUE(session.isExpired());
   // Each loaded field wrote a refreshed copy through.
   ASSERT_EQ(proxy.writes.size(), 2u);
-  EXPECT_EQ(proxy.writes[1].second.asObject()->get("creation").asDate().ms, clock.now);
+  EXPECT_EQ(proxy.writes[1].second.asObject()->get("creation").asDate().ms, now());
 }
 
 TEST_F(Records, LoadingCoercesStoredValuesToTheFieldTypes) {
@@ -213,21 +219,21 @@ TEST_F(Records, LoadingCoercesStoredValuesToTheFieldTypes) {
   stored->set("domainHash", rt::Value("77"));
   stored->set("campaignSessions", rt::Value("many"));
   stored->set("campaignTracking", rt::Value(5));
-  UTMZ campaign(clock.fn());
+  UTMZ campaign;
   campaign.fromSharedObject(*stored);
   EXPECT_EQ(campaign.valueOf(), "77.-.-.-.5");
 }
 
 TEST_F(Records, EmptinessAndReset) {
-  EXPECT_TRUE(UTMA(clock.fn()).isEmpty());
-  EXPECT_TRUE(UTMV(clock.fn()).isEmpty());
-  EXPECT_FALSE(UTMA(clock.fn(), NaN, NaN, NaN, NaN, NaN, 0).isEmpty());
-  EXPECT_FALSE(UTMV(clock.fn(), NaN, "x").isEmpty());
+  EXPECT_TRUE(UTMA().isEmpty());
+  EXPECT_TRUE(UTMV().isEmpty());
+  EXPECT_FALSE(UTMA(NaN, NaN, NaN, NaN, NaN, 0).isEmpty());
+  EXPECT_FALSE(UTMV(NaN, "x").isEmpty());
 
   RecordingProxy proxy;
-  UTMZ campaign(clock.fn(), 1, 2, 3, 4, "t");
+  UTMZ campaign(1, 2, 3, 4, "t");
   campaign.proxy = &proxy;
-  clock.now = 3'000'000;
+  setNow(3'000'000);
   campaign.reset();
   EXPECT_TRUE(campaign.isEmpty());
   EXPECT_EQ(campaign.valueOf(), "-.-.-.-.-");
@@ -238,19 +244,19 @@ TEST_F(Records, EmptinessAndReset) {
 }
 
 TEST_F(Records, ResetTimestampCanChangeTheLifetime) {
-  UTMA visitor(clock.fn());
-  clock.now = 10;
+  UTMA visitor;
+  setNow(10);
   visitor.resetTimestamp(5000);
   EXPECT_EQ(visitor.timespan(), 5000);
   EXPECT_EQ(visitor.expiration().ms, 5010);
-  clock.now = 20;
+  setNow(20);
   visitor.resetTimestamp();
   EXPECT_EQ(visitor.expiration().ms, 5020);
 }
 
 TEST_F(Records, NamesAndFieldOrder) {
-  UTMA a(clock.fn());
-  UTMZ z(clock.fn());
+  UTMA a;
+  UTMZ z;
   EXPECT_EQ(a.name, "utma");
   EXPECT_EQ(a.inURL, "__utma");
   EXPECT_EQ(a.fields, (std::vector<std::string>{"domainHash", "sessionId", "firstTime", "lastTime",
@@ -258,8 +264,8 @@ TEST_F(Records, NamesAndFieldOrder) {
   EXPECT_EQ(z.fields,
             (std::vector<std::string>{"domainHash", "campaignCreation", "campaignSessions",
                                       "responseCount", "campaignTracking"}));
-  EXPECT_EQ(UTMA(clock.fn(), 1, 2, 3, 4, 5, 6).valueOf(), "1.2.3.4.5.6");
-  EXPECT_EQ(UTMB(clock.fn(), 1, 2, 3, 4).valueOf(), "1.2.3.4");
+  EXPECT_EQ(UTMA(1, 2, 3, 4, 5, 6).valueOf(), "1.2.3.4.5.6");
+  EXPECT_EQ(UTMB(1, 2, 3, 4).valueOf(), "1.2.3.4");
 }
 
 }  // namespace

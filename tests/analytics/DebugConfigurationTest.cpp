@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "analytics/debug/DebugConfiguration.h"
+#include "runtime/time/Clock.h"
 #include "tests/analytics/Doubles.h"
 #include "tests/support/TestRuntime.h"
 
@@ -11,6 +12,7 @@ using wa::debug::VisualDebugMode;
 
 struct DebugFixture : ::testing::Test {
   zt::TestRuntime rt;
+  DebugFixture() { rt.runtime().clock().useVirtualTime(); }
   DebugConfiguration debug;
   std::shared_ptr<wat::RecordingLayout> layout = std::make_shared<wat::RecordingLayout>();
 
@@ -85,7 +87,7 @@ TEST_F(DebugFixture, ModeFilterDropsMessagesAtOrAboveTheConfiguredMode) {
     debug.warning("w", c.message);
     std::vector<std::string> expected;
     if (c.delivered) expected = {"i", "## w ##"};
-    // The geek prefix is the clock, 0 here.
+    // The geek prefix is the run-time clock, 0 here.
     if (c.delivered && c.configured == geek) expected = {"0 - i", "0 - ## w ##"};
     EXPECT_EQ(logLines(), expected)
         << c.configured->toString() << " / " << (c.message ? c.message->toString() : "none");
@@ -118,7 +120,9 @@ TEST_F(DebugFixture, ModeByTextSelectsGeekAdvancedOrElseBasic) {
 
 TEST(DebugTrace, GeekModePrefixesTheClockAndIndentsLaterLines) {
   zt::TestRuntime rt;
-  DebugConfiguration debug([] { return 1234.0; });
+  rt.runtime().clock().useVirtualTime();
+  rt.runtime().clock().advanceVirtualTime(1234);
+  DebugConfiguration debug;
   debug.mode(VisualDebugMode::geek);
   debug.trace("a\n\nb");
   debug.trace("one line");
@@ -130,7 +134,7 @@ TEST(DebugTrace, GeekModePrefixesTheClockAndIndentsLaterLines) {
 
 TEST(DebugTrace, OtherModesWriteEachNonEmptyLineAlone) {
   zt::TestRuntime rt;
-  DebugConfiguration debug([] { return 1234.0; });
+  DebugConfiguration debug;
   debug.mode(VisualDebugMode::advanced);
   debug.trace("a\n\nb\n");
   EXPECT_EQ(rt.log().lines(rt::LogLevel::trace), (std::vector<std::string>{"a", "b"}));

@@ -69,12 +69,4 @@ class RecordingDebug : public wa::debug::DebugConfiguration {
   }
 };
 
-// A wall clock the test sets.
-struct ManualClock {
-  double now = 0;
-  wa::Clock fn() {
-    return [this] { return now; };
-  }
-};
-
 }  // namespace wat

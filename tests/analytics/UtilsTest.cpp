@@ -5,6 +5,7 @@
 #include "analytics/core/Domain.h"
 #include "analytics/core/Utils.h"
 #include "analytics/utils/Timespan.h"
+#include "runtime/random/Random.h"
 #include "tests/analytics/Doubles.h"
 #include "tests/support/TestRuntime.h"
 
@@ -50,9 +51,10 @@ TEST(Utils, RandomNumberRoundsTheDrawHalfUpOverThe31BitRange) {
       {0.25, 536870912},  // 536870911.75
       {0.9999999999999999, 2147483647},
   };
+  zt::TestRuntime rt;
   for (const auto& [draw, expected] : cases) {
-    double r = draw;
-    EXPECT_EQ(Utils::generate32bitRandom([r] { return r; }), expected) << draw;
+    rt.runtime().random().script({draw});
+    EXPECT_EQ(Utils::generate32bitRandom(), expected) << draw;
   }
 }
 
