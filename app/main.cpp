@@ -1,9 +1,60 @@
 #include <iostream>
 
+#include "app/Options.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/movie/Movie.h"
+#include "runtime/player/Player.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace {
+
+// Log lines go to the console: trace and debug to stdout, warnings and errors to stderr.
+void consoleSink(const rt::LogLine& line) {
+  switch (line.level) {
+    case rt::LogLevel::debug:
+      std::cout << "[debug] " << line.text << '\n';
+      break;
+    case rt::LogLevel::trace:
+      std::cout << line.text << '\n';
+      break;
+    case rt::LogLevel::warning:
+      std::cerr << "[warning] " << line.text << '\n';
+      break;
+    case rt::LogLevel::error:
+      std::cerr << "[error] " << line.text << '\n';
+      break;
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  app::Options options;
+  options.movieDir = ZINDREL_MOVIE_DIR;
+  if (auto exitCode = app::parseOptions(argc, argv, options)) return *exitCode;
+
   rt::Runtime runtime;
-  rt::trace("zindrel");
+  runtime.log().setSink(consoleSink);
+  runtime.log().setSinkLevel(options.verbose ? rt::LogLevel::debug : rt::LogLevel::trace);
+
+  std::shared_ptr<const rt::Movie> movie;
+  try {
+    movie = rt::loadMovieDirectory(options.movieDir);
+  } catch (const rt::MovieError& e) {
+    std::cerr << "zindrel: broken movie description: " << e.what() << '\n';
+    return 2;
+  }
+
+  if (!options.headless) rt::warnLog("the window front end is not built yet: running headless");
+
+  rt::Player player(movie);
+  auto mainTimeline = player.start();
+  rt::debugLog("started " + rt::describe(*mainTimeline) + " from " + options.movieDir);
+  player.run(options.frames);
+  rt::debugLog("ran " + std::to_string(options.frames) + " frames; main timeline at frame " +
+               std::to_string(mainTimeline->currentFrame()) + " of " +
+               mainTimeline->currentScene());
+  runtime.runExitHooks();
+  std::cout << std::flush;
   return 0;
 }

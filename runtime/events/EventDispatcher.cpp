@@ -66,10 +66,22 @@ bool EventDispatcher::hasListener(const std::string& type, const Listener::Ident
                      [&](const Entry& e) { return e.listener.id == id; });
 }
 
+std::vector<EventDispatcher::Registration> EventDispatcher::snapshot(
+    const std::string& type) const {
+  const auto* t = find(type);
+  return t ? t->entries : std::vector<Registration>{};
+}
+
 void EventDispatcher::deliverHere(Event& event) {
   auto* t = find(event.type());
   if (!t || t->entries.empty()) return;
-  std::vector<Entry> snapshot = t->entries;
+  std::vector<Registration> now = t->entries;  // handlers may change the list
+  deliverSnapshot(event, now);
+}
+
+void EventDispatcher::deliverSnapshot(Event& event, const std::vector<Registration>& snapshot) {
+  if (snapshot.empty()) return;
+  if (!event.target_) event.target_ = this;
   // Keep this object alive while its handlers run (a handler may drop the last reference).
   auto self = weak_from_this().lock();
   for (auto& e : snapshot) {

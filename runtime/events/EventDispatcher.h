@@ -113,16 +113,23 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   // Where a bubbling event goes next; display objects answer their parent.
   virtual EventDispatcher* bubbleParent() const { return nullptr; }
 
+  // A registered listener as a snapshot holds it: `live` turns false once it is removed.
+  struct Registration {
+    Listener listener;
+    std::shared_ptr<bool> live;
+  };
+  // The listeners of a type as they are now, and their later delivery to this object (the
+  // tick's enter-frame dispatch: listeners added after the snapshot wait for the next tick).
+  std::vector<Registration> snapshot(const std::string& type) const;
+  void deliverSnapshot(Event& event, const std::vector<Registration>& listeners);
+
  protected:
   // Called when the first or last listener of a type is added or removed (the enter-frame
   // registry of the player follows these).
   virtual void listenersChanged(const std::string& type, bool nowHasListeners) {}
 
  private:
-  struct Entry {
-    Listener listener;
-    std::shared_ptr<bool> live;  // false once removed; dispatch snapshots check it
-  };
+  using Entry = Registration;
   struct TypeEntries {
     std::string type;
     std::vector<Entry> entries;

@@ -1,0 +1,168 @@
+#include "runtime/display/DisplayObject.h"
+
+#include <cmath>
+
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Trace.h"
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Stage.h"
+#include "runtime/player/Player.h"
+
+namespace rt {
+
+DisplayObject::~DisplayObject() = default;
+
+std::string describe(const DisplayObject& o) {
+  std::string kind = o.kindName();
+  if (o.name().empty()) return kind;
+  return kind + " \"" + o.name() + "\"";
+}
+
+bool DisplayObject::acceptNumber(double v, const char* property) const {
+  if (!std::isnan(v)) return true;
+  if (Runtime::exists())
+    debugLog(std::string("ignored NaN written to ") + property + " of " + describe(*this));
+  return false;
+}
+
+void DisplayObject::setX(double v) {
+  if (acceptNumber(v, "x")) x_ = v;
+}
+void DisplayObject::setY(double v) {
+  if (acceptNumber(v, "y")) y_ = v;
+}
+void DisplayObject::setScaleX(double v) {
+  if (acceptNumber(v, "scaleX")) scaleX_ = v;
+}
+void DisplayObject::setScaleY(double v) {
+  if (acceptNumber(v, "scaleY")) scaleY_ = v;
+}
+void DisplayObject::setRotation(double v) {
+  double r = std::fmod(v, 360.0);  // NaN for NaN and the infinities
+  if (!acceptNumber(r, "rotation")) return;
+  if (r > 180) r -= 360;
+  if (r <= -180) r += 360;
+  rotation_ = r;
+}
+void DisplayObject::setAlpha(double v) {
+  if (acceptNumber(v, "alpha")) alpha_ = v;
+}
+
+double DisplayObject::width() const {
+  Bounds b;
+  addBounds(localMatrix(), b);
+  return b.width();
+}
+
+double DisplayObject::height() const {
+  Bounds b;
+  addBounds(localMatrix(), b);
+  return b.height();
+}
+
+void DisplayObject::setWidth(double v) {
+  if (!acceptNumber(v, "width")) return;
+  double now = width();
+  if (now != 0) {
+    setScaleX(scaleX_ * v / now);
+    return;
+  }
+  Bounds own;
+  addBounds(Matrix{}, own);
+  if (own.width() != 0) setScaleX(v / own.width());
+}
+
+void DisplayObject::setHeight(double v) {
+  if (!acceptNumber(v, "height")) return;
+  double now = height();
+  if (now != 0) {
+    setScaleY(scaleY_ * v / now);
+    return;
+  }
+  Bounds own;
+  addBounds(Matrix{}, own);
+  if (own.height() != 0) setScaleY(v / own.height());
+}
+
+Stage* DisplayObject::stage() const {
+  const DisplayObject* top = this;
+  while (top->parent_) top = top->parent_;
+  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::root() const {
+  Stage* s = stage();
+  return s ? s->mainTimeline() : nullptr;
+}
+
+double DisplayObject::mouseX() const {
+  return globalToLocal(Player::pointer()).x;
+}
+
+double DisplayObject::mouseY() const {
+  return globalToLocal(Player::pointer()).y;
+}
+
+Matrix DisplayObject::localMatrix() const {
+  return Matrix::fromProperties(x_, y_, scaleX_, scaleY_, rotation_);
+}
+
+Matrix DisplayObject::concatenatedMatrix() const {
+  Matrix m = localMatrix();
+  for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localMatrix().after(m);
+  return m;
+}
+
+Point DisplayObject::localToGlobal(Point p) const {
+  return concatenatedMatrix().apply(p);
+}
+
+Point DisplayObject::globalToLocal(Point p) const {
+  Matrix inv;
+  if (!concatenatedMatrix().invert(inv)) return {0, 0};
+  return inv.apply(p);
+}
+
+void DisplayObject::addBounds(const Matrix& toTarget, Bounds& bounds) const {
+  visitShapes([&](const ShapeDesc& s) { addShapeBounds(s, toTarget, bounds); });
+  visitChildren(
+      [&](const DisplayObject& c) { c.addBounds(toTarget.after(c.localMatrix()), bounds); });
+}
+
+bool DisplayObject::hitsShapes(Point stagePoint, const Matrix& toStage) const {
+  Matrix inv;
+  if (toStage.invert(inv)) {
+    Point local = inv.apply(stagePoint);
+    bool hit = false;
+    visitShapes([&](const ShapeDesc& s) { hit = hit || shapeContains(s, local); });
+    if (hit) return true;
+  }
+  bool hit = false;
+  visitChildren([&](const DisplayObject& c) {
+    hit = hit || c.hitsShapes(stagePoint, toStage.after(c.localMatrix()));
+  });
+  return hit;
+}
+
+bool DisplayObject::hitTestPoint(double stageX, double stageY, bool shapeFlag) const {
+  if (std::isnan(stageX) || std::isnan(stageY)) return false;
+  Matrix toStage = concatenatedMatrix();
+  if (shapeFlag) return hitsShapes({stageX, stageY}, toStage);
+  Bounds b;
+  addBounds(toStage, b);
+  return b.contains(stageX, stageY);
+}
+
+EventDispatcher* DisplayObject::bubbleParent() const {
+  return parent_;
+}
+
+void DisplayObject::listenersChanged(const std::string& type, bool nowHasListeners) {
+  if (type != Event::ENTER_FRAME) return;
+  Player* player = Player::currentOrNull();
+  auto me = weak_from_this().lock();
+  if (!player || !me) return;
+  player->enterFrameListenersChanged(std::static_pointer_cast<DisplayObject>(me), nowHasListeners);
+}
+
+}  // namespace rt

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "runtime/core/ScriptAbort.h"
+#include "runtime/display/Geometry.h"
+#include "runtime/events/EventDispatcher.h"
+
+namespace rt {
+
+class DisplayObjectContainer;
+class Stage;
+
+// A node of the display list. Properties are doubles stored as written; a NaN written to a
+// position, scale or rotation is ignored (debug log). Objects live in std::shared_ptr.
+class DisplayObject : public EventDispatcher {
+ public:
+  DisplayObject() = default;
+  ~DisplayObject() override;
+
+  double x() const { return x_; }
+  double y() const { return y_; }
+  double scaleX() const { return scaleX_; }
+  double scaleY() const { return scaleY_; }
+  // Degrees, in (-180, 180].
+  double rotation() const { return rotation_; }
+  double alpha() const { return alpha_; }
+  bool visible() const { return visible_; }
+  void setX(double v);
+  void setY(double v);
+  void setScaleX(double v);
+  void setScaleY(double v);
+  void setRotation(double v);
+  void setAlpha(double v);
+  void setVisible(bool v) { visible_ = v; }
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+
+  // The width and height of the content's bounds in the parent's coordinates. Setting one
+  // scales the object so that its bounds get that size.
+  double width() const;
+  double height() const;
+  void setWidth(double v);
+  void setHeight(double v);
+
+  DisplayObjectContainer* parent() const { return parent_; }
+  // The stage and the main timeline while the object is on the stage, null otherwise.
+  Stage* stage() const;
+  std::shared_ptr<DisplayObject> root() const;
+  // Checked forms for scripts: throw ScriptAbort when null or not a T.
+  template <class T>
+  std::shared_ptr<T> rootAs() const;
+  template <class T>
+  std::shared_ptr<T> parentAs() const;
+
+  // The last pointer position in this object's coordinates.
+  double mouseX() const;
+  double mouseY() const;
+
+  // Whether the stage point lies in the shapes of this object and its descendants (shapeFlag)
+  // or in their bounding box (no shapeFlag). Visibility and alpha do not matter.
+  bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+
+  Matrix localMatrix() const;
+  // From this object's coordinates to the stage's (through every ancestor).
+  Matrix concatenatedMatrix() const;
+  Point localToGlobal(Point p) const;
+  Point globalToLocal(Point p) const;
+  // Bounds of the content (own shapes and descendants) under the transform `toTarget`.
+  void addBounds(const Matrix& toTarget, Bounds& bounds) const;
+
+  // Calls fn with every shape the object shows now (its current frame), in its coordinates.
+  virtual void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const {}
+
+  EventDispatcher* bubbleParent() const override;
+  // What kind of object this is, for log lines ("clip Foo_12", "text field").
+  virtual std::string kindName() const { return "display object"; }
+
+  std::shared_ptr<DisplayObject> self() {
+    return std::static_pointer_cast<DisplayObject>(shared_from_this());
+  }
+
+ protected:
+  void listenersChanged(const std::string& type, bool nowHasListeners) override;
+  // Descendants in display order (containers override).
+  virtual void visitChildren(const std::function<void(const DisplayObject&)>& fn) const {}
+  bool hitsShapes(Point stagePoint, const Matrix& toStage) const;
+
+ private:
+  friend class DisplayObjectContainer;
+  bool acceptNumber(double v, const char* property) const;
+
+  double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+  bool visible_ = true;
+  std::string name_;
+  DisplayObjectContainer* parent_ = nullptr;
+};
+
+// Text of a display object for log lines: its name or its kind.
+std::string describe(const DisplayObject& o);
+
+template <class T>
+std::shared_ptr<T> DisplayObject::rootAs() const {
+  auto r = std::dynamic_pointer_cast<T>(root());
+  if (!r) throw ScriptAbort("root of " + describe(*this) + " is null");
+  return r;
+}
+
+}  // namespace rt

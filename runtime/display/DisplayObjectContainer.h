@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "runtime/display/DisplayObject.h"
+
+namespace rt {
+
+// A display object with children in depth order (index 0 at the bottom).
+class DisplayObjectContainer : public DisplayObject {
+ public:
+  ~DisplayObjectContainer() override;
+
+  // Adding a child that has a parent takes it from there first. Returns the child.
+  std::shared_ptr<DisplayObject> addChild(std::shared_ptr<DisplayObject> child);
+  // The index is clamped to 0..numChildren.
+  std::shared_ptr<DisplayObject> addChildAt(std::shared_ptr<DisplayObject> child, double index);
+  // Removing an object that is not a child ends the script (ScriptAbort), as it did originally.
+  std::shared_ptr<DisplayObject> removeChild(const std::shared_ptr<DisplayObject>& child);
+  std::shared_ptr<DisplayObject> removeChild(DisplayObject* child);
+  std::shared_ptr<DisplayObject> removeChildAt(double index);
+
+  int numChildren() const { return static_cast<int>(children_.size()); }
+  std::shared_ptr<DisplayObject> getChildAt(double index) const;  // null when out of range
+  int getChildIndex(const DisplayObject* child) const;            // -1 when not a child
+  void setChildIndex(const std::shared_ptr<DisplayObject>& child, double index);
+  bool contains(const DisplayObject* o) const;  // o is this or a descendant
+  const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+
+  // The first child with that instance name, or null.
+  std::shared_ptr<DisplayObject> getChildByName(std::string_view name) const;
+  // Checked lookup for scripts: the child of that name as a T, else ScriptAbort.
+  template <class T = DisplayObject>
+  std::shared_ptr<T> child(std::string_view name) const {
+    auto c = std::dynamic_pointer_cast<T>(getChildByName(name));
+    if (!c) throw ScriptAbort(describe(*this) + " has no child \"" + std::string(name) + "\"");
+    return c;
+  }
+
+ protected:
+  void visitChildren(const std::function<void(const DisplayObject&)>& fn) const override;
+  // Inserts at an exact index without stage notifications of a move (timelines use it).
+  void insertChild(std::shared_ptr<DisplayObject> child, std::size_t index);
+  // Called after a child left this container (timelines unbind names).
+  virtual void childRemoved(DisplayObject& child) {}
+
+ private:
+  std::vector<std::shared_ptr<DisplayObject>> children_;
+};
+
+template <class T>
+std::shared_ptr<T> DisplayObject::parentAs() const {
+  std::shared_ptr<T> p;
+  if (parent_) p = std::dynamic_pointer_cast<T>(parent_->self());
+  if (!p) throw ScriptAbort("parent of " + describe(*this) + " is null or of another kind");
+  return p;
+}
+
+// Sprite: a container without a timeline.
+class Sprite : public DisplayObjectContainer {};
+
+}  // namespace rt

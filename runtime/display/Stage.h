@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/display/DisplayObjectContainer.h"
+
+namespace rt {
+
+// The stage, 800 x 480 units, at the top of the display list. Its child is the main timeline.
+class Stage : public DisplayObjectContainer {
+ public:
+  static constexpr double kWidth = 800;
+  static constexpr double kHeight = 480;
+
+  double stageWidth() const { return kWidth; }
+  double stageHeight() const { return kHeight; }
+
+  // Rendering quality as the game sets it ("low", "medium", "high", "best").
+  const std::string& quality() const { return quality_; }
+  void setQuality(std::string q) { quality_ = std::move(q); }
+
+  // The object that gets the keyboard (may be null).
+  std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }
+  void setFocus(const std::shared_ptr<DisplayObject>& o) { focus_ = o; }
+
+  std::shared_ptr<DisplayObject> mainTimeline() const { return root_.lock(); }
+  void setMainTimeline(const std::shared_ptr<DisplayObject>& root) { root_ = root; }
+
+ private:
+  std::string quality_ = "high";
+  std::weak_ptr<DisplayObject> focus_;
+  std::weak_ptr<DisplayObject> root_;
+};
+
+}  // namespace rt

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "runtime/movie/Symbol.h"
+
+namespace rt {
+
+// A movie description that cannot be used; the message names the file and the symbol.
+class MovieError : public std::runtime_error {
+ public:
+  explicit MovieError(const std::string& what) : std::runtime_error(what) {}
+};
+
+// The loaded movie description: every symbol by name and the symbol of the main timeline.
+class Movie {
+ public:
+  const SymbolDesc* symbol(std::string_view name) const;
+  // The symbol whose class name is `className`, if any.
+  const SymbolDesc* symbolForClass(std::string_view className) const;
+  const std::string& mainSymbol() const { return main_; }
+  const std::map<std::string, SymbolDesc, std::less<>>& symbols() const { return symbols_; }
+
+ private:
+  friend class MovieLoader;
+  std::map<std::string, SymbolDesc, std::less<>> symbols_;
+  std::string main_;
+  std::string mainFile_;
+};
+
+// One description file: its name (for messages) and its JSON text.
+struct MovieSource {
+  std::string file;
+  std::string json;
+};
+
+// Parses, merges and validates description files; throws MovieError naming file and symbol.
+std::shared_ptr<const Movie> loadMovie(const std::vector<MovieSource>& sources);
+// Every *.json file of a directory, in name order.
+std::shared_ptr<const Movie> loadMovieDirectory(const std::filesystem::path& dir);
+// A single inline description (tests).
+std::shared_ptr<const Movie> loadMovieJson(std::string json, std::string file = "inline.json");
+
+}  // namespace rt

@@ -1,0 +1,444 @@
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "runtime/movie/Movie.h"
+
+namespace rt {
+
+using nlohmann::json;
+
+const SymbolDesc* Movie::symbol(std::string_view name) const {
+  auto it = symbols_.find(name);
+  return it == symbols_.end() ? nullptr : &it->second;
+}
+
+const SymbolDesc* Movie::symbolForClass(std::string_view className) const {
+  for (const auto& [name, s] : symbols_)
+    if (s.className == className) return &s;
+  return nullptr;
+}
+
+// Reads description files into a Movie, with the context of every error message.
+class MovieLoader {
+ public:
+  void add(const MovieSource& source);
+  std::shared_ptr<const Movie> finish();
+
+ private:
+  [[noreturn]] void fail(const std::string& problem) const;
+  void expectKeys(const json& j, std::initializer_list<const char*> allowed,
+                  const std::string& where) const;
+  double number(const json& j, const char* key, double fallback, const std::string& where) const;
+  int whole(const json& j, const char* key, int fallback, const std::string& where) const;
+  std::string text(const json& j, const char* key, const std::string& fallback,
+                   const std::string& where) const;
+  bool flag(const json& j, const char* key, bool fallback, const std::string& where) const;
+  std::uint32_t color(const json& j, const std::string& where) const;
+  std::vector<double> numbers(const json& j, std::size_t count, const std::string& where) const;
+
+  SymbolDesc readSymbol(const json& j);
+  void readScenes(const json& j, SymbolDesc& s);
+  PlacementDesc readChild(const json& j, const SymbolDesc& s, double defaultDepth);
+  PlacementDesc readText(const json& j, const SymbolDesc& s, double defaultDepth);
+  ShapeDesc readShape(const json& j, const SymbolDesc& s);
+  FrameSoundDesc readSound(const json& j, const SymbolDesc& s);
+  void readPlacementCommon(const json& j, const SymbolDesc& s, PlacementDesc& p,
+                           double defaultDepth, const std::string& where);
+  void checkSpan(int first, int last, const SymbolDesc& s, const std::string& where) const;
+  void validate(const SymbolDesc& s);
+  void checkNoFrameOneCycle();
+
+  Movie movie_;
+  std::string file_;
+  std::string symbol_;
+};
+
+void MovieLoader::fail(const std::string& problem) const {
+  std::string msg = file_;
+  if (!symbol_.empty()) msg += ": symbol " + symbol_;
+  throw MovieError(msg + ": " + problem);
+}
+
+void MovieLoader::expectKeys(const json& j, std::initializer_list<const char*> allowed,
+                             const std::string& where) const {
+  if (!j.is_object()) fail(where + " must be an object");
+  for (const auto& [key, value] : j.items()) {
+    bool known =
+        std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
+    if (!known) fail(where + " has an unknown key \"" + key + "\"");
+  }
+}
+
+double MovieLoader::number(const json& j, const char* key, double fallback,
+                           const std::string& where) const {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (!it->is_number()) fail(where + ": \"" + key + "\" must be a number");
+  double v = it->get<double>();
+  if (!std::isfinite(v)) fail(where + ": \"" + key + "\" must be finite");
+  return v;
+}
+
+int MovieLoader::whole(const json& j, const char* key, int fallback,
+                       const std::string& where) const {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (!it->is_number_integer()) fail(where + ": \"" + key + "\" must be a whole number");
+  auto v = it->get<long long>();
+  if (v < -1000000 || v > 1000000) fail(where + ": \"" + key + "\" is out of range");
+  return static_cast<int>(v);
+}
+
+std::string MovieLoader::text(const json& j, const char* key, const std::string& fallback,
+                              const std::string& where) const {
+  auto it = j.find(key);
+  if (it == j.end() || it->is_null()) return fallback;
+  if (!it->is_string()) fail(where + ": \"" + key + "\" must be a string");
+  return it->get<std::string>();
+}
+
+bool MovieLoader::flag(const json& j, const char* key, bool fallback,
+                       const std::string& where) const {
+  auto it = j.find(key);
+  if (it == j.end()) return fallback;
+  if (!it->is_boolean()) fail(where + ": \"" + key + "\" must be true or false");
+  return it->get<bool>();
+}
+
+std::uint32_t MovieLoader::color(const json& j, const std::string& where) const {
+  std::string c = text(j, "color", "#808080", where);
+  bool ok = c.size() == 7 && c[0] == '#' &&
+            std::all_of(c.begin() + 1, c.end(), [](char ch) { return std::isxdigit(ch); });
+  if (!ok) fail(where + ": \"color\" must look like #rrggbb, not \"" + c + "\"");
+  return static_cast<std::uint32_t>(std::stoul(c.substr(1), nullptr, 16));
+}
+
+std::vector<double> MovieLoader::numbers(const json& j, std::size_t count,
+                                         const std::string& where) const {
+  if (!j.is_array() || j.size() != count)
+    fail(where + " must be a list of " + std::to_string(count) + " numbers");
+  std::vector<double> out;
+  for (const auto& v : j) {
+    if (!v.is_number() || !std::isfinite(v.get<double>()))
+      fail(where + " must be a list of " + std::to_string(count) + " numbers");
+    out.push_back(v.get<double>());
+  }
+  return out;
+}
+
+void MovieLoader::checkSpan(int first, int last, const SymbolDesc& s,
+                            const std::string& where) const {
+  if (first < 1 || last < first || last > s.frames)
+    fail(where + ": frames " + std::to_string(first) + ".." + std::to_string(last) +
+         " are outside the symbol's frames 1.." + std::to_string(s.frames));
+}
+
+void MovieLoader::add(const MovieSource& source) {
+  file_ = source.file;
+  symbol_.clear();
+  json doc;
+  try {
+    doc = json::parse(source.json);
+  } catch (const json::parse_error& e) {
+    fail(std::string("malformed JSON: ") + e.what());
+  }
+  expectKeys(doc, {"main", "symbols"}, "the file");
+  if (auto it = doc.find("main"); it != doc.end()) {
+    if (!it->is_string()) fail("\"main\" must be a symbol name");
+    if (!movie_.main_.empty())
+      fail("\"main\" is already given in " + movie_.mainFile_ + " (" + movie_.main_ + ")");
+    movie_.main_ = it->get<std::string>();
+    movie_.mainFile_ = file_;
+  }
+  auto symbols = doc.find("symbols");
+  if (symbols == doc.end()) return;
+  if (!symbols->is_array()) fail("\"symbols\" must be a list");
+  for (const auto& js : *symbols) {
+    symbol_.clear();
+    SymbolDesc s = readSymbol(js);
+    if (const SymbolDesc* before = movie_.symbol(s.name))
+      fail("defined twice (first in " + before->file + ")");
+    std::string name = s.name;
+    movie_.symbols_.emplace(name, std::move(s));
+  }
+  symbol_.clear();
+}
+
+SymbolDesc MovieLoader::readSymbol(const json& j) {
+  if (!j.is_object()) fail("every symbol must be an object");
+  SymbolDesc s;
+  s.name = text(j, "name", "", "symbol");
+  if (s.name.empty()) fail("a symbol has no \"name\"");
+  symbol_ = s.name;
+  s.file = file_;
+  expectKeys(j, {"name", "class", "frames", "scenes", "children", "texts", "shapes", "sounds"},
+             "the symbol");
+  s.className = text(j, "class", "", "the symbol");
+  s.frames = whole(j, "frames", 1, "the symbol");
+  if (s.frames < 1) fail("\"frames\" must be at least 1");
+  readScenes(j, s);
+
+  auto list = [&](const char* key) -> const json* {
+    auto it = j.find(key);
+    if (it == j.end()) return nullptr;
+    if (!it->is_array()) fail(std::string("\"") + key + "\" must be a list");
+    return &*it;
+  };
+  double depth = 0;
+  if (const json* children = list("children"))
+    for (const auto& c : *children) s.children.push_back(readChild(c, s, depth++));
+  if (const json* texts = list("texts"))
+    for (const auto& t : *texts) s.children.push_back(readText(t, s, depth++));
+  if (const json* shapes = list("shapes"))
+    for (const auto& sh : *shapes) s.shapes.push_back(readShape(sh, s));
+  if (const json* sounds = list("sounds"))
+    for (const auto& so : *sounds) s.sounds.push_back(readSound(so, s));
+  return s;
+}
+
+void MovieLoader::readScenes(const json& j, SymbolDesc& s) {
+  auto it = j.find("scenes");
+  if (it == j.end()) {
+    s.scenes.push_back({"Scene 1", s.frames, 0});
+    return;
+  }
+  if (!it->is_array() || it->empty()) fail("\"scenes\" must be a non-empty list");
+  int offset = 0;
+  std::set<std::string> names;
+  for (const auto& js : *it) {
+    expectKeys(js, {"name", "frames"}, "a scene");
+    SceneDesc scene;
+    scene.name = text(js, "name", "", "a scene");
+    if (scene.name.empty()) fail("a scene has no \"name\"");
+    if (!names.insert(scene.name).second) fail("scene \"" + scene.name + "\" is given twice");
+    scene.frames = whole(js, "frames", 0, "scene \"" + scene.name + "\"");
+    if (scene.frames < 1) fail("scene \"" + scene.name + "\" needs at least 1 frame");
+    scene.offset = offset;
+    offset += scene.frames;
+    s.scenes.push_back(scene);
+  }
+  if (offset != s.frames)
+    fail("the scenes hold " + std::to_string(offset) + " frames but the symbol has " +
+         std::to_string(s.frames));
+}
+
+void MovieLoader::readPlacementCommon(const json& j, const SymbolDesc& s, PlacementDesc& p,
+                                      double defaultDepth, const std::string& where) {
+  p.first = whole(j, "first", 1, where);
+  p.last = whole(j, "last", s.frames, where);
+  checkSpan(p.first, p.last, s, where);
+  p.depth = number(j, "depth", defaultDepth, where);
+  p.x = number(j, "x", 0, where);
+  p.y = number(j, "y", 0, where);
+  p.scaleX = number(j, "scaleX", 1, where);
+  p.scaleY = number(j, "scaleY", 1, where);
+  p.rotation = number(j, "rotation", 0, where);
+  p.alpha = number(j, "alpha", 1, where);
+  p.visible = flag(j, "visible", true, where);
+}
+
+PlacementDesc MovieLoader::readChild(const json& j, const SymbolDesc& s, double defaultDepth) {
+  PlacementDesc p;
+  std::string where = "a child";
+  if (j.is_object()) {
+    p.name = text(j, "name", "", where);
+    if (!p.name.empty()) where = "child \"" + p.name + "\"";
+  }
+  expectKeys(j,
+             {"name", "symbol", "first", "last", "depth", "x", "y", "scaleX", "scaleY", "rotation",
+              "alpha", "visible"},
+             where);
+  p.symbol = text(j, "symbol", "", where);
+  if (p.symbol.empty()) fail(where + " has no \"symbol\"");
+  readPlacementCommon(j, s, p, defaultDepth, where);
+  return p;
+}
+
+PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double defaultDepth) {
+  PlacementDesc p;
+  p.isText = true;
+  std::string where = "a text field";
+  if (j.is_object()) {
+    p.name = text(j, "name", "", where);
+    if (!p.name.empty()) where = "text field \"" + p.name + "\"";
+  }
+  expectKeys(j,
+             {"name", "box", "size", "align", "color", "text", "first", "last", "depth", "x", "y",
+              "scaleX", "scaleY", "rotation", "alpha", "visible"},
+             where);
+  readPlacementCommon(j, s, p, defaultDepth, where);
+  if (auto it = j.find("box"); it != j.end()) {
+    auto box = numbers(*it, 4, where + ": \"box\"");
+    p.text.x = box[0];
+    p.text.y = box[1];
+    p.text.width = box[2];
+    p.text.height = box[3];
+    if (p.text.width < 0 || p.text.height < 0) fail(where + ": the box has a negative size");
+  }
+  p.text.size = number(j, "size", 12, where);
+  p.text.align = text(j, "align", "left", where);
+  if (p.text.align != "left" && p.text.align != "center" && p.text.align != "right")
+    fail(where + ": \"align\" must be left, center or right");
+  p.text.color = j.contains("color") ? color(j, where) : 0x000000;
+  p.text.text = text(j, "text", "", where);
+  return p;
+}
+
+ShapeDesc MovieLoader::readShape(const json& j, const SymbolDesc& s) {
+  std::string where = "a shape";
+  expectKeys(j, {"rect", "ellipse", "polygon", "color", "hitOnly", "first", "last"}, where);
+  ShapeDesc sh;
+  int kinds = int(j.contains("rect")) + int(j.contains("ellipse")) + int(j.contains("polygon"));
+  if (kinds != 1) fail(where + " needs exactly one of \"rect\", \"ellipse\", \"polygon\"");
+  if (j.contains("polygon")) {
+    sh.kind = ShapeDesc::Kind::polygon;
+    const json& pts = j["polygon"];
+    if (!pts.is_array() || pts.size() < 3) fail(where + ": a polygon needs at least 3 points");
+    for (const auto& pt : pts) {
+      auto xy = numbers(pt, 2, where + ": every polygon point");
+      sh.points.emplace_back(xy[0], xy[1]);
+    }
+  } else {
+    bool rect = j.contains("rect");
+    sh.kind = rect ? ShapeDesc::Kind::rect : ShapeDesc::Kind::ellipse;
+    auto box =
+        numbers(j[rect ? "rect" : "ellipse"], 4, where + (rect ? ": \"rect\"" : ": \"ellipse\""));
+    sh.x = box[0];
+    sh.y = box[1];
+    sh.width = box[2];
+    sh.height = box[3];
+    if (sh.width < 0 || sh.height < 0) fail(where + " has a negative size");
+  }
+  sh.color = color(j, where);
+  sh.hitOnly = flag(j, "hitOnly", false, where);
+  sh.first = whole(j, "first", 1, where);
+  sh.last = whole(j, "last", s.frames, where);
+  checkSpan(sh.first, sh.last, s, where);
+  return sh;
+}
+
+FrameSoundDesc MovieLoader::readSound(const json& j, const SymbolDesc& s) {
+  std::string where = "a sound";
+  expectKeys(j, {"frame", "id", "sync"}, where);
+  FrameSoundDesc so;
+  so.id = text(j, "id", "", where);
+  if (so.id.empty()) fail(where + " has no \"id\"");
+  where = "sound \"" + so.id + "\"";
+  so.frame = whole(j, "frame", 0, where);
+  checkSpan(so.frame, so.frame, s, where);
+  std::string sync = text(j, "sync", "event", where);
+  if (sync == "event") {
+    so.sync = FrameSoundDesc::Sync::event;
+  } else if (sync == "start") {
+    so.sync = FrameSoundDesc::Sync::start;
+  } else if (sync == "stream") {
+    so.sync = FrameSoundDesc::Sync::stream;
+  } else {
+    fail(where + ": \"sync\" must be event, start or stream");
+  }
+  return so;
+}
+
+void MovieLoader::validate(const SymbolDesc& s) {
+  file_ = s.file;
+  symbol_ = s.name;
+  for (const auto& p : s.children) {
+    if (!p.isText && !movie_.symbol(p.symbol))
+      fail("child \"" + p.name + "\" refers to the unknown symbol \"" + p.symbol + "\"");
+  }
+  // Two placed instances with one name on a frame would make the name ambiguous.
+  for (std::size_t a = 0; a < s.children.size(); ++a) {
+    for (std::size_t b = a + 1; b < s.children.size(); ++b) {
+      const auto& pa = s.children[a];
+      const auto& pb = s.children[b];
+      if (pa.name.empty() || pa.name != pb.name) continue;
+      int from = std::max(pa.first, pb.first);
+      int to = std::min(pa.last, pb.last);
+      if (from <= to)
+        fail("two children are named \"" + pa.name + "\" on frame " + std::to_string(from));
+    }
+  }
+}
+
+// A symbol that holds itself on frame 1 (directly or through others) could never be built.
+void MovieLoader::checkNoFrameOneCycle() {
+  std::map<std::string, int, std::less<>> state;  // 1 visiting, 2 done
+  std::function<void(const SymbolDesc&, std::vector<std::string>&)> visit =
+      [&](const SymbolDesc& s, std::vector<std::string>& path) {
+        state[s.name] = 1;
+        path.push_back(s.name);
+        for (const auto& p : s.children) {
+          if (p.isText || p.first != 1) continue;
+          const SymbolDesc* c = movie_.symbol(p.symbol);
+          if (state[c->name] == 1) {
+            std::string chain;
+            for (const auto& n : path) chain += n + " > ";
+            file_ = s.file;
+            symbol_ = s.name;
+            fail("holds itself on frame 1 (" + chain + c->name + ")");
+          }
+          if (state[c->name] == 0) visit(*c, path);
+        }
+        path.pop_back();
+        state[s.name] = 2;
+      };
+  for (const auto& [name, s] : movie_.symbols_) {
+    std::vector<std::string> path;
+    if (state[name] == 0) visit(s, path);
+  }
+}
+
+std::shared_ptr<const Movie> MovieLoader::finish() {
+  for (const auto& [name, s] : movie_.symbols_) validate(s);
+  checkNoFrameOneCycle();
+  symbol_.clear();
+  if (movie_.main_.empty()) {
+    file_ = "the movie description";
+    fail("no file names the \"main\" symbol");
+  }
+  if (!movie_.symbol(movie_.main_)) {
+    file_ = movie_.mainFile_;
+    fail("\"main\" names the unknown symbol \"" + movie_.main_ + "\"");
+  }
+  return std::make_shared<const Movie>(std::move(movie_));
+}
+
+std::shared_ptr<const Movie> loadMovie(const std::vector<MovieSource>& sources) {
+  MovieLoader loader;
+  for (const auto& s : sources) loader.add(s);
+  return loader.finish();
+}
+
+std::shared_ptr<const Movie> loadMovieDirectory(const std::filesystem::path& dir) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec))
+    throw MovieError(dir.string() + ": not a movie description directory");
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      files.push_back(entry.path());
+  if (ec) throw MovieError(dir.string() + ": cannot be read: " + ec.message());
+  std::sort(files.begin(), files.end());
+  std::vector<MovieSource> sources;
+  for (const auto& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    if (!in) throw MovieError(f.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    sources.push_back({f.string(), text.str()});
+  }
+  if (sources.empty()) throw MovieError(dir.string() + ": holds no .json description file");
+  return loadMovie(sources);
+}
+
+std::shared_ptr<const Movie> loadMovieJson(std::string json, std::string file) {
+  return loadMovie({MovieSource{std::move(file), std::move(json)}});
+}
+
+}  // namespace rt

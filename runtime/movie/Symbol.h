@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace rt {
+
+// A placeholder shape of a symbol's frames, in the symbol's own coordinates.
+struct ShapeDesc {
+  enum class Kind { rect, ellipse, polygon };
+  Kind kind = Kind::rect;
+  // rect and ellipse: the box (the ellipse fills it); polygon: the points.
+  double x = 0, y = 0, width = 0, height = 0;
+  std::vector<std::pair<double, double>> points;
+  std::uint32_t color = 0x808080;  // 0xRRGGBB
+  // Hit-only shapes (button hit areas, ground tests) count for hit tests and bounds but are
+  // not drawn.
+  bool hitOnly = false;
+  int first = 1, last = 1;  // frames that show it
+};
+
+// A text field placed on a symbol's frames.
+struct TextDesc {
+  double x = 0, y = 0, width = 100, height = 20;  // the field's box
+  double size = 12;
+  std::string align = "left";  // left, center, right
+  std::uint32_t color = 0x000000;
+  std::string text;
+};
+
+// An instance placed on a symbol's timeline: a clip of another symbol or a text field, present
+// on frames first..last.
+struct PlacementDesc {
+  std::string name;    // instance name, may be empty
+  std::string symbol;  // empty for a text field
+  bool isText = false;
+  TextDesc text;
+  int first = 1, last = 1;
+  double depth = 0;  // stacking among the placed children, low at the bottom
+  double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
+  bool visible = true;
+};
+
+// A sound started when the timeline enters a frame.
+struct FrameSoundDesc {
+  enum class Sync { event, start, stream };
+  int frame = 1;
+  std::string id;
+  Sync sync = Sync::event;
+};
+
+struct SceneDesc {
+  std::string name;
+  int frames = 1;
+  int offset = 0;  // timeline frame before the scene's frame 1
+};
+
+struct SymbolDesc {
+  std::string name;
+  std::string className;  // the registered C++ class, empty for a plain clip
+  std::string file;       // the description file it came from
+  int frames = 1;
+  std::vector<SceneDesc> scenes;  // at least one
+  std::vector<PlacementDesc> children;
+  std::vector<ShapeDesc> shapes;
+  std::vector<FrameSoundDesc> sounds;
+};
+
+}  // namespace rt

@@ -1,0 +1,108 @@
+#include "runtime/player/Player.h"
+
+#include <algorithm>
+
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Trace.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace rt {
+
+namespace {
+Player* g_player = nullptr;
+}
+
+Player::Player(std::shared_ptr<const Movie> movie)
+    : previous_(g_player), movie_(std::move(movie)), stage_(std::make_shared<Stage>()) {
+  g_player = this;
+}
+
+Player::~Player() {
+  // Listening objects are held by the registry; let them go with the player.
+  enterFrame_.clear();
+  if (g_player == this) g_player = previous_;
+}
+
+Player* Player::currentOrNull() {
+  return g_player;
+}
+
+long Player::currentTick() {
+  return g_player ? g_player->tick_ : 0;
+}
+
+Point Player::pointer() {
+  return g_player ? g_player->pointer_ : Point{};
+}
+
+std::shared_ptr<MovieClip> Player::start() {
+  const SymbolDesc* symbol = movie_->symbol(movie_->mainSymbol());
+  auto built = instantiate(movie_, *symbol);
+  main_ = std::dynamic_pointer_cast<MovieClip>(built);
+  if (!main_) throw MovieError("the class of the main symbol " + symbol->name + " is not a clip");
+  stage_->setMainTimeline(main_);
+  stage_->addChild(main_);
+  Runtime::current().scripts().flushPending();
+  return main_;
+}
+
+void Player::tick() {
+  ++tick_;
+  Runtime& runtime = Runtime::current();
+  runtime.deliverArrivals();
+  advanceTimelines();
+  runtime.scripts().flushPending();
+  dispatchEnterFrame();
+  runtime.scripts().flushPending();
+}
+
+void Player::run(long ticks) {
+  for (long i = 0; i < ticks; ++i) tick();
+}
+
+void Player::advanceTimelines() {
+  auto keep = stage_;
+  advanceTree(*stage_);
+}
+
+// Top-down: a clip advances before its children, children in depth order. Children are taken
+// after the parent moved, so those it removed are skipped and those it created wait (they were
+// made in this tick).
+void Player::advanceTree(DisplayObject& o) {
+  if (auto* clip = dynamic_cast<MovieClip*>(&o)) clip->advance(tick_);
+  auto* container = dynamic_cast<DisplayObjectContainer*>(&o);
+  if (!container) return;
+  auto children = container->children();
+  for (auto& c : children)
+    if (c->parent() == container && c->stage()) advanceTree(*c);
+}
+
+void Player::enterFrameListenersChanged(const std::shared_ptr<DisplayObject>& o, bool listening) {
+  auto it = std::find_if(enterFrame_.begin(), enterFrame_.end(),
+                         [&](const Registered& r) { return r.object == o; });
+  if (listening) {
+    if (it == enterFrame_.end()) enterFrame_.push_back({o, std::make_shared<bool>(true)});
+    return;
+  }
+  if (it == enterFrame_.end()) return;
+  *it->live = false;
+  enterFrame_.erase(it);
+}
+
+void Player::dispatchEnterFrame() {
+  // Who listens now, and with which listeners: later additions run next tick.
+  struct Turn {
+    Registered registered;
+    std::vector<EventDispatcher::Registration> listeners;
+  };
+  std::vector<Turn> turns;
+  turns.reserve(enterFrame_.size());
+  for (const auto& r : enterFrame_) turns.push_back({r, r.object->snapshot(Event::ENTER_FRAME)});
+  for (auto& turn : turns) {
+    if (!*turn.registered.live) continue;
+    Event e(Event::ENTER_FRAME);
+    turn.registered.object->deliverSnapshot(e, turn.listeners);
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "runtime/display/Geometry.h"
+#include "runtime/display/Stage.h"
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/movie/ClassRegistry.h"
+#include "runtime/movie/Movie.h"
+
+namespace rt {
+
+class MovieClip;
+
+// Plays a movie: owns the stage, builds the main timeline, and runs the tick of
+// docs/ARCHITECTURE.md 2.3 (deliver arrivals, advance timelines, enter-frame dispatch). Needs a
+// running rt::Runtime. Constructing one makes it current; destroying it restores the previous.
+class Player {
+ public:
+  explicit Player(std::shared_ptr<const Movie> movie);
+  ~Player();
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  static Player* currentOrNull();
+  // The tick in progress or last run (0 before the first); 0 without a player.
+  static long currentTick();
+  // The last pointer position on the stage; (0, 0) without a player.
+  static Point pointer();
+
+  const std::shared_ptr<const Movie>& movie() const { return movie_; }
+  // Register the game's classes before start().
+  ClassRegistry& classes() { return classes_; }
+  const std::shared_ptr<Stage>& stage() const { return stage_; }
+
+  // Builds the main timeline from the movie's main symbol, puts it on the stage and runs its
+  // frame-1 script.
+  std::shared_ptr<MovieClip> start();
+  const std::shared_ptr<MovieClip>& mainTimeline() const { return main_; }
+
+  // One tick: arrivals, timelines, enter-frame.
+  void tick();
+  void run(long ticks);
+  long tickCount() const { return tick_; }
+
+  // The pointer position in stage coordinates; it stays where it was when a touch ends.
+  void setPointer(double x, double y) { pointer_ = {x, y}; }
+  Point pointerPosition() const { return pointer_; }
+
+  // Called when a timeline enters a frame that has a sound (the sound service sets it).
+  using FrameSoundHandler = std::function<void(MovieClip&, const FrameSoundDesc&)>;
+  void setFrameSoundHandler(FrameSoundHandler h) { frameSound_ = std::move(h); }
+  void frameSound(MovieClip& clip, const FrameSoundDesc& sound) {
+    if (frameSound_) frameSound_(clip, sound);
+  }
+
+  // The enter-frame registry: every object with an ENTER_FRAME listener, on the stage or not,
+  // in registration order. It holds the objects alive while they listen.
+  void enterFrameListenersChanged(const std::shared_ptr<DisplayObject>& o, bool listening);
+  std::size_t enterFrameObjectCount() const { return enterFrame_.size(); }
+
+ private:
+  struct Registered {
+    std::shared_ptr<DisplayObject> object;
+    std::shared_ptr<bool> live;
+  };
+  void advanceTimelines();
+  void advanceTree(DisplayObject& o);
+  void dispatchEnterFrame();
+
+  Player* previous_;
+  std::shared_ptr<const Movie> movie_;
+  ClassRegistry classes_;
+  std::shared_ptr<Stage> stage_;
+  std::shared_ptr<MovieClip> main_;
+  long tick_ = 0;
+  Point pointer_;
+  FrameSoundHandler frameSound_;
+  std::vector<Registered> enterFrame_;
+};
+
+}  // namespace rt

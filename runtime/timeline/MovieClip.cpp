@@ -1,0 +1,350 @@
+#include "runtime/timeline/MovieClip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/core/Number.h"
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Script.h"
+#include "runtime/core/Trace.h"
+#include "runtime/display/TextField.h"
+#include "runtime/player/Player.h"
+
+namespace rt {
+
+namespace {
+
+// The symbol a MovieClip constructor picks up (set by instantiate around the construction).
+struct Building {
+  std::shared_ptr<const Movie> movie;
+  const SymbolDesc* symbol = nullptr;
+};
+Building g_building;
+
+const std::string kNoScene = "Scene 1";
+
+}  // namespace
+
+MovieClip::MovieClip() : movie_(std::move(g_building.movie)), symbol_(g_building.symbol) {
+  g_building = {};
+  if (symbol_) {
+    scripts_.resize(static_cast<std::size_t>(symbol_->frames));
+    placed_.resize(symbol_->children.size());
+  } else {
+    scripts_.resize(1);
+  }
+}
+
+MovieClip::~MovieClip() = default;
+
+int MovieClip::totalFrames() const {
+  return symbol_ ? symbol_->frames : 1;
+}
+
+int MovieClip::sceneIndexOf(int frame) const {
+  if (!symbol_) return 0;
+  const auto& scenes = symbol_->scenes;
+  for (std::size_t i = 0; i < scenes.size(); ++i)
+    if (frame <= scenes[i].offset + scenes[i].frames) return static_cast<int>(i);
+  return static_cast<int>(scenes.size()) - 1;
+}
+
+int MovieClip::findScene(std::string_view name) const {
+  if (!symbol_) return name == kNoScene ? 0 : -1;
+  for (std::size_t i = 0; i < symbol_->scenes.size(); ++i)
+    if (symbol_->scenes[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
+int MovieClip::currentFrame() const {
+  if (!symbol_) return frame_;
+  return frame_ - symbol_->scenes[static_cast<std::size_t>(sceneIndexOf(frame_))].offset;
+}
+
+const std::string& MovieClip::currentScene() const {
+  if (!symbol_) return kNoScene;
+  return symbol_->scenes[static_cast<std::size_t>(sceneIndexOf(frame_))].name;
+}
+
+void MovieClip::gotoAndStop(double frame) {
+  goTo(frame, sceneIndexOf(frame_), false);
+}
+
+void MovieClip::gotoAndPlay(double frame) {
+  goTo(frame, sceneIndexOf(frame_), true);
+}
+
+void MovieClip::gotoAndStop(double frame, std::string_view scene) {
+  int s = findScene(scene);
+  if (s < 0) throw ScriptAbort(describe(*this) + " has no scene \"" + std::string(scene) + "\"");
+  goTo(frame, s, false);
+}
+
+void MovieClip::gotoAndPlay(double frame, std::string_view scene) {
+  int s = findScene(scene);
+  if (s < 0) throw ScriptAbort(describe(*this) + " has no scene \"" + std::string(scene) + "\"");
+  goTo(frame, s, true);
+}
+
+void MovieClip::goTo(double frame, int scene, bool play) {
+  int offset = 0, frames = totalFrames();
+  if (symbol_) {
+    offset = symbol_->scenes[static_cast<std::size_t>(scene)].offset;
+    frames = symbol_->scenes[static_cast<std::size_t>(scene)].frames;
+  }
+  auto f = clampToInt(frame, 1, frames);
+  if (!f) {
+    debugLog("ignored a goto to frame NaN of " + describe(*this));
+    return;
+  }
+  goToTimelineFrame(offset + *f, play);
+}
+
+void MovieClip::goToTimelineFrame(int frame, bool play) {
+  playing_ = play;
+  if (frame == frame_) return;
+  movedInTick_ = Player::currentTick();
+  enterFrame(frame, true);
+}
+
+void MovieClip::nextFrame() {
+  goToTimelineFrame(std::min(frame_ + 1, totalFrames()), false);
+}
+
+void MovieClip::prevFrame() {
+  goToTimelineFrame(std::max(frame_ - 1, 1), false);
+}
+
+void MovieClip::addFrameScript(double index0, std::function<void()> script) {
+  auto i = clampToInt(index0, -1, totalFrames());
+  if (!i || *i < 0 || *i >= totalFrames() || index0 != std::trunc(index0)) {
+    debugLog("ignored a frame script for frame index " + std::to_string(index0) + " of " +
+             describe(*this));
+    return;
+  }
+  scripts_[static_cast<std::size_t>(*i)] = std::move(script);
+}
+
+void MovieClip::addBinding(std::string name,
+                           std::function<bool(const std::shared_ptr<DisplayObject>&)> assign) {
+  bindings_.push_back({std::move(name), std::move(assign), nullptr});
+  Binding& b = bindings_.back();
+  // A child placed before the binding was made (frame 1 is entered before the derived
+  // constructor's body would see it only when bound later) is bound now.
+  for (std::size_t i = 0; symbol_ && i < placed_.size(); ++i) {
+    const auto& inst = placed_[i].instance;
+    if (inst && inst->parent() == this && symbol_->children[i].name == b.name) {
+      b.bound = b.assign(inst) ? inst.get() : nullptr;
+      break;
+    }
+  }
+}
+
+std::string MovieClip::kindName() const {
+  return symbol_ ? "clip " + symbol_->name : "clip";
+}
+
+void MovieClip::visitShapes(const std::function<void(const ShapeDesc&)>& fn) const {
+  if (!symbol_) return;
+  for (const auto& s : symbol_->shapes)
+    if (s.first <= frame_ && frame_ <= s.last) fn(s);
+}
+
+void MovieClip::startTimeline() {
+  movedInTick_ = Player::currentTick();
+  enterFrame(1, false);
+  std::weak_ptr<EventDispatcher> weak = weak_from_this();
+  unsigned long entry = entries_;
+  if (!Runtime::exists()) return;
+  Runtime::current().scripts().queuePending([weak, entry] {
+    auto keep = weak.lock();
+    if (!keep) return;
+    auto* clip = static_cast<MovieClip*>(keep.get());
+    // Dropped when a goto moved the clip before the pending script ran.
+    if (clip->entries_ == entry) clip->runFrameScript(1);
+  });
+}
+
+void MovieClip::advance(long tick) {
+  if (!playing_ || movedInTick_ == tick || advancedInTick_ == tick) return;
+  advancedInTick_ = tick;
+  int total = totalFrames();
+  if (total <= 1) return;
+  enterFrame(frame_ < total ? frame_ + 1 : 1, true);
+}
+
+void MovieClip::enterFrame(int frame, bool runScriptNow) {
+  // Scripts may drop the last other reference to this clip.
+  auto keep = weak_from_this().lock();
+  frame_ = frame;
+  ++entries_;
+  updatePlacedChildren();
+  startSounds();
+  if (runScriptNow) runFrameScript(frame);
+}
+
+void MovieClip::updatePlacedChildren() {
+  if (!symbol_) return;
+  unsigned long entry = entries_;
+  const auto& places = symbol_->children;
+  // Leaving spans first.
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const auto& p = places[i];
+    Placed& st = placed_[i];
+    bool holds = p.first <= frame_ && frame_ <= p.last;
+    if (!st.active || holds) continue;
+    st.active = false;
+    auto inst = std::move(st.instance);
+    st.instance.reset();
+    if (!inst) continue;
+    unbindName(inst.get());
+    if (inst->parent() == this) removeChild(inst);
+    if (entries_ != entry) return;  // a handler of the removal moved this clip on
+  }
+  // Then spans that start holding the frame; continuing spans keep their instance.
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    const auto& p = places[i];
+    Placed& st = placed_[i];
+    bool holds = p.first <= frame_ && frame_ <= p.last;
+    if (st.active || !holds) continue;
+    st.active = true;
+    auto inst = createPlaced(p);
+    if (!inst) continue;
+    st.instance = inst;
+    insertChild(inst, insertIndexFor(i));
+    bindName(p.name, inst);
+    if (entries_ != entry) return;
+  }
+}
+
+std::shared_ptr<DisplayObject> MovieClip::createPlaced(const PlacementDesc& p) {
+  std::shared_ptr<DisplayObject> o;
+  if (p.isText) {
+    o = std::make_shared<TextField>(p.text);
+  } else {
+    const SymbolDesc* s = movie_ ? movie_->symbol(p.symbol) : nullptr;
+    if (!s) return nullptr;  // the loader refuses such descriptions
+    o = instantiate(movie_, *s);
+  }
+  o->setName(p.name);
+  o->setX(p.x);
+  o->setY(p.y);
+  o->setScaleX(p.scaleX);
+  o->setScaleY(p.scaleY);
+  o->setRotation(p.rotation);
+  o->setAlpha(p.alpha);
+  o->setVisible(p.visible);
+  return o;
+}
+
+std::size_t MovieClip::insertIndexFor(std::size_t placement) const {
+  const auto& places = symbol_->children;
+  auto key = [&](std::size_t i) { return std::make_pair(places[i].depth, i); };
+  auto placementOf = [&](const DisplayObject* o) -> long {
+    for (std::size_t i = 0; i < placed_.size(); ++i)
+      if (placed_[i].instance.get() == o) return static_cast<long>(i);
+    return -1;
+  };
+  const auto& list = children();
+  long lastPlacedBelow = -1;
+  for (std::size_t at = 0; at < list.size(); ++at) {
+    long i = placementOf(list[at].get());
+    if (i < 0 || static_cast<std::size_t>(i) == placement) continue;
+    if (key(static_cast<std::size_t>(i)) > key(placement)) return at;
+    lastPlacedBelow = static_cast<long>(at);
+  }
+  if (lastPlacedBelow >= 0) return static_cast<std::size_t>(lastPlacedBelow + 1);
+  return list.size();
+}
+
+void MovieClip::bindName(const std::string& name, const std::shared_ptr<DisplayObject>& o) {
+  if (name.empty()) return;
+  for (auto& b : bindings_) {
+    if (b.name != name) continue;
+    if (b.assign(o)) {
+      b.bound = o.get();
+    } else {
+      b.bound = nullptr;
+      debugLog("placed child \"" + name + "\" of " + describe(*this) +
+               " is not of the bound member's class");
+    }
+  }
+}
+
+void MovieClip::unbindName(const DisplayObject* o) {
+  for (auto& b : bindings_) {
+    if (b.bound != o) continue;
+    b.assign(nullptr);
+    b.bound = nullptr;
+  }
+}
+
+void MovieClip::startSounds() {
+  if (!symbol_) return;
+  Player* player = Player::currentOrNull();
+  if (!player) return;
+  for (const auto& s : symbol_->sounds)
+    if (s.frame == frame_) player->frameSound(*this, s);
+}
+
+void MovieClip::runFrameScript(int frame) {
+  auto index = static_cast<std::size_t>(frame - 1);
+  if (index >= scripts_.size() || !scripts_[index]) return;
+  auto script = scripts_[index];  // the script may replace itself
+  runScript("frame " + std::to_string(frame) + " script of " + describe(*this), script);
+}
+
+namespace {
+
+std::shared_ptr<DisplayObject> buildWith(
+    const std::shared_ptr<const Movie>& movie, const SymbolDesc* symbol,
+    const std::function<std::shared_ptr<DisplayObject>()>& make) {
+  g_building = {movie, symbol};
+  std::shared_ptr<DisplayObject> o;
+  try {
+    o = make();
+  } catch (...) {
+    g_building = {};
+    throw;
+  }
+  g_building = {};
+  if (auto clip = std::dynamic_pointer_cast<MovieClip>(o)) clip->startTimeline();
+  return o;
+}
+
+}  // namespace
+
+std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Movie>& movie,
+                                           const SymbolDesc& symbol) {
+  const ClassRegistry::Factory* factory = nullptr;
+  if (!symbol.className.empty())
+    if (Player* player = Player::currentOrNull())
+      factory = player->classes().factory(symbol.className);
+  if (factory) return buildWith(movie, &symbol, *factory);
+  return buildWith(movie, &symbol, [] { return std::make_shared<MovieClip>(); });
+}
+
+std::shared_ptr<DisplayObject> instantiateSymbol(std::string_view symbolName) {
+  Player* player = Player::currentOrNull();
+  if (!player) return nullptr;
+  const SymbolDesc* s = player->movie()->symbol(symbolName);
+  if (!s) return nullptr;
+  return instantiate(player->movie(), *s);
+}
+
+std::shared_ptr<DisplayObject> instantiateClass(
+    const std::type_info& type, const std::function<std::shared_ptr<DisplayObject>()>& bare) {
+  Player* player = Player::currentOrNull();
+  const SymbolDesc* symbol = nullptr;
+  std::string className;
+  if (player) {
+    className = player->classes().classNameOf(type);
+    if (!className.empty()) symbol = player->movie()->symbolForClass(className);
+  }
+  if (!symbol && Runtime::exists())
+    warnLog("class " + (className.empty() ? std::string(type.name()) : className) +
+            " has no symbol in the movie description: built with one empty frame");
+  return buildWith(player ? player->movie() : nullptr, symbol, bare);
+}
+
+}  // namespace rt

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/movie/Movie.h"
+
+namespace rt {
+
+// A timeline: frames 1..totalFrames from its symbol, in scenes, with frame scripts and the
+// children the symbol places on its frames. Frame entry, gotos and pending frame-1 scripts
+// follow docs/ARCHITECTURE.md 2.2.
+class MovieClip : public DisplayObjectContainer {
+ public:
+  // Picks up the symbol being built by instantiate(); a clip made otherwise has one empty frame.
+  MovieClip();
+  ~MovieClip() override;
+
+  int totalFrames() const;
+  // The frame within the current scene, as the original reports it.
+  int currentFrame() const;
+  // The frame over all scenes (1..totalFrames).
+  int timelineFrame() const { return frame_; }
+  const std::string& currentScene() const;
+  bool isPlaying() const { return playing_; }
+
+  void play() { playing_ = true; }
+  void stop() { playing_ = false; }
+  // Frames count within the current scene unless a scene is named. Out-of-range frames clamp,
+  // NaN is ignored, an unknown scene ends the script (ScriptAbort).
+  void gotoAndStop(double frame);
+  void gotoAndStop(double frame, std::string_view scene);
+  void gotoAndPlay(double frame);
+  void gotoAndPlay(double frame, std::string_view scene);
+  void nextFrame();
+  void prevFrame();
+
+  // Registers the script of the 0-based frame index (an empty function removes it).
+  void addFrameScript(double index0, std::function<void()> script);
+  template <class T>
+  void addFrameScript(double index0, void (T::*method)()) {
+    T* self = static_cast<T*>(this);
+    addFrameScript(index0, std::function<void()>([self, method] { (self->*method)(); }));
+  }
+
+  // Keeps `member` pointing at the placed child of that instance name while it exists (null
+  // when it is absent or not a T). The member must live as long as the clip.
+  template <class T>
+  void bindChild(std::string name, std::shared_ptr<T>& member) {
+    addBinding(std::move(name), [&member](const std::shared_ptr<DisplayObject>& o) {
+      member = std::dynamic_pointer_cast<T>(o);
+      return o == nullptr || member != nullptr;
+    });
+  }
+
+  const SymbolDesc* symbol() const { return symbol_; }
+  const std::shared_ptr<const Movie>& movie() const { return movie_; }
+
+  std::string kindName() const override;
+  void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const override;
+
+  // Runtime side: enters frame 1 of a freshly built clip (children, sound) and queues its
+  // frame-1 script as pending.
+  void startTimeline();
+  // Runtime side: one step of the tick's advance (once a tick, not after a goto or creation
+  // in the same tick).
+  void advance(long tick);
+
+ private:
+  struct Placed {
+    bool active = false;  // the span held the current frame
+    std::shared_ptr<DisplayObject> instance;
+  };
+  struct Binding {
+    std::string name;
+    std::function<bool(const std::shared_ptr<DisplayObject>&)> assign;
+    const DisplayObject* bound = nullptr;
+  };
+
+  void addBinding(std::string name, std::function<bool(const std::shared_ptr<DisplayObject>&)> f);
+  int sceneIndexOf(int timelineFrame) const;
+  int findScene(std::string_view name) const;
+  void goTo(double frame, int scene, bool play);
+  void goToTimelineFrame(int frame, bool play);
+  void enterFrame(int frame, bool runScriptNow);
+  void updatePlacedChildren();
+  std::shared_ptr<DisplayObject> createPlaced(const PlacementDesc& p);
+  std::size_t insertIndexFor(std::size_t placement) const;
+  void bindName(const std::string& name, const std::shared_ptr<DisplayObject>& o);
+  void unbindName(const DisplayObject* o);
+  void startSounds();
+  void runFrameScript(int frame);
+
+  std::shared_ptr<const Movie> movie_;
+  const SymbolDesc* symbol_ = nullptr;
+  int frame_ = 1;
+  bool playing_ = true;
+  long movedInTick_ = -1;
+  long advancedInTick_ = -1;
+  unsigned long entries_ = 0;  // counts frame entries; a pending frame-1 script checks it
+  std::vector<std::function<void()>> scripts_;
+  std::vector<Placed> placed_;
+  std::vector<Binding> bindings_;
+};
+
+// Builds an instance of a symbol: the registered class of its class name (else a plain
+// MovieClip), at frame 1 with its placed children and its frame-1 script pending.
+std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Movie>& movie,
+                                           const SymbolDesc& symbol);
+// An instance of a symbol of the running player's movie, by symbol name (null if unknown).
+std::shared_ptr<DisplayObject> instantiateSymbol(std::string_view symbolName);
+// A clip made by code (`new Foo()` of the original): the class T as registered, built from its
+// symbol. Without a registered symbol it is an empty one-frame T (logged).
+std::shared_ptr<DisplayObject> instantiateClass(
+    const std::type_info& type, const std::function<std::shared_ptr<DisplayObject>()>& bare);
+template <class T>
+std::shared_ptr<T> make() {
+  return std::static_pointer_cast<T>(
+      instantiateClass(typeid(T), [] { return std::make_shared<T>(); }));
+}
+
+}  // namespace rt

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "runtime/movie/Movie.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+std::string refusal(const std::string& json) {
+  try {
+    rt::loadMovieJson(json, "m.json");
+  } catch (const rt::MovieError& e) {
+    return e.what();
+  }
+  return "accepted";
+}
+
+TEST(MovieLoader, TheProjectMovieHasTheMainTimelineScenes) {
+  auto movie = zt::realMovie();
+  const rt::SymbolDesc* main = movie->symbol(movie->mainSymbol());
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->className, "MainTimeline");
+  EXPECT_EQ(main->frames, 51);
+  ASSERT_EQ(main->scenes.size(), 2u);
+  EXPECT_EQ(main->scenes[0].name, "Scene 1");
+  EXPECT_EQ(main->scenes[0].frames, 50);
+  EXPECT_EQ(main->scenes[1].name, "Scene 2");
+  EXPECT_EQ(main->scenes[1].offset, 50);
+}
+
+TEST(MovieLoader, ReadsEveryPart) {
+  auto movie = rt::loadMovieJson(R"({"main": "M", "symbols": [
+    {"name": "M", "frames": 3, "class": "Foo",
+     "children": [{"name": "k", "symbol": "K", "first": 2, "last": 3, "depth": 5, "x": 1.5,
+                   "y": -2, "scaleX": 2, "scaleY": 0.5, "rotation": 45, "alpha": 0.25,
+                   "visible": false}],
+     "texts": [{"name": "t", "box": [1, 2, 30, 40], "size": 18, "align": "center",
+                "color": "#102030", "text": "Play"}],
+     "shapes": [{"polygon": [[0, 0], [1, 0], [0, 1]], "color": "#ffffff", "hitOnly": true,
+                 "first": 3}],
+     "sounds": [{"frame": 2, "id": "s", "sync": "stream"}]},
+    {"name": "K"}
+  ]})");
+  const auto& m = *movie->symbol("M");
+  EXPECT_EQ(movie->symbolForClass("Foo"), &m);
+  ASSERT_EQ(m.children.size(), 2u);
+  const auto& k = m.children[0];
+  EXPECT_EQ(k.symbol, "K");
+  EXPECT_EQ(k.first, 2);
+  EXPECT_EQ(k.depth, 5);
+  EXPECT_EQ(k.x, 1.5);
+  EXPECT_EQ(k.rotation, 45);
+  EXPECT_EQ(k.alpha, 0.25);
+  EXPECT_FALSE(k.visible);
+  const auto& t = m.children[1];
+  EXPECT_TRUE(t.isText);
+  EXPECT_EQ(t.first, 1);
+  EXPECT_EQ(t.last, 3);
+  EXPECT_EQ(t.text.width, 30);
+  EXPECT_EQ(t.text.align, "center");
+  EXPECT_EQ(t.text.color, 0x102030u);
+  EXPECT_EQ(t.text.text, "Play");
+  ASSERT_EQ(m.shapes.size(), 1u);
+  EXPECT_EQ(m.shapes[0].points.size(), 3u);
+  EXPECT_TRUE(m.shapes[0].hitOnly);
+  EXPECT_EQ(m.shapes[0].first, 3);
+  EXPECT_EQ(m.sounds[0].sync, rt::FrameSoundDesc::Sync::stream);
+  EXPECT_EQ(movie->symbol("K")->frames, 1);
+}
+
+TEST(MovieLoader, RefusesBrokenDescriptionsNamingFileAndSymbol) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  std::vector<Case> cases = {
+      {R"({"main": "M", "symbols": [)", "m.json: malformed JSON"},
+      {R"({"main": "M", "symbols": [{"name": "M", "children": [{"name": "a", "symbol": "Q"}]}]})",
+       "m.json: symbol M: child \"a\" refers to the unknown symbol \"Q\""},
+      {R"({"main": "M", "symbols": [{"name": "M", "frames": 3, "children": [
+          {"name": "a", "symbol": "M", "first": 2, "last": 4}]}]})",
+       "m.json: symbol M: child \"a\": frames 2..4 are outside the symbol's frames 1..3"},
+      {R"({"main": "M", "symbols": [{"name": "M", "frames": 4}, {"name": "K"}, {"name": "N",
+          "frames": 5, "children": [{"name": "a", "symbol": "K", "first": 1, "last": 3},
+          {"name": "a", "symbol": "M", "first": 3, "last": 5}]}]})",
+       "m.json: symbol N: two children are named \"a\" on frame 3"},
+      {R"({"main": "M", "symbols": [{"name": "M", "frmes": 2}]})",
+       "m.json: symbol M: the symbol has an unknown key \"frmes\""},
+      {R"({"main": "M", "symbols": [{"name": "M", "frames": 5,
+          "scenes": [{"name": "Scene 1", "frames": 4}]}]})",
+       "m.json: symbol M: the scenes hold 4 frames but the symbol has 5"},
+      {R"({"main": "M", "symbols": [{"name": "M", "frames": 0}]})",
+       "m.json: symbol M: \"frames\" must be at least 1"},
+      {R"({"main": "M", "symbols": [{"name": "M", "frames": 2.5}]})",
+       "m.json: symbol M: the symbol: \"frames\" must be a whole number"},
+      {R"({"main": "M", "symbols": [{"name": "M", "shapes": [{"rect": [0, 0, 1]}]}]})",
+       "m.json: symbol M: a shape: \"rect\" must be a list of 4 numbers"},
+      {R"({"main": "M", "symbols": [{"name": "M", "shapes": [{"rect": [0, 0, 1, 1],
+          "color": "red"}]}]})",
+       "\"color\" must look like #rrggbb"},
+      {R"({"main": "M", "symbols": [{"name": "M", "sounds": [{"frame": 1, "id": "s",
+          "sync": "loop"}]}]})",
+       "m.json: symbol M: sound \"s\": \"sync\" must be event, start or stream"},
+      {R"({"main": "M", "symbols": [{"name": "M", "frames": 2, "sounds": [{"frame": 3,
+          "id": "s"}]}]})",
+       "m.json: symbol M: sound \"s\": frames 3..3 are outside"},
+      {R"({"main": "A", "symbols": [{"name": "A", "children": [{"symbol": "B"}]},
+          {"name": "B", "children": [{"symbol": "A"}]}]})",
+       "holds itself on frame 1 (A > B > A)"},
+      {R"({"main": "M", "symbols": [{"name": "M"}, {"name": "M"}]})",
+       "m.json: symbol M: defined twice (first in m.json)"},
+      {R"({"symbols": [{"name": "M"}]})", "no file names the \"main\" symbol"},
+      {R"({"main": "X", "symbols": [{"name": "M"}]})",
+       "m.json: \"main\" names the unknown symbol \"X\""},
+      {R"([1, 2])", "m.json: the file must be an object"},
+  };
+  for (const auto& c : cases) {
+    std::string got = refusal(c.json);
+    EXPECT_NE(got.find(c.message), std::string::npos) << "got: " << got;
+  }
+}
+
+class MovieDirectory : public ::testing::Test {
+ protected:
+  MovieDirectory() {
+    dir = std::filesystem::temp_directory_path() /
+          ("zindrel-movie-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  ~MovieDirectory() override { std::filesystem::remove_all(dir); }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+  }
+  std::filesystem::path dir;
+};
+
+TEST_F(MovieDirectory, MergesEveryJsonFile) {
+  write("a.json", R"({"main": "M", "symbols": [{"name": "M", "children": [{"symbol": "K"}]}]})");
+  write("b.json", R"({"symbols": [{"name": "K", "frames": 2}]})");
+  write("notes.txt", "not a description");
+  auto movie = rt::loadMovieDirectory(dir);
+  EXPECT_EQ(movie->symbol("K")->frames, 2);
+  EXPECT_EQ(movie->symbol("K")->file, (dir / "b.json").string());
+}
+
+TEST_F(MovieDirectory, ErrorsNameTheFileTheSymbolCameFrom) {
+  write("a.json", R"({"main": "M", "symbols": [{"name": "M"}]})");
+  write("b.json", R"({"symbols": [{"name": "K", "children": [{"name": "z", "symbol": "Q"}]}]})");
+  try {
+    rt::loadMovieDirectory(dir);
+    FAIL() << "accepted";
+  } catch (const rt::MovieError& e) {
+    EXPECT_EQ(
+        std::string(e.what()),
+        (dir / "b.json").string() + ": symbol K: child \"z\" refers to the unknown symbol \"Q\"");
+  }
+  write("c.json", R"({"main": "K"})");
+  EXPECT_THROW(rt::loadMovieDirectory(dir), rt::MovieError);  // main given twice
+  EXPECT_THROW(rt::loadMovieDirectory(dir / "missing"), rt::MovieError);
+}
+
+}  // namespace

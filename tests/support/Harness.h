@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/movie/Movie.h"
+#include "runtime/player/Player.h"
+#include "runtime/timeline/MovieClip.h"
+#include "tests/support/TestRuntime.h"
+
+namespace zt {
+
+// The project's movie description (movie/).
+std::shared_ptr<const rt::Movie> realMovie();
+// A description given inline in a test; a broken one fails the test with the loader's message.
+std::shared_ptr<const rt::Movie> movieJson(const std::string& json);
+
+// A fresh runtime and player for a movie: register classes, start() builds the main timeline,
+// step() runs ticks.
+class Harness {
+ public:
+  explicit Harness(std::shared_ptr<const rt::Movie> movie);
+  explicit Harness(const std::string& json) : Harness(movieJson(json)) {}
+
+  rt::ClassRegistry& classes() { return player_.classes(); }
+  rt::Player& player() { return player_; }
+  rt::Log& log() { return runtime_.log(); }
+  rt::Runtime& runtime() { return runtime_.runtime(); }
+  const std::shared_ptr<rt::Stage>& stage() { return player_.stage(); }
+
+  std::shared_ptr<rt::MovieClip> start() { return player_.start(); }
+  template <class T>
+  std::shared_ptr<T> startAs() {
+    return std::dynamic_pointer_cast<T>(player_.start());
+  }
+  std::shared_ptr<rt::MovieClip> root() { return player_.mainTimeline(); }
+  void step(long ticks = 1) { player_.run(ticks); }
+
+ private:
+  TestRuntime runtime_;
+  rt::Player player_;
+};
+
+}  // namespace zt
