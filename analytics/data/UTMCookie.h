@@ -38,6 +38,10 @@ class UTMCookie : public Cookie {
   rt::Date expiration() const override;
   void expiration(std::optional<rt::Date> value) override { expiration_ = value; }
   bool isExpired() const override;
+  // Whether field `index` holds text (the others hold numbers).
+  bool isTextField(std::size_t index) const {
+    return std::holds_alternative<std::string>(values_[index]);
+  }
   // Lifetime in milliseconds.
   double timespan() const { return timespan_; }
 
