@@ -74,6 +74,17 @@ class DisplayObject : public EventDispatcher {
 
   // Calls fn with every shape the object shows now (its current frame), in its coordinates.
   virtual void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const {}
+  // The shapes the pointer hits (a button's hit area); the shown shapes by default.
+  virtual void visitInputShapes(const std::function<void(const ShapeDesc&)>& fn) const {
+    visitShapes(fn);
+  }
+  // Whether the object can be the target of pointer events (clips, sprites, text fields,
+  // buttons, the stage; not shapes and bitmaps), and whether it wants to be.
+  virtual bool isInteractive() const { return false; }
+  bool mouseEnabled() const { return mouseEnabled_; }
+  void setMouseEnabled(bool v) { mouseEnabled_ = v; }
+  // Descendants in display order (containers override).
+  virtual void visitChildren(const std::function<void(const DisplayObject&)>& fn) const {}
 
   EventDispatcher* bubbleParent() const override;
   // What kind of object this is, for log lines ("clip Foo_12", "text field").
@@ -85,8 +96,6 @@ class DisplayObject : public EventDispatcher {
 
  protected:
   void listenersChanged(const std::string& type, bool nowHasListeners) override;
-  // Descendants in display order (containers override).
-  virtual void visitChildren(const std::function<void(const DisplayObject&)>& fn) const {}
   bool hitsShapes(Point stagePoint, const Matrix& toStage) const;
 
  private:
@@ -95,6 +104,7 @@ class DisplayObject : public EventDispatcher {
 
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
   bool visible_ = true;
+  bool mouseEnabled_ = true;
   std::string name_;
   DisplayObjectContainer* parent_ = nullptr;
 };

@@ -39,8 +39,14 @@ class DisplayObjectContainer : public DisplayObject {
     return c;
   }
 
- protected:
+  bool isInteractive() const override { return true; }
+  // When false, pointer hits on descendants target this container instead.
+  bool mouseChildren() const { return mouseChildren_; }
+  void setMouseChildren(bool v) { mouseChildren_ = v; }
+
   void visitChildren(const std::function<void(const DisplayObject&)>& fn) const override;
+
+ protected:
   // Inserts at an exact index without stage notifications of a move (timelines use it).
   void insertChild(std::shared_ptr<DisplayObject> child, std::size_t index);
   // Called after a child left this container (timelines unbind names).
@@ -48,6 +54,7 @@ class DisplayObjectContainer : public DisplayObject {
 
  private:
   std::vector<std::shared_ptr<DisplayObject>> children_;
+  bool mouseChildren_ = true;
 };
 
 template <class T>

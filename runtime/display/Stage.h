@@ -16,9 +16,10 @@ class Stage : public DisplayObjectContainer {
   double stageWidth() const { return kWidth; }
   double stageHeight() const { return kHeight; }
 
-  // Rendering quality as the game sets it ("low", "medium", "high", "best").
+  // Rendering quality: "low", "medium", "high" or "best" (any letter case; reported in lower
+  // case). Anything else is ignored and logged.
   const std::string& quality() const { return quality_; }
-  void setQuality(std::string q) { quality_ = std::move(q); }
+  void setQuality(const std::string& q);
 
   // The object that gets the keyboard (may be null).
   std::shared_ptr<DisplayObject> focus() const { return focus_.lock(); }

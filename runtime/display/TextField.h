@@ -17,6 +17,7 @@ class TextField : public DisplayObject {
   void setText(std::string t) { text_ = std::move(t); }
   const TextDesc& format() const { return format_; }
 
+  bool isInteractive() const override { return true; }
   // The box counts as the field's shape for bounds and hit tests.
   void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const override;
 

@@ -27,10 +27,13 @@ class Movie {
   const SymbolDesc* symbolForClass(std::string_view className) const;
   const std::string& mainSymbol() const { return main_; }
   const std::map<std::string, SymbolDesc, std::less<>>& symbols() const { return symbols_; }
+  // A sound of the library, or null: a frame sound without an entry plays nothing.
+  const SoundAssetDesc* sound(std::string_view id) const;
 
  private:
   friend class MovieLoader;
   std::map<std::string, SymbolDesc, std::less<>> symbols_;
+  std::map<std::string, SoundAssetDesc, std::less<>> sounds_;
   std::string main_;
   std::string mainFile_;
 };

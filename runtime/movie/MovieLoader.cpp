@@ -18,6 +18,11 @@ const SymbolDesc* Movie::symbol(std::string_view name) const {
   return it == symbols_.end() ? nullptr : &it->second;
 }
 
+const SoundAssetDesc* Movie::sound(std::string_view id) const {
+  auto it = sounds_.find(id);
+  return it == sounds_.end() ? nullptr : &it->second;
+}
+
 const SymbolDesc* Movie::symbolForClass(std::string_view className) const {
   for (const auto& [name, s] : symbols_)
     if (s.className == className) return &s;
@@ -43,6 +48,7 @@ class MovieLoader {
   std::vector<double> numbers(const json& j, std::size_t count, const std::string& where) const;
 
   SymbolDesc readSymbol(const json& j);
+  void readSoundAsset(const json& j);
   void readScenes(const json& j, SymbolDesc& s);
   PlacementDesc readChild(const json& j, const SymbolDesc& s, double defaultDepth);
   PlacementDesc readText(const json& j, const SymbolDesc& s, double defaultDepth);
@@ -148,7 +154,11 @@ void MovieLoader::add(const MovieSource& source) {
   } catch (const json::parse_error& e) {
     fail(std::string("malformed JSON: ") + e.what());
   }
-  expectKeys(doc, {"main", "symbols"}, "the file");
+  expectKeys(doc, {"main", "symbols", "sounds"}, "the file");
+  if (auto it = doc.find("sounds"); it != doc.end()) {
+    if (!it->is_array()) fail("\"sounds\" must be a list");
+    for (const auto& js : *it) readSoundAsset(js);
+  }
   if (auto it = doc.find("main"); it != doc.end()) {
     if (!it->is_string()) fail("\"main\" must be a symbol name");
     if (!movie_.main_.empty())
@@ -170,6 +180,20 @@ void MovieLoader::add(const MovieSource& source) {
   symbol_.clear();
 }
 
+void MovieLoader::readSoundAsset(const json& j) {
+  std::string where = "a library sound";
+  expectKeys(j, {"id", "length", "loop"}, where);
+  SoundAssetDesc a;
+  a.id = text(j, "id", "", where);
+  if (a.id.empty()) fail(where + " has no \"id\"");
+  where = "library sound \"" + a.id + "\"";
+  a.length = whole(j, "length", 60, where);
+  if (a.length < 1) fail(where + ": \"length\" must be at least 1 frame");
+  a.loop = flag(j, "loop", false, where);
+  if (movie_.sounds_.count(a.id)) fail(where + " is given twice");
+  movie_.sounds_.emplace(a.id, a);
+}
+
 SymbolDesc MovieLoader::readSymbol(const json& j) {
   if (!j.is_object()) fail("every symbol must be an object");
   SymbolDesc s;
@@ -177,11 +201,16 @@ SymbolDesc MovieLoader::readSymbol(const json& j) {
   if (s.name.empty()) fail("a symbol has no \"name\"");
   symbol_ = s.name;
   s.file = file_;
-  expectKeys(j, {"name", "class", "frames", "scenes", "children", "texts", "shapes", "sounds"},
-             "the symbol");
+  expectKeys(
+      j, {"name", "class", "button", "frames", "scenes", "children", "texts", "shapes", "sounds"},
+      "the symbol");
   s.className = text(j, "class", "", "the symbol");
-  s.frames = whole(j, "frames", 1, "the symbol");
+  s.isButton = flag(j, "button", false, "the symbol");
+  s.frames = whole(j, "frames", s.isButton ? 4 : 1, "the symbol");
   if (s.frames < 1) fail("\"frames\" must be at least 1");
+  if (s.isButton &&
+      (s.frames != 4 || j.contains("children") || j.contains("texts") || j.contains("scenes")))
+    fail("a button has exactly 4 frames (up, over, down, hit) with shapes and sounds only");
   readScenes(j, s);
 
   auto list = [&](const char* key) -> const json* {

@@ -50,6 +50,14 @@ struct FrameSoundDesc {
   Sync sync = Sync::event;
 };
 
+// A sound of the movie's library: how long it plays, in frames of the nominal rate, and
+// whether it loops (then it plays until stopped).
+struct SoundAssetDesc {
+  std::string id;
+  int length = 60;
+  bool loop = false;
+};
+
 struct SceneDesc {
   std::string name;
   int frames = 1;
@@ -60,6 +68,8 @@ struct SymbolDesc {
   std::string name;
   std::string className;  // the registered C++ class, empty for a plain clip
   std::string file;       // the description file it came from
+  // A simple button: frames 1 to 4 are its up, over, down and hit states (shapes only).
+  bool isButton = false;
   int frames = 1;
   std::vector<SceneDesc> scenes;  // at least one
   std::vector<PlacementDesc> children;

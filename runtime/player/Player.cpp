@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/Runtime.h"
+#include "runtime/core/TaskQueue.h"
 #include "runtime/core/Trace.h"
 #include "runtime/timeline/MovieClip.h"
 
@@ -54,6 +55,35 @@ void Player::tick() {
   runtime.scripts().flushPending();
   dispatchEnterFrame();
   runtime.scripts().flushPending();
+  for (auto& hook : afterTick_) hook();
+}
+
+std::shared_ptr<DisplayObject> Player::mainTimelineObject() const {
+  if (!main_ || main_->stage() != stage_.get()) return nullptr;
+  return main_;
+}
+
+namespace {
+// Posts input for the next tick; dropped if the player is gone by then.
+void postInput(const std::shared_ptr<bool>& alive, std::function<void()> deliver) {
+  std::weak_ptr<bool> weak = alive;
+  postBetweenTicks([weak, deliver = std::move(deliver)] {
+    if (!weak.expired()) deliver();
+  });
+}
+}  // namespace
+
+void Player::pointerDown(double x, double y) {
+  postInput(alive_, [this, x, y] { input_.down(x, y); });
+}
+void Player::pointerMove(double x, double y) {
+  postInput(alive_, [this, x, y] { input_.move(x, y); });
+}
+void Player::pointerUp(double x, double y) {
+  postInput(alive_, [this, x, y] { input_.up(x, y); });
+}
+void Player::keyDown(double keyCode) {
+  postInput(alive_, [this, keyCode] { input_.keyDown(keyCode); });
 }
 
 void Player::run(long ticks) {

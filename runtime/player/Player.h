@@ -9,6 +9,7 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/movie/ClassRegistry.h"
 #include "runtime/movie/Movie.h"
+#include "runtime/player/PointerInput.h"
 
 namespace rt {
 
@@ -49,6 +50,17 @@ class Player {
   void setPointer(double x, double y) { pointer_ = {x, y}; }
   Point pointerPosition() const { return pointer_; }
 
+  // Input from the front end or a test: queued, delivered at the start of the next tick.
+  void pointerDown(double x, double y);
+  void pointerMove(double x, double y);
+  void pointerUp(double x, double y);
+  void keyDown(double keyCode);
+  PointerInput& input() { return input_; }
+  std::shared_ptr<DisplayObject> mainTimelineObject() const;
+
+  // Runs at the end of every tick (step 4: render, mix sound), in registration order.
+  void addAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
+
   // Called when a timeline enters a frame that has a sound (the sound service sets it).
   using FrameSoundHandler = std::function<void(MovieClip&, const FrameSoundDesc&)>;
   void setFrameSoundHandler(FrameSoundHandler h) { frameSound_ = std::move(h); }
@@ -79,6 +91,9 @@ class Player {
   Point pointer_;
   FrameSoundHandler frameSound_;
   std::vector<Registered> enterFrame_;
+  PointerInput input_{*this};
+  std::vector<std::function<void()>> afterTick_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace rt

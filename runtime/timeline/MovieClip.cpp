@@ -9,24 +9,20 @@
 #include "runtime/core/Trace.h"
 #include "runtime/display/TextField.h"
 #include "runtime/player/Player.h"
+#include "runtime/timeline/Instantiate.h"
 
 namespace rt {
 
 namespace {
 
-// The symbol a MovieClip constructor picks up (set by instantiate around the construction).
-struct Building {
-  std::shared_ptr<const Movie> movie;
-  const SymbolDesc* symbol = nullptr;
-};
-Building g_building;
-
 const std::string kNoScene = "Scene 1";
 
 }  // namespace
 
-MovieClip::MovieClip() : movie_(std::move(g_building.movie)), symbol_(g_building.symbol) {
-  g_building = {};
+MovieClip::MovieClip() {
+  auto building = takeBuildingSymbol();
+  movie_ = std::move(building.movie);
+  symbol_ = building.symbol;
   if (symbol_) {
     scripts_.resize(static_cast<std::size_t>(symbol_->frames));
     placed_.resize(symbol_->children.size());
@@ -292,59 +288,6 @@ void MovieClip::runFrameScript(int frame) {
   if (index >= scripts_.size() || !scripts_[index]) return;
   auto script = scripts_[index];  // the script may replace itself
   runScript("frame " + std::to_string(frame) + " script of " + describe(*this), script);
-}
-
-namespace {
-
-std::shared_ptr<DisplayObject> buildWith(
-    const std::shared_ptr<const Movie>& movie, const SymbolDesc* symbol,
-    const std::function<std::shared_ptr<DisplayObject>()>& make) {
-  g_building = {movie, symbol};
-  std::shared_ptr<DisplayObject> o;
-  try {
-    o = make();
-  } catch (...) {
-    g_building = {};
-    throw;
-  }
-  g_building = {};
-  if (auto clip = std::dynamic_pointer_cast<MovieClip>(o)) clip->startTimeline();
-  return o;
-}
-
-}  // namespace
-
-std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Movie>& movie,
-                                           const SymbolDesc& symbol) {
-  const ClassRegistry::Factory* factory = nullptr;
-  if (!symbol.className.empty())
-    if (Player* player = Player::currentOrNull())
-      factory = player->classes().factory(symbol.className);
-  if (factory) return buildWith(movie, &symbol, *factory);
-  return buildWith(movie, &symbol, [] { return std::make_shared<MovieClip>(); });
-}
-
-std::shared_ptr<DisplayObject> instantiateSymbol(std::string_view symbolName) {
-  Player* player = Player::currentOrNull();
-  if (!player) return nullptr;
-  const SymbolDesc* s = player->movie()->symbol(symbolName);
-  if (!s) return nullptr;
-  return instantiate(player->movie(), *s);
-}
-
-std::shared_ptr<DisplayObject> instantiateClass(
-    const std::type_info& type, const std::function<std::shared_ptr<DisplayObject>()>& bare) {
-  Player* player = Player::currentOrNull();
-  const SymbolDesc* symbol = nullptr;
-  std::string className;
-  if (player) {
-    className = player->classes().classNameOf(type);
-    if (!className.empty()) symbol = player->movie()->symbolForClass(className);
-  }
-  if (!symbol && Runtime::exists())
-    warnLog("class " + (className.empty() ? std::string(type.name()) : className) +
-            " has no symbol in the movie description: built with one empty frame");
-  return buildWith(player ? player->movie() : nullptr, symbol, bare);
 }
 
 }  // namespace rt

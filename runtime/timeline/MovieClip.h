@@ -8,6 +8,7 @@
 
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/movie/Movie.h"
+#include "runtime/timeline/Instantiate.h"
 
 namespace rt {
 
@@ -106,21 +107,5 @@ class MovieClip : public DisplayObjectContainer {
   std::vector<Placed> placed_;
   std::vector<Binding> bindings_;
 };
-
-// Builds an instance of a symbol: the registered class of its class name (else a plain
-// MovieClip), at frame 1 with its placed children and its frame-1 script pending.
-std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Movie>& movie,
-                                           const SymbolDesc& symbol);
-// An instance of a symbol of the running player's movie, by symbol name (null if unknown).
-std::shared_ptr<DisplayObject> instantiateSymbol(std::string_view symbolName);
-// A clip made by code (`new Foo()` of the original): the class T as registered, built from its
-// symbol. Without a registered symbol it is an empty one-frame T (logged).
-std::shared_ptr<DisplayObject> instantiateClass(
-    const std::type_info& type, const std::function<std::shared_ptr<DisplayObject>()>& bare);
-template <class T>
-std::shared_ptr<T> make() {
-  return std::static_pointer_cast<T>(
-      instantiateClass(typeid(T), [] { return std::make_shared<T>(); }));
-}
 
 }  // namespace rt

@@ -115,6 +115,13 @@ TEST(MovieLoader, RefusesBrokenDescriptionsNamingFileAndSymbol) {
       {R"({"main": "X", "symbols": [{"name": "M"}]})",
        "m.json: \"main\" names the unknown symbol \"X\""},
       {R"([1, 2])", "m.json: the file must be an object"},
+      {R"({"main": "M", "symbols": [{"name": "M", "children": [{"symbol": "B"}]},
+          {"name": "B", "button": true, "children": [{"symbol": "M", "first": 4}]}]})",
+       "m.json: symbol B: a button has exactly 4 frames (up, over, down, hit)"},
+      {R"({"main": "M", "symbols": [{"name": "M"}], "sounds": [{"id": "s", "length": 0}]})",
+       "m.json: library sound \"s\": \"length\" must be at least 1 frame"},
+      {R"({"main": "M", "symbols": [{"name": "M"}], "sounds": [{"id": "s"}, {"id": "s"}]})",
+       "m.json: library sound \"s\" is given twice"},
   };
   for (const auto& c : cases) {
     std::string got = refusal(c.json);

@@ -1,0 +1,22 @@
+#include "runtime/display/Stage.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Trace.h"
+
+namespace rt {
+
+void Stage::setQuality(const std::string& q) {
+  std::string lower = q;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lower == "low" || lower == "medium" || lower == "high" || lower == "best") {
+    quality_ = lower;
+    return;
+  }
+  if (Runtime::exists()) debugLog("ignored the stage quality \"" + q + "\"");
+}
+
+}  // namespace rt

@@ -1,0 +1,76 @@
+#include "runtime/timeline/Instantiate.h"
+
+#include "runtime/core/Runtime.h"
+#include "runtime/core/Trace.h"
+#include "runtime/display/SimpleButton.h"
+#include "runtime/player/Player.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace rt {
+
+namespace {
+BuildingSymbol g_building;
+}  // namespace
+
+BuildingSymbol takeBuildingSymbol() {
+  BuildingSymbol b = std::move(g_building);
+  g_building = {};
+  return b;
+}
+
+namespace {
+
+std::shared_ptr<DisplayObject> buildWith(
+    const std::shared_ptr<const Movie>& movie, const SymbolDesc* symbol,
+    const std::function<std::shared_ptr<DisplayObject>()>& make) {
+  g_building = {movie, symbol};
+  std::shared_ptr<DisplayObject> o;
+  try {
+    o = make();
+  } catch (...) {
+    g_building = {};
+    throw;
+  }
+  g_building = {};
+  if (auto clip = std::dynamic_pointer_cast<MovieClip>(o)) clip->startTimeline();
+  return o;
+}
+
+}  // namespace
+
+std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Movie>& movie,
+                                           const SymbolDesc& symbol) {
+  const ClassRegistry::Factory* factory = nullptr;
+  if (!symbol.className.empty())
+    if (Player* player = Player::currentOrNull())
+      factory = player->classes().factory(symbol.className);
+  if (factory) return buildWith(movie, &symbol, *factory);
+  if (symbol.isButton)
+    return buildWith(movie, &symbol, [] { return std::make_shared<SimpleButton>(); });
+  return buildWith(movie, &symbol, [] { return std::make_shared<MovieClip>(); });
+}
+
+std::shared_ptr<DisplayObject> instantiateSymbol(std::string_view symbolName) {
+  Player* player = Player::currentOrNull();
+  if (!player) return nullptr;
+  const SymbolDesc* s = player->movie()->symbol(symbolName);
+  if (!s) return nullptr;
+  return instantiate(player->movie(), *s);
+}
+
+std::shared_ptr<DisplayObject> instantiateClass(
+    const std::type_info& type, const std::function<std::shared_ptr<DisplayObject>()>& bare) {
+  Player* player = Player::currentOrNull();
+  const SymbolDesc* symbol = nullptr;
+  std::string className;
+  if (player) {
+    className = player->classes().classNameOf(type);
+    if (!className.empty()) symbol = player->movie()->symbolForClass(className);
+  }
+  if (!symbol && Runtime::exists())
+    warnLog("class " + (className.empty() ? std::string(type.name()) : className) +
+            " has no symbol in the movie description: built with one empty frame");
+  return buildWith(player ? player->movie() : nullptr, symbol, bare);
+}
+
+}  // namespace rt
