@@ -1,0 +1,87 @@
+#include "runtime/net/Loader.h"
+
+#include "runtime/core/Runtime.h"
+#include "runtime/core/TaskQueue.h"
+#include "runtime/core/Trace.h"
+#include "runtime/net/UrlTarget.h"
+
+namespace rt {
+
+Loader::Loader() {
+  info_->loader_ = this;
+}
+
+Loader::~Loader() {
+  info_->loader_ = nullptr;
+  net::HttpClient::cancel(client_, transfer_);
+}
+
+void Loader::close() {
+  ++generation_;
+  net::HttpClient::cancel(client_, transfer_);
+  transfer_ = 0;
+}
+
+void Loader::unload() {
+  close();
+  info_->content_.reset();
+  info_->bytesLoaded_ = info_->bytesTotal_ = 0;
+}
+
+void Loader::load(const URLRequest& request, const LoaderContext*) {
+  unload();
+  unsigned generation = generation_;
+  // Keeps a shared loader alive while the load runs; the alive flag covers one that is not.
+  std::shared_ptr<EventDispatcher> keep = weak_from_this().lock();
+  std::weak_ptr<bool> alive = alive_;
+  auto current = [this, alive, generation] {
+    return !alive.expired() && generation == generation_;
+  };
+  auto fail = [this, current, keep](int id, const std::string& what, const std::string& reason) {
+    if (!current()) return;
+    transfer_ = 0;
+    std::string text =
+        "Error #" + std::to_string(id) + ": " + what + " URL: " + info_->url_ + " (" + reason + ")";
+    debugLog("Loader: " + text);
+    IOErrorEvent event(IOErrorEvent::IO_ERROR, text, id);
+    info_->dispatchEvent(event);
+  };
+
+  info_->url_ = net::normaliseUrl(request.url);
+  std::string problem = net::checkWebUrl(info_->url_);
+  if (!problem.empty()) {
+    postBetweenTicks([fail, problem] { fail(2035, "URL Not Found.", problem); });
+    return;
+  }
+  net::HttpClient::Callbacks callbacks;
+  callbacks.progress = [this, current, keep](double loaded, double total) {
+    if (!current()) return;
+    info_->bytesLoaded_ = loaded;
+    info_->bytesTotal_ = total;
+    ProgressEvent event(ProgressEvent::PROGRESS, loaded, total);
+    info_->dispatchEvent(event);
+  };
+  callbacks.done = [this, current, fail, keep](net::HttpResult result) {
+    if (!current()) return;
+    if (!result.ok) {
+      fail(2035, "URL Not Found.", result.error);
+      return;
+    }
+    std::string error;
+    auto image = decodeImage(result.body, &error);
+    if (!image) {
+      fail(2124, "Loaded file is an unknown type.", error);
+      return;
+    }
+    transfer_ = 0;
+    info_->content_ = std::move(image);
+    info_->bytesLoaded_ = info_->bytesTotal_ = static_cast<double>(result.body.size());
+    Event event(Event::COMPLETE);
+    info_->dispatchEvent(event);
+  };
+  net::HttpClient& client = net::HttpClient::current();
+  client_ = client.handle();
+  transfer_ = client.start(info_->url_, request, std::move(callbacks));
+}
+
+}  // namespace rt
