@@ -24,6 +24,7 @@ void Loader::close() {
 
 void Loader::unload() {
   close();
+  if (info_->content_ && info_->content_->parent() == this) removeChild(info_->content_.get());
   info_->content_.reset();
   info_->bytesLoaded_ = info_->bytesTotal_ = 0;
 }
@@ -74,7 +75,12 @@ void Loader::load(const URLRequest& request, const LoaderContext*) {
       return;
     }
     transfer_ = 0;
-    info_->content_ = std::move(image);
+    auto pixels = std::make_shared<BitmapData>();
+    pixels->width = image->width;
+    pixels->height = image->height;
+    pixels->rgba = std::move(image->rgba);
+    info_->content_ = std::make_shared<Bitmap>(std::move(pixels));
+    addChild(info_->content_);
     info_->bytesLoaded_ = info_->bytesTotal_ = static_cast<double>(result.body.size());
     Event event(Event::COMPLETE);
     info_->dispatchEvent(event);

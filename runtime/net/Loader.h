@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/image/DecodedImage.h"
 #include "runtime/net/HttpClient.h"
@@ -29,7 +31,8 @@ class LoaderInfo : public EventDispatcher {
   const std::string& url() const { return url_; }
   double bytesLoaded() const { return bytesLoaded_; }
   double bytesTotal() const { return bytesTotal_; }
-  const std::shared_ptr<DecodedImage>& content() const { return content_; }
+  // The loaded picture as a Bitmap, null before.
+  const std::shared_ptr<Bitmap>& content() const { return content_; }
 
  private:
   friend class Loader;
@@ -37,11 +40,12 @@ class LoaderInfo : public EventDispatcher {
   std::string url_;
   double bytesLoaded_ = 0;
   double bytesTotal_ = 0;
-  std::shared_ptr<DecodedImage> content_;
+  std::shared_ptr<Bitmap> content_;
 };
 
-// Loads a picture over HTTP. A loader held by a shared_ptr stays alive until its load ends.
-class Loader : public EventDispatcher {
+// Loads a picture over HTTP and shows it: once loaded, the Bitmap is its only child. A loader
+// held by a shared_ptr stays alive until its load ends.
+class Loader : public DisplayObjectContainer {
  public:
   Loader();
   ~Loader() override;
@@ -53,15 +57,13 @@ class Loader : public EventDispatcher {
   void unload();
 
   const std::shared_ptr<LoaderInfo>& contentLoaderInfo() const { return info_; }
-  // The decoded picture once loaded, null before.
-  const std::shared_ptr<DecodedImage>& content() const { return info_->content_; }
+  // The loaded picture (a Bitmap of its pixels, smoothing off), null before.
+  const std::shared_ptr<Bitmap>& content() const { return info_->content_; }
 
-  const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  std::string kindName() const override { return "loader"; }
 
  private:
   std::shared_ptr<LoaderInfo> info_ = std::make_shared<LoaderInfo>();
-  std::string name_;
   net::HttpClient::Handle client_;
   net::HttpClient::Id transfer_ = 0;
   unsigned generation_ = 0;

@@ -42,10 +42,16 @@ TEST(Loader, LoadsAndDecodesPngJpegAndGif) {
     EXPECT_GE(log.count("progress"), 1u);
     EXPECT_EQ("complete", log.types.back());
     ASSERT_NE(nullptr, loader->content());
-    EXPECT_EQ(w, loader->content()->width);
-    EXPECT_EQ(h, loader->content()->height);
-    EXPECT_EQ(static_cast<std::size_t>(w * h * 4), loader->content()->rgba.size());
+    const auto& pixels = loader->content()->bitmapData();
+    EXPECT_EQ(w, pixels->width);
+    EXPECT_EQ(h, pixels->height);
+    EXPECT_EQ(static_cast<std::size_t>(w * h * 4), pixels->rgba.size());
     EXPECT_EQ(loader->content(), loader->contentLoaderInfo()->content());
+    // Shown as the loader's child, at its pixel size.
+    EXPECT_EQ(1, loader->numChildren());
+    EXPECT_EQ(loader->content(), loader->getChildAt(0));
+    EXPECT_EQ(w, loader->width());
+    EXPECT_EQ(h, loader->height());
   }
 }
 
@@ -119,6 +125,7 @@ TEST(Loader, UnloadAndCloseDropThePicture) {
   ASSERT_NE(nullptr, loader->content());
   loader->unload();
   EXPECT_EQ(nullptr, loader->content());
+  EXPECT_EQ(0, loader->numChildren());
 }
 
 }  // namespace
