@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/sound/SoundTransform.h"
 
 namespace rt {
 
@@ -39,6 +40,12 @@ class DisplayObjectContainer : public DisplayObject {
     return c;
   }
 
+  // Volume and pan of the sounds its timeline starts, applied live to those playing.
+  const SoundTransform& soundTransform() const { return *soundTransform_; }
+  void setSoundTransform(const SoundTransform& t) { *soundTransform_ = t; }
+  // The transform as the playing sounds hold it (it outlives the container).
+  std::shared_ptr<const SoundTransform> soundTransformState() const { return soundTransform_; }
+
   bool isInteractive() const override { return true; }
   // When false, pointer hits on descendants target this container instead.
   bool mouseChildren() const { return mouseChildren_; }
@@ -55,6 +62,7 @@ class DisplayObjectContainer : public DisplayObject {
  private:
   std::vector<std::shared_ptr<DisplayObject>> children_;
   bool mouseChildren_ = true;
+  std::shared_ptr<SoundTransform> soundTransform_ = std::make_shared<SoundTransform>();
 };
 
 template <class T>

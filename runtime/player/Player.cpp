@@ -5,6 +5,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/TaskQueue.h"
 #include "runtime/core/Trace.h"
+#include "runtime/sound/SoundSystem.h"
 #include "runtime/timeline/MovieClip.h"
 
 namespace rt {
@@ -16,6 +17,11 @@ Player* g_player = nullptr;
 Player::Player(std::shared_ptr<const Movie> movie)
     : previous_(g_player), movie_(std::move(movie)), stage_(std::make_shared<Stage>()) {
   g_player = this;
+  // Frame sounds go to the runtime's sound system, which mixes at the end of every tick.
+  frameSound_ = [this](MovieClip& clip, const FrameSoundDesc& sound) {
+    Runtime::current().service<SoundSystem>().frameSound(clip, sound, *movie_, tick_);
+  };
+  afterTick_.push_back([this] { Runtime::current().service<SoundSystem>().mix(tick_); });
 }
 
 Player::~Player() {

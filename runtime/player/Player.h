@@ -61,7 +61,8 @@ class Player {
   // Runs at the end of every tick (step 4: render, mix sound), in registration order.
   void addAfterTick(std::function<void()> hook) { afterTick_.push_back(std::move(hook)); }
 
-  // Called when a timeline enters a frame that has a sound (the sound service sets it).
+  // Called when a timeline enters a frame that has a sound: the runtime's SoundSystem unless
+  // replaced.
   using FrameSoundHandler = std::function<void(MovieClip&, const FrameSoundDesc&)>;
   void setFrameSoundHandler(FrameSoundHandler h) { frameSound_ = std::move(h); }
   void frameSound(MovieClip& clip, const FrameSoundDesc& sound) {
