@@ -10,7 +10,6 @@ namespace {
 constexpr char kHex[] = "0123456789ABCDEF";
 constexpr std::string_view kUnreserved =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.!~*'()";
-constexpr std::string_view kReserved = ";/?:@&=+$,";
 
 int hexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -125,7 +125,9 @@ Value decodeValue(const Json& j, int depth) {
     }
     case Json::value_t::object: {
       if (j.size() == 1) {
-        const auto& [key, v] = *j.items().begin();
+        auto only = j.begin();
+        const std::string& key = only.key();
+        const Json& v = only.value();
         if (key == "$number") return Value(decodeSpecialNumber(v));
         if (key == "$date") return Value(Date{decodeSpecialNumber(v)});
         if (key == "$undefined") return Value();
