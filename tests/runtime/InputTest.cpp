@@ -106,6 +106,7 @@ TEST_F(Input, ClickNeedsTheSameTargetUnderDownAndUp) {
     Seen clicks;
   };
   std::vector<Case> cases = {
+      {10, 10, {"click bg @root"}},
       {10, 20, {"click bg @root"}},
       {10, 350, {}},
       {750, 760, {"click root @root"}},  // empty stage both times
@@ -115,10 +116,14 @@ TEST_F(Input, ClickNeedsTheSameTargetUnderDownAndUp) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.downX);
     seen.clear();
-    h.player().pointerDown(c.downX, 10);
-    h.step();
-    h.player().pointerUp(c.upX, 10);
-    h.step();
+    if (c.downX == c.upX) {
+      h.tap(c.downX, 10);
+    } else {
+      h.player().pointerDown(c.downX, 10);
+      h.step();
+      h.player().pointerUp(c.upX, 10);
+      h.step();
+    }
     EXPECT_EQ(seen, c.clicks);
   }
 }

@@ -25,10 +25,7 @@ const char* kMovie = R"({
 
 class Sound : public ::testing::Test {
  protected:
-  Sound() : h(kMovie) {
-    h.runtime().service<rt::SoundSystem>().setBackend(rec);
-    root = h.start();
-  }
+  Sound() : h(kMovie), rec(&h.sounds()) { root = h.start(); }
   std::shared_ptr<rt::MovieClip> clip(const char* symbol) {
     auto c = std::dynamic_pointer_cast<rt::MovieClip>(rt::instantiateSymbol(symbol));
     c->stop();
@@ -36,7 +33,7 @@ class Sound : public ::testing::Test {
     return c;
   }
   zt::Harness h;
-  std::shared_ptr<rt::RecordingSoundBackend> rec = std::make_shared<rt::RecordingSoundBackend>();
+  rt::RecordingSoundBackend* rec;
   std::shared_ptr<rt::MovieClip> root;
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "runtime/core/Runtime.h"
+#include "runtime/sound/SoundSystem.h"
+
 namespace zt {
 
 std::shared_ptr<const rt::Movie> realMovie() {
@@ -17,6 +20,9 @@ std::shared_ptr<const rt::Movie> movieJson(const std::string& json) {
   }
 }
 
-Harness::Harness(std::shared_ptr<const rt::Movie> movie) : player_(std::move(movie)) {}
+Harness::Harness(std::shared_ptr<const rt::Movie> movie)
+    : player_(std::move(movie)), sounds_(std::make_shared<rt::RecordingSoundBackend>()) {
+  runtime().service<rt::SoundSystem>().setBackend(sounds_);
+}
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 
 #include "runtime/movie/Movie.h"
 #include "runtime/player/Player.h"
+#include "runtime/sound/SoundBackend.h"
 #include "runtime/timeline/MovieClip.h"
 #include "tests/support/TestRuntime.h"
 
@@ -35,10 +36,20 @@ class Harness {
   }
   std::shared_ptr<rt::MovieClip> root() { return player_.mainTimeline(); }
   void step(long ticks = 1) { player_.run(ticks); }
+  // A touch at one point: down, one tick, up, one tick.
+  void tap(double x, double y) {
+    player_.pointerDown(x, y);
+    step();
+    player_.pointerUp(x, y);
+    step();
+  }
+  // Every sound started (the harness records them).
+  rt::RecordingSoundBackend& sounds() { return *sounds_; }
 
  private:
   TestRuntime runtime_;
   rt::Player player_;
+  std::shared_ptr<rt::RecordingSoundBackend> sounds_;
 };
 
 }  // namespace zt
