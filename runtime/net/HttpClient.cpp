@@ -92,6 +92,7 @@ HttpClient::Id HttpClient::start(const std::string& url, const URLRequest& reque
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->postBody.size()));
     t->headers = curl_slist_append(t->headers, ("Content-Type: " + request.contentType).c_str());
+    t->headers = curl_slist_append(t->headers, "Expect:");  // no 1 s wait for "100 Continue"
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
   }
   curl_multi_add_handle(multi_, e);

@@ -55,7 +55,8 @@ fs::path dataDirectory() {
   return fs::current_path() / ".zindrel-data";
 }
 
-std::shared_ptr<SharedObject> SharedObject::getLocal(std::string_view name, std::string_view path) {
+std::shared_ptr<SharedObject> SharedObject::getLocal(std::string_view name, std::string_view path,
+                                                     bool) {
   fs::path file = storage::fileFor(dataDirectory(), name, path);
   auto& objects = service().objects;
   auto found = objects.find(file);

@@ -21,7 +21,9 @@ class SharedObject : public EventDispatcher {
  public:
   // The one instance for (name, path) in this runtime; "" and "/" are the same path. The first
   // call reads the file; a file that cannot be read is moved aside and the data starts empty.
-  static std::shared_ptr<SharedObject> getLocal(std::string_view name, std::string_view path = "/");
+  // `secure` has no effect here.
+  static std::shared_ptr<SharedObject> getLocal(std::string_view name, std::string_view path = "/",
+                                                bool secure = false);
 
   // The data; the same object for the instance's life. Changes reach disk at the next flush.
   const std::shared_ptr<Object>& data() const { return data_; }

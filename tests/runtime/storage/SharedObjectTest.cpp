@@ -253,7 +253,7 @@ TEST(SharedObject, AKilledWriterLeavesTheOldOrTheNewFileNeverAHalfOne) {
     auto decoded = rt::storage::decodeFile(readFile(file));
     ASSERT_TRUE(decoded.data) << decoded.error;
     double n = decoded.data->get("n").asNumber();
-    const std::string& payload = decoded.data->get("payload").asString();
+    std::string payload = decoded.data->get("payload").asString();
     int k = static_cast<int>(n);
     EXPECT_EQ(std::string(20000 + k % 977, static_cast<char>('a' + k % 26)), payload);
   }
