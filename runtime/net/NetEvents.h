@@ -16,6 +16,17 @@ class IOErrorEvent : public Event {
   int errorID;
 };
 
+// A load refused for security reasons. Declared for handlers written against it; nothing here
+// raises it (loads are limited to http and https instead).
+class SecurityErrorEvent : public Event {
+ public:
+  static inline const std::string SECURITY_ERROR = "securityError";
+  SecurityErrorEvent(std::string type, std::string text, int errorID = 0)
+      : Event(std::move(type)), text(std::move(text)), errorID(errorID) {}
+  std::string text;
+  int errorID;
+};
+
 // Bytes arrived so far; bytesTotal is 0 while the size is unknown.
 class ProgressEvent : public Event {
  public:
