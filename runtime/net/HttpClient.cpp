@@ -42,11 +42,11 @@ HttpClient& HttpClient::current() {
   return Runtime::current().service<HttpClient>();
 }
 
-HttpClient::HttpClient() {
+HttpClient::HttpClient() : runtime_(&Runtime::current()) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   multi_ = curl_multi_init();
-  Runtime::current().addPoller([this] { poll(); });
+  runtime_->addPoller([this] { poll(); });
 }
 
 HttpClient::~HttpClient() {
@@ -129,7 +129,7 @@ void HttpClient::poll() {
     auto live = live_;
     auto progress = t->callbacks.progress;
     Id tid = id;
-    Runtime::current().tasks().post([live, progress, tid, loaded, whole] {
+    runtime_->tasks().post([live, progress, tid, loaded, whole] {
       if (live->count(tid)) progress(loaded, whole);
     });
   }
@@ -166,7 +166,7 @@ void HttpClient::finish(Transfer& t, int curlCode) {
   transfers_.erase(id);
 
   auto live = live_;
-  Runtime::current().tasks().post([live, id, done = std::move(done), result = std::move(result)] {
+  runtime_->tasks().post([live, id, done = std::move(done), result = std::move(result)] {
     if (!live->erase(id)) return;  // cancelled meanwhile
     if (done) done(result);
   });

@@ -8,6 +8,10 @@
 
 #include "runtime/net/URLRequest.h"
 
+namespace rt {
+class Runtime;
+}
+
 namespace rt::net {
 
 struct HttpResult {
@@ -56,6 +60,7 @@ class HttpClient {
  private:
   void finish(Transfer& t, int curlCode);
 
+  Runtime* runtime_;  // the runtime whose poller drives this client and gets its results
   std::shared_ptr<HttpClient*> self_ = std::make_shared<HttpClient*>(this);
   void* multi_ = nullptr;
   Id nextId_ = 1;
