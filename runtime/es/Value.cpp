@@ -126,10 +126,11 @@ bool Object::has(std::string_view key) const {
                      [&](const auto& e) { return e.first == key; });
 }
 
-Value Object::get(std::string_view key) const {
+const Value& Object::get(std::string_view key) const {
+  static const Value kUndefined;
   for (const auto& e : entries_)
     if (e.first == key) return e.second;
-  return Value();
+  return kUndefined;
 }
 
 void Object::set(std::string_view key, Value value) {

@@ -81,8 +81,9 @@ class Object {
   static std::shared_ptr<Object> make() { return std::make_shared<Object>(); }
 
   bool has(std::string_view key) const;
-  // The value under key, undefined when missing.
-  Value get(std::string_view key) const;
+  // The value under key, undefined when missing. The reference stays valid until the object
+  // changes (a copy is safe to keep).
+  const Value& get(std::string_view key) const;
   void set(std::string_view key,
            Value value);  // a new key goes last; an existing one keeps its place
   bool remove(std::string_view key);
