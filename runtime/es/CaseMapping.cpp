@@ -29,14 +29,30 @@ bool appendMapped(const CaseTable& table, char32_t cp, std::string& out) {
   return false;
 }
 
-bool hasMapping(const CaseTable& table, char32_t cp) {
-  std::string ignored;
-  return appendMapped(table, cp, ignored);
+bool inRanges(const detail::CodeRanges& table, char32_t cp) {
+  const auto* end = table.ranges + table.count;
+  const auto* r = std::upper_bound(
+      table.ranges, end, cp, [](char32_t c, const detail::CodeRange& x) { return c < x.first; });
+  return r != table.ranges && cp <= (r - 1)->last;
 }
 
-// A letter with case (it changes under upper or lower mapping).
-bool isCased(char32_t cp) {
-  return hasMapping(detail::kUpperTable, cp) || hasMapping(detail::kLowerTable, cp);
+// Whether capital sigma at index i is at the end of a word (see kCasedRanges).
+bool isFinalSigma(const std::vector<char32_t>& cps, std::size_t i) {
+  std::size_t j = i;
+  bool casedBefore = false;
+  while (j > 0) {
+    char32_t c = cps[--j];
+    if (inRanges(detail::kCaseIgnorableRanges, c)) continue;
+    casedBefore = inRanges(detail::kCasedRanges, c);
+    break;
+  }
+  if (!casedBefore) return false;
+  for (j = i + 1; j < cps.size(); ++j) {
+    char32_t c = cps[j];
+    if (inRanges(detail::kCaseIgnorableRanges, c)) continue;
+    return !inRanges(detail::kCasedRanges, c);
+  }
+  return true;
 }
 
 std::vector<char32_t> codePoints(std::string_view s) {
@@ -63,8 +79,7 @@ std::string toLowerCase(std::string_view s) {
   for (std::size_t i = 0; i < cps.size(); ++i) {
     char32_t cp = cps[i];
     // Capital sigma at the end of a word becomes the final form.
-    if (cp == 0x3A3 && i > 0 && isCased(cps[i - 1]) &&
-        (i + 1 == cps.size() || !isCased(cps[i + 1]))) {
+    if (cp == 0x3A3 && isFinalSigma(cps, i)) {
       detail::appendUtf8(out, 0x3C2);
       continue;
     }

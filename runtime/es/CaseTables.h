@@ -23,7 +23,21 @@ struct CaseTable {
   std::size_t specialCount;
 };
 
+// Inclusive code point ranges, sorted.
+struct CodeRange {
+  std::uint32_t first;
+  std::uint32_t last;
+};
+struct CodeRanges {
+  const CodeRange* ranges;
+  std::size_t count;
+};
+
 extern const CaseTable kUpperTable;
 extern const CaseTable kLowerTable;
+// The final-sigma rule: capital sigma lowers to the final form when a cased letter precedes it
+// and none follows it, looking through case-ignorable characters on both sides.
+extern const CodeRanges kCasedRanges;
+extern const CodeRanges kCaseIgnorableRanges;
 
 }  // namespace rt::es::detail

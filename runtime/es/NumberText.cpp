@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "runtime/es/Text.h"
 #include "runtime/es/Utf8.h"
@@ -88,6 +91,40 @@ double decimalValue(std::string_view lit) {
     }
   }
   return negative ? -v : v;
+}
+
+// The digits' value in the radix, rounded once to the nearest double (ties to even): the
+// digits are gathered exactly in a big integer first.
+double exactValue(std::string_view digits, int radix) {
+  std::vector<std::uint32_t> limbs;  // little-endian, base 2^32
+  for (char c : digits) {
+    std::uint64_t carry = static_cast<std::uint64_t>(digitValue(c, radix));
+    for (auto& limb : limbs) {
+      std::uint64_t x = static_cast<std::uint64_t>(limb) * radix + carry;
+      limb = static_cast<std::uint32_t>(x);
+      carry = x >> 32;
+    }
+    if (carry) limbs.push_back(static_cast<std::uint32_t>(carry));
+  }
+  while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+  if (limbs.empty()) return 0;
+  int bits = static_cast<int>(limbs.size() - 1) * 32 + (32 - std::countl_zero(limbs.back()));
+  auto bitAt = [&](int i) { return (limbs[i / 32] >> (i % 32)) & 1u; };
+  if (bits <= 64) {
+    std::uint64_t m = 0;
+    for (int i = bits - 1; i >= 0; --i) m = (m << 1) | bitAt(i);
+    return static_cast<double>(m);
+  }
+  // The top 64 bits, with every lower bit folded into the last one so that the conversion
+  // rounds as the whole value would.
+  std::uint64_t m = 0;
+  for (int i = bits - 1; i >= bits - 64; --i) m = (m << 1) | bitAt(i);
+  for (int i = bits - 65; i >= 0; --i)
+    if (bitAt(i)) {
+      m |= 1;
+      break;
+    }
+  return std::ldexp(static_cast<double>(m), bits - 64);
 }
 
 }  // namespace
@@ -270,7 +307,7 @@ double parseInt(std::string_view text, int radix) {
         std::from_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::hex);
     if (ec == std::errc::result_out_of_range) v = kInfinity;
   } else {
-    for (char c : digits) v = v * radix + digitValue(c, radix);
+    v = exactValue(digits, radix);
   }
   return negative ? -v : v;
 }

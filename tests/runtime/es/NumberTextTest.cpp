@@ -213,6 +213,19 @@ TEST(NumberText, ParseInt) {
                      std::string("parseInt ") + c.text + " radix " + std::to_string(c.radix));
 }
 
+TEST(NumberText, ParseIntRoundsLongDigitStringsOnce) {
+  // Gathered exactly, then rounded to the nearest double: no error piles up digit by digit.
+  EXPECT_EQ(1152921504606846976.0, rt::es::parseInt(std::string(60, '1'), 2));
+  EXPECT_EQ(3.777893186295716e+22, rt::es::parseInt("vvvvvvvvvvvvvvv", 32));
+  EXPECT_EQ(1.0314424798490537e+28, rt::es::parseInt("zzzzzzzzzzzzzzzzzz", 36));
+  EXPECT_EQ(6.308944966275328e+19, rt::es::parseInt("InfinityC1A0x", 35));
+  // Halfway between two doubles (2^53 + 1): ties go to even.
+  EXPECT_EQ(9007199254740992.0,
+            rt::es::parseInt("100000000000000000000000000000000000000000000000000001", 2));
+  EXPECT_EQ(9007199254740996.0,
+            rt::es::parseInt("100000000000000000000000000000000000000000000000000011", 2));
+}
+
 TEST(NumberText, ParseFloat) {
   struct Case {
     const char* text;

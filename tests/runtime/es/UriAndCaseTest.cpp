@@ -146,6 +146,23 @@ TEST(CaseText, FullUnicodeCaseMapping) {
   }
 }
 
+TEST(CaseText, FinalSigmaLooksThroughCaseIgnorableCharacters) {
+  struct Case {
+    const char* text;
+    const char* lower;
+  };
+  const Case cases[] = {
+      {"A\ufeff\u03a3", "a\ufeff\u03c2"},
+      {"\u03a3\u03a3\ufeff\u01c5-z", "\u03c3\u03c3\ufeff\u01c6-z"},
+      {"A\u03a3\u0301", "a\u03c2\u0301"},
+      {"A\u03a3\u0301B", "a\u03c3\u0301b"},
+      {"A.\u03a3", "a.\u03c2"},
+      {"A\u03a3.B", "a\u03c3.b"},
+      {"1\u03a3", "1\u03c3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.lower, rt::es::toLowerCase(c.text)) << c.text;
+}
+
 TEST(CaseText, AsciiMappingLeavesOtherLettersAlone) {
   EXPECT_EQ("ABC é ß", rt::es::toUpperAscii("abC é ß"));
   EXPECT_EQ("abc É", rt::es::toLowerAscii("ABc É"));
