@@ -12,6 +12,18 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   cli.add_option("--movie", options.movieDir, "Directory of the movie description")
       ->check(CLI::ExistingDirectory);
   cli.add_flag("--verbose", options.verbose, "Print the runtime's debug lines too");
+  cli.add_option("--ads", options.advertising, "Whether advertising is supported (true/false)")
+      ->envname("ZINDREL_ADS");
+  cli.add_option("--vibration", options.vibration, "Whether vibration is supported (true/false)")
+      ->envname("ZINDREL_VIBRATION");
+  cli.add_option("--seed", options.seed, "Seed of the random source, for a reproducible run")
+      ->envname("ZINDREL_SEED");
+  cli.add_option("--data-dir", options.dataDir, "Directory of the saved data")
+      ->envname("ZINDREL_DATA_DIR");
+  cli.add_option("--analytics-account", options.analyticsAccount, "Analytics account identifier")
+      ->envname("ZINDREL_ANALYTICS_ACCOUNT");
+  cli.add_option("--ad-unit", options.advertisingUnit, "Advertising unit identifier")
+      ->envname("ZINDREL_AD_UNIT");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

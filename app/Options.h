@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,15 @@ struct Options {
   long frames = 600;  // ticks of a headless run
   std::string movieDir;
   bool verbose = false;  // debug lines in the log too
+
+  // Device and runtime services.
+  bool advertising = true;  // the advertising extension answers supported
+  bool vibration = true;    // the vibration extension answers supported
+  std::optional<std::uint64_t> seed;
+  std::string dataDir;  // shared objects; empty: the default
+  // Deployment values of the game; empty: the game's placeholders.
+  std::string analyticsAccount;
+  std::string advertisingUnit;
 };
 
 // Parses argv; on --help or a wrong argument prints to the console and returns the exit code.

@@ -1,10 +1,15 @@
 #include <iostream>
 
 #include "app/Options.h"
+#include "runtime/app/ServiceSettings.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/movie/Movie.h"
 #include "runtime/player/Player.h"
+#include "runtime/storage/StorageSettings.h"
 #include "runtime/timeline/MovieClip.h"
+#include "shell/GameSettings.h"
+#include "shell/RegisterClasses.h"
+#include "shell/text/TextTable.h"
 
 namespace {
 
@@ -45,9 +50,26 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  auto texts = shell::TextTable::load();
+  if (!texts.table) {
+    std::cerr << "zindrel: broken text table: " << texts.error << '\n';
+    return 2;
+  }
+
+  rt::ServiceSettings services;
+  services.advertisingSupported = options.advertising;
+  services.vibrationSupported = options.vibration;
+  services.randomSeed = options.seed;
+  rt::applyServiceSettings(runtime, services);
+  if (!options.dataDir.empty()) rt::storageSettings().dataDirectory = options.dataDir;
+  shell::GameSettings& game = shell::gameSettings();
+  if (!options.analyticsAccount.empty()) game.analyticsAccount = options.analyticsAccount;
+  if (!options.advertisingUnit.empty()) game.advertisingUnit = options.advertisingUnit;
+
   if (!options.headless) rt::warnLog("the window front end is not built yet: running headless");
 
   rt::Player player(movie);
+  shell::registerClasses(player.classes());
   auto mainTimeline = player.start();
   rt::debugLog("started " + rt::describe(*mainTimeline) + " from " + options.movieDir);
   player.run(options.frames);

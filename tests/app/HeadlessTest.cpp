@@ -29,6 +29,15 @@ TEST(Headless, RunsTheMainTimelineAndExitsZero) {
   EXPECT_NE(r.output.find("[debug] ran 60 frames"), std::string::npos) << r.output;
 }
 
+TEST(Headless, LogsTheAdvertisingLineWhenAdvertisingIsUnsupported) {
+  const std::string line = "AdMob won't work on this platform!";
+  Outcome off = zindrel("--headless --frames 5 --ads false");
+  EXPECT_EQ(off.status, 0) << off.output;
+  EXPECT_NE(off.output.find(line), std::string::npos) << off.output;
+  Outcome on = zindrel("--headless --frames 5 --ads true");
+  EXPECT_EQ(on.output.find(line), std::string::npos) << on.output;
+}
+
 TEST(Headless, RefusesABrokenMovieDescriptionNamingFileAndSymbol) {
   Outcome r = zindrel("--headless --frames 5 --movie " ZINDREL_TEST_DIR "/app/broken_movie");
   EXPECT_NE(r.status, 0);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace rt {
+class DisplayObject;
+}
+namespace wa {
+class AnalyticsTracker;
+}
+
+namespace shell {
+
+// Deployment values of the game, filled by the front end (flags, environment) before the main
+// timeline starts. The defaults are placeholders that reach no real account.
+struct GameSettings {
+  // The analytics account the start-up reports under.
+  std::string analyticsAccount = "UA-00000000-1";
+  // The advertising unit of the interstitials.
+  std::string advertisingUnit = "ca-app-pub-0000000000000000/0000000000";
+
+  // Builds the start-up tracker (display object, account, mode, visual debug). Empty: analytics
+  // is not available and the start-up goes on without a tracker.
+  using TrackerFactory = std::function<std::shared_ptr<wa::AnalyticsTracker>(
+      rt::DisplayObject&, const std::string& account, const std::string& mode, bool visualDebug)>;
+  TrackerFactory trackerFactory;
+};
+
+// The settings of the current runtime (a fresh default set per runtime).
+GameSettings& gameSettings();
+
+}  // namespace shell

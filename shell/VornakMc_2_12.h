@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "runtime/display/SimpleButton.h"
+#include "runtime/timeline/MovieClip.h"
+
+namespace shell {
+
+// The studio logo of the start-up: hidden and centred at its frame 1, shown with a vibration at
+// its frame 49, and it lets the main timeline play on into the main menu at its frame 258 or
+// when it is tapped.
+class VornakMc_2_12 : public rt::MovieClip {
+ public:
+  VornakMc_2_12();
+
+  std::shared_ptr<rt::SimpleButton> bt;
+  std::shared_ptr<rt::MovieClip> boxx;
+
+  void frame1();
+  void frame49();
+  void frame258();
+  void clicked(rt::Event& event);
+};
+
+}  // namespace shell
