@@ -165,6 +165,7 @@ TEST_F(GIFRequestTest, EventsSpendTokensThatComeBackOneEveryFiveSeconds) {
 TEST_F(GIFRequestTest, SampleRateAndHostNameAreAddedWhenTheyMatter) {
   config->sampleRate(0.25);
   sender("http://www.example.com/game/movie.swf").send("UA-1-2");
+  settle(1);  // requests in flight together may arrive in any order
   config->sampleRate(1);
   gif->send("UA-1-2");
   settle(2);
