@@ -4,8 +4,11 @@
 
 #include "runtime/display/Stage.h"
 
+#include "shell/LoadingCubes_2_130.h"
 #include "shell/device/FpsRate_Mc_299.h"
 #include "shell/device/NattiveApplication_1.h"
+#include "shell/menus/SubMenu_33.h"
+#include "shell/sound/muzsfx.h"
 
 namespace shell {
 
@@ -25,6 +28,8 @@ MainTimeline::MainTimeline() {
   cost_costume.fill(rt::NaN);
 
   bindChild("menuu", menuu);
+  bindChild("submenuu", submenuu);
+  bindChild("loadcubes1", loadcubes1);
   bindChild("appPromotion_Box", appPromotion_Box);
   bindChild("appPromotion_MainMenu", appPromotion_MainMenu);
   bindChild("natapp", natapp);
@@ -36,6 +41,9 @@ MainTimeline::MainTimeline() {
   addFrameScript(0, &MainTimeline::frame1);
   addFrameScript(2, &MainTimeline::frame3);
   addFrameScript(18, &MainTimeline::frame19);
+  addFrameScript(19, &MainTimeline::frame20);
+  addFrameScript(39, &MainTimeline::frame40);
+  addFrameScript(49, &MainTimeline::frame50);
 }
 
 double MainTimeline::costWp(double n) const {

@@ -8,6 +8,7 @@
 #include "runtime/core/Number.h"
 #include "runtime/es/Value.h"
 #include "runtime/events/Event.h"
+#include "runtime/events/MouseEvent.h"
 #include "runtime/timeline/MovieClip.h"
 #include "shell/text/TextTable.h"
 
@@ -116,19 +117,48 @@ class MainTimeline : public rt::MovieClip {
   const std::string& text(double n) const { return txx(langue, n); }
   const TextTable& texts() const { return texts_; }
 
+  // Prices from the discount.
+  void rabateGo();
+
   // Device services.
   void vibrateGo();
   void adMobileGO();
 
   // Record and storage.
+  void saveGo();
+  void loadGo();
+  void loadLangue();
   void loadVibrationOn();
+  // A new record with its defaults, in key order.
+  static std::shared_ptr<rt::Object> newRecord();
 
-  // Start-up frames.
+  // Places.
+  void gotoClear();
+  void gotoMainMenu();
+  void gotoSubMenu();
+  void gotoLoadingGameplay();
+  void gotoGameplay();
+  void mainMenu(rt::Event& event);
+  void subMenu(rt::Event& event);
+  void loadingGameplay(rt::Event& event);
+  void mousePressed(rt::MouseEvent& event);
+  void mouseReleased(rt::MouseEvent& event);
+
+  // Start-up frames and place entries.
   void frame1();
   void frame3();
   void frame19();
+  void frame20();
+  void frame40();
+  void frame50();
+
+  // The stage quality from st_qual (the places' step 3; the fight's too).
+  void applyQualitySetting();
 
  private:
+  void addSoundHolder();
+  void writeDateStrings();
+
   TextTable texts_;
 };
 

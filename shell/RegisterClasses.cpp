@@ -1,9 +1,12 @@
 #include "shell/RegisterClasses.h"
 
+#include "shell/LoadingCubes_2_130.h"
 #include "shell/MainTimeline.h"
 #include "shell/VornakMc_2_12.h"
 #include "shell/device/FpsRate_Mc_299.h"
 #include "shell/device/NattiveApplication_1.h"
+#include "shell/menus/SubMenu_33.h"
+#include "shell/sound/muzsfx.h"
 
 namespace shell {
 
@@ -12,6 +15,11 @@ void registerClasses(rt::ClassRegistry& classes) {
   classes.add<VornakMc_2_12>("VornakMc_2_12");
   classes.add<NattiveApplication_1>("NattiveApplication_1");
   classes.add<FpsRate_Mc_299>("FpsRate_Mc_299");
+  classes.add<muzsfx>("muzsfx");
+  classes.add<Music_Mc_301>("Music_Mc_301");
+  classes.add<Sfx_Mc_302>("Sfx_Mc_302");
+  classes.add<SubMenu_33>("SubMenu_33");
+  classes.add<LoadingCubes_2_130>("LoadingCubes_2_130");
 }
 
 }  // namespace shell

@@ -31,9 +31,12 @@ TEST(Headless, RunsTheMainTimelineAndExitsZero) {
 
 TEST(Headless, LogsTheAdvertisingLineWhenAdvertisingIsUnsupported) {
   const std::string line = "AdMob won't work on this platform!";
-  Outcome off = zindrel("--headless --frames 5 --ads false");
+  Outcome off = zindrel("--headless --frames 400 --ads false --verbose");
   EXPECT_EQ(off.status, 0) << off.output;
   EXPECT_NE(off.output.find(line), std::string::npos) << off.output;
+  // The logo plays and lets the main timeline into the main menu.
+  EXPECT_NE(off.output.find("main timeline at frame 20 of Scene 1"), std::string::npos)
+      << off.output;
   Outcome on = zindrel("--headless --frames 5 --ads true");
   EXPECT_EQ(on.output.find(line), std::string::npos) << on.output;
 }

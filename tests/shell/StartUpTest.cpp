@@ -174,6 +174,7 @@ TEST(StartUp, LogoPlaysThroughAndLetsTheMainTimelineGoOn) {
   EXPECT_EQ(hub.currentFrame(), 19);
   game.step();
   EXPECT_EQ(hub.currentFrame(), 20);
+  EXPECT_EQ(hub.gotoPlace, 1);
 }
 
 // A tap on the shown logo stops every sound and the main timeline enters frame 20 in the tick
@@ -192,8 +193,12 @@ TEST(StartUp, TapOnTheShownLogoSkipsIt) {
   ASSERT_EQ(game.sounds().playing(), std::vector<std::string>{"logo_jingle"});
   game.tapOn(*intro->bt);
   game.step();
-  EXPECT_TRUE(game.sounds().playing().empty());
+  const auto& jingle = game.sounds().records().front();
+  EXPECT_EQ(jingle.sound.id, "logo_jingle");
+  EXPECT_EQ(jingle.stopTick, game.player().tickCount());
+  EXPECT_FALSE(jingle.ended);
   EXPECT_EQ(hub.currentFrame(), 20);
+  EXPECT_EQ(hub.gotoPlace, 1);
 }
 
 }  // namespace
