@@ -11,6 +11,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--movie", options.movieDir, "Directory of the movie description")
       ->check(CLI::ExistingDirectory);
+  cli.add_option(
+         "--input", options.inputFile,
+         "Input script of a headless run: lines of FRAME down|move|up X Y or FRAME key CODE")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--screenshot", options.screenshotFile,
+                 "Write the last frame as a PNG file (drawn without a display)");
+  cli.add_option("--scale", options.scale,
+                 "Size of the window and screenshot: the stage's 800 x 480 times this")
+      ->check(CLI::Range(0.25, 4.0));
+  cli.add_flag("--mute", options.mute, "No sound");
   cli.add_flag("--verbose", options.verbose, "Print the runtime's debug lines too");
   cli.add_option("--ads", options.advertising, "Whether advertising is supported (true/false)")
       ->envname("ZINDREL_ADS");

@@ -21,6 +21,12 @@ struct Options {
   // Deployment values of the game; empty: the game's placeholders.
   std::string analyticsAccount;
   std::string advertisingUnit;
+
+  // Front end.
+  std::string inputFile;       // scripted touches and keys of a headless run
+  std::string screenshotFile;  // PNG of the last frame
+  double scale = 1;            // window (and screenshot) size: the stage's times this
+  bool mute = false;
 };
 
 // Parses argv; on --help or a wrong argument prints to the console and returns the exit code.

@@ -1,6 +1,8 @@
 #include <iostream>
 
+#include "app/Headless.h"
 #include "app/Options.h"
+#include "app/Window.h"
 #include "runtime/app/ServiceSettings.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/movie/Movie.h"
@@ -66,17 +68,16 @@ int main(int argc, char** argv) {
   if (!options.analyticsAccount.empty()) game.analyticsAccount = options.analyticsAccount;
   if (!options.advertisingUnit.empty()) game.advertisingUnit = options.advertisingUnit;
 
-  if (!options.headless) rt::warnLog("the window front end is not built yet: running headless");
-
   rt::Player player(movie);
   shell::registerClasses(player.classes());
   auto mainTimeline = player.start();
   rt::debugLog("started " + rt::describe(*mainTimeline) + " from " + options.movieDir);
-  player.run(options.frames);
-  rt::debugLog("ran " + std::to_string(options.frames) + " frames; main timeline at frame " +
+  int status =
+      options.headless ? app::runHeadless(player, options) : app::runWindow(player, options);
+  rt::debugLog("ran " + std::to_string(player.tickCount()) + " frames; main timeline at frame " +
                std::to_string(mainTimeline->currentFrame()) + " of " +
                mainTimeline->currentScene());
   runtime.runExitHooks();
   std::cout << std::flush;
-  return 0;
+  return status;
 }

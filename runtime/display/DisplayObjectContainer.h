@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/Graphics.h"
 #include "runtime/sound/SoundTransform.h"
 
 namespace rt {
@@ -73,7 +74,16 @@ std::shared_ptr<T> DisplayObject::parentAs() const {
   return p;
 }
 
-// Sprite: a container without a timeline.
-class Sprite : public DisplayObjectContainer {};
+// Sprite: a container without a timeline; its graphics draw under its children.
+class Sprite : public DisplayObjectContainer {
+ public:
+  Graphics& graphics() { return graphics_; }
+  void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const override {
+    graphics_.visitShapes(fn);
+  }
+
+ private:
+  Graphics graphics_;
+};
 
 }  // namespace rt

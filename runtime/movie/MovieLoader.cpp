@@ -44,7 +44,9 @@ class MovieLoader {
   std::string text(const json& j, const char* key, const std::string& fallback,
                    const std::string& where) const;
   bool flag(const json& j, const char* key, bool fallback, const std::string& where) const;
-  std::uint32_t color(const json& j, const std::string& where) const;
+  std::uint32_t color(const json& j, const std::string& where, const char* key = "color",
+                      const char* fallback = "#808080") const;
+  double fraction(const json& j, const char* key, const std::string& where) const;
   std::vector<double> numbers(const json& j, std::size_t count, const std::string& where) const;
 
   SymbolDesc readSymbol(const json& j);
@@ -117,12 +119,19 @@ bool MovieLoader::flag(const json& j, const char* key, bool fallback,
   return it->get<bool>();
 }
 
-std::uint32_t MovieLoader::color(const json& j, const std::string& where) const {
-  std::string c = text(j, "color", "#808080", where);
+std::uint32_t MovieLoader::color(const json& j, const std::string& where, const char* key,
+                                 const char* fallback) const {
+  std::string c = text(j, key, fallback, where);
   bool ok = c.size() == 7 && c[0] == '#' &&
             std::all_of(c.begin() + 1, c.end(), [](char ch) { return std::isxdigit(ch); });
-  if (!ok) fail(where + ": \"color\" must look like #rrggbb, not \"" + c + "\"");
+  if (!ok) fail(where + ": \"" + key + "\" must look like #rrggbb, not \"" + c + "\"");
   return static_cast<std::uint32_t>(std::stoul(c.substr(1), nullptr, 16));
+}
+
+double MovieLoader::fraction(const json& j, const char* key, const std::string& where) const {
+  double v = number(j, key, 1, where);
+  if (v < 0 || v > 1) fail(where + ": \"" + key + "\" must lie in 0..1");
+  return v;
 }
 
 std::vector<double> MovieLoader::numbers(const json& j, std::size_t count,
@@ -298,8 +307,8 @@ PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double d
     if (!p.name.empty()) where = "text field \"" + p.name + "\"";
   }
   expectKeys(j,
-             {"name", "box", "size", "align", "color", "text", "first", "last", "depth", "x", "y",
-              "scaleX", "scaleY", "rotation", "alpha", "visible"},
+             {"name", "box", "size", "align", "valign", "bold", "color", "text", "first", "last",
+              "depth", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"},
              where);
   readPlacementCommon(j, s, p, defaultDepth, where);
   if (auto it = j.find("box"); it != j.end()) {
@@ -314,6 +323,10 @@ PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double d
   p.text.align = text(j, "align", "left", where);
   if (p.text.align != "left" && p.text.align != "center" && p.text.align != "right")
     fail(where + ": \"align\" must be left, center or right");
+  p.text.valign = text(j, "valign", "top", where);
+  if (p.text.valign != "top" && p.text.valign != "middle" && p.text.valign != "bottom")
+    fail(where + ": \"valign\" must be top, middle or bottom");
+  p.text.bold = flag(j, "bold", false, where);
   p.text.color = j.contains("color") ? color(j, where) : 0x000000;
   p.text.text = text(j, "text", "", where);
   return p;
@@ -321,7 +334,10 @@ PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double d
 
 ShapeDesc MovieLoader::readShape(const json& j, const SymbolDesc& s) {
   std::string where = "a shape";
-  expectKeys(j, {"rect", "ellipse", "polygon", "color", "hitOnly", "first", "last"}, where);
+  expectKeys(j,
+             {"rect", "ellipse", "polygon", "color", "alpha", "fill", "stroke", "strokeWidth",
+              "strokeAlpha", "closed", "radius", "hitOnly", "first", "last"},
+             where);
   ShapeDesc sh;
   int kinds = int(j.contains("rect")) + int(j.contains("ellipse")) + int(j.contains("polygon"));
   if (kinds != 1) fail(where + " needs exactly one of \"rect\", \"ellipse\", \"polygon\"");
@@ -345,6 +361,18 @@ ShapeDesc MovieLoader::readShape(const json& j, const SymbolDesc& s) {
     if (sh.width < 0 || sh.height < 0) fail(where + " has a negative size");
   }
   sh.color = color(j, where);
+  sh.alpha = fraction(j, "alpha", where);
+  sh.fill = flag(j, "fill", true, where);
+  sh.stroke = color(j, where, "stroke", "#000000");
+  sh.strokeWidth = number(j, "strokeWidth", j.contains("stroke") ? 1 : 0, where);
+  if (sh.strokeWidth < 0) fail(where + ": \"strokeWidth\" must not be negative");
+  sh.strokeAlpha = fraction(j, "strokeAlpha", where);
+  sh.closed = flag(j, "closed", true, where);
+  if (!sh.closed && (sh.kind != ShapeDesc::Kind::polygon || sh.fill))
+    fail(where + ": only a polygon without fill can be an open line (\"closed\": false)");
+  sh.radius = number(j, "radius", 0, where);
+  if (sh.radius < 0 || (sh.radius > 0 && sh.kind != ShapeDesc::Kind::rect))
+    fail(where + ": \"radius\" rounds the corners of a rect and must not be negative");
   sh.hitOnly = flag(j, "hitOnly", false, where);
   sh.first = whole(j, "first", 1, where);
   sh.last = whole(j, "last", s.frames, where);

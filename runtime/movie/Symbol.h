@@ -13,7 +13,15 @@ struct ShapeDesc {
   // rect and ellipse: the box (the ellipse fills it); polygon: the points.
   double x = 0, y = 0, width = 0, height = 0;
   std::vector<std::pair<double, double>> points;
-  std::uint32_t color = 0x808080;  // 0xRRGGBB
+  std::uint32_t color = 0x808080;  // 0xRRGGBB, the fill
+  double alpha = 1;                // opacity of the fill
+  bool fill = true;                // false: outline only
+  // The outline, drawn when strokeWidth > 0 (a polygon that is not closed is an open line).
+  std::uint32_t stroke = 0x000000;
+  double strokeWidth = 0;
+  double strokeAlpha = 1;
+  bool closed = true;
+  double radius = 0;  // rect: rounded corners
   // Hit-only shapes (button hit areas, ground tests) count for hit tests and bounds but are
   // not drawn.
   bool hitOnly = false;
@@ -27,6 +35,8 @@ struct TextDesc {
   std::string align = "left";  // left, center, right
   std::uint32_t color = 0x000000;
   std::string text;
+  bool bold = false;
+  std::string valign = "top";  // top, middle, bottom: the lines within the box
 };
 
 // An instance placed on a symbol's timeline: a clip of another symbol or a text field, present

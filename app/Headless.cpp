@@ -1,0 +1,27 @@
+#include "app/Headless.h"
+
+#include "app/InputScript.h"
+#include "runtime/core/Trace.h"
+#include "runtime/player/Player.h"
+#include "runtime/render/Screenshot.h"
+
+namespace app {
+
+int runHeadless(rt::Player& player, const Options& options) {
+  std::vector<ScriptedInput> inputs;
+  if (!options.inputFile.empty()) inputs = readInputScript(options.inputFile);
+  for (long frame = 1; frame <= options.frames; ++frame) {
+    queueInputs(inputs, player.tickCount() + 1, player);
+    player.tick();
+  }
+  takeScreenshot(player, options);
+  return 0;
+}
+
+void takeScreenshot(rt::Player& player, const Options& options) {
+  if (options.screenshotFile.empty()) return;
+  if (rt::writeScreenshot(*player.stage(), options.screenshotFile, options.scale))
+    rt::debugLog("wrote the screenshot " + options.screenshotFile);
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/Options.h"
+
+namespace rt {
+class Player;
+}
+
+namespace app {
+
+// Runs the ticks of a headless session as fast as it can, with the scripted input, and writes
+// the screenshot. Returns the exit status.
+int runHeadless(rt::Player& player, const Options& options);
+
+// Writes the screenshot the options ask for, if any (a failure is logged).
+void takeScreenshot(rt::Player& player, const Options& options);
+
+}  // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rt {
+class Player;
+}
+
+namespace app {
+
+// One scripted input of a headless run, delivered in the tick `frame` (1 is the first tick).
+struct ScriptedInput {
+  enum class Kind { down, move, up, key };
+  long frame = 1;
+  Kind kind = Kind::down;
+  double x = 0, y = 0;  // stage coordinates; for a key, x is its key code
+};
+
+// Reads an input script: one input per line, "FRAME down|move|up X Y" or "FRAME key CODE",
+// separated by blanks or commas; blank lines and lines starting with # are skipped. A line that
+// does not parse is logged with its file and line number and skipped. Inputs come back sorted by
+// frame (lines of one frame keep their order).
+std::vector<ScriptedInput> parseInputScript(const std::string& text, const std::string& file);
+// Reads the file; an unreadable file is logged and gives no input.
+std::vector<ScriptedInput> readInputScript(const std::string& file);
+
+// Queues every input of `frame` on the player (delivered at the start of that tick).
+void queueInputs(const std::vector<ScriptedInput>& inputs, long frame, rt::Player& player);
+
+}  // namespace app

@@ -1,0 +1,239 @@
+#include "app/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Headless.h"
+#include "runtime/app/NativeApplication.h"
+#include "runtime/core/Trace.h"
+#include "runtime/display/Stage.h"
+#include "runtime/player/Player.h"
+#include "runtime/render/StageRenderer.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kFramePeriodMs = 1000.0 / 60;
+
+// The largest rectangle of the stage's proportions centred in the output.
+SDL_Rect letterbox(int outW, int outH) {
+  double s = std::min(outW / rt::Stage::kWidth, outH / rt::Stage::kHeight);
+  int w = std::max(1, static_cast<int>(std::lround(rt::Stage::kWidth * s)));
+  int h = std::max(1, static_cast<int>(std::lround(rt::Stage::kHeight * s)));
+  return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+class GameWindow {
+ public:
+  GameWindow(rt::Player& player, SDL_Window* window, SDL_Renderer* sdl)
+      : player_(player), window_(window), sdl_(sdl), renderer_(sdl) {
+    // Twice the size is smooth enough in a window and keeps a renderer without a graphics
+    // card (or a large window) at the frame rate.
+    renderer_.setMaxSupersample(2);
+  }
+
+  void run() {
+    Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 next = SDL_GetPerformanceCounter();
+    while (!quit_) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) handle(e);
+      if (quit_) break;
+      player_.tick();
+      present();
+      followIdleMode();
+      // Hold the nominal rate; after a long stall start counting again rather than catch up.
+      next += static_cast<Uint64>(kFramePeriodMs * frequency / 1000);
+      Uint64 now = SDL_GetPerformanceCounter();
+      if (now < next) {
+        SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
+      } else if (now - next > frequency / 4) {
+        next = now;
+      }
+    }
+  }
+
+ private:
+  void present() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    viewport_ = letterbox(w, h);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    renderer_.draw(*player_.stage(), viewport_);
+    SDL_RenderPresent(sdl_);
+  }
+
+  // Window coordinates of the mouse to stage coordinates.
+  rt::Point toStage(int x, int y) const {
+    int winW = 1, winH = 1, outW = 1, outH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    SDL_GetRendererOutputSize(sdl_, &outW, &outH);
+    double px = x * double(outW) / std::max(winW, 1), py = y * double(outH) / std::max(winH, 1);
+    return {(px - viewport_.x) * rt::Stage::kWidth / std::max(viewport_.w, 1),
+            (py - viewport_.y) * rt::Stage::kHeight / std::max(viewport_.h, 1)};
+  }
+
+  static bool onStage(rt::Point p) {
+    return p.x >= 0 && p.y >= 0 && p.x <= rt::Stage::kWidth && p.y <= rt::Stage::kHeight;
+  }
+  static rt::Point clampToStage(rt::Point p) {
+    return {std::clamp(p.x, 0.0, rt::Stage::kWidth), std::clamp(p.y, 0.0, rt::Stage::kHeight)};
+  }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+        quit_ = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && !pressed_) {
+          rt::Point p = toStage(e.button.x, e.button.y);
+          if (!onStage(p)) break;  // the bars around the stage are not the screen
+          pressed_ = true;
+          player_.pointerDown(p.x, p.y);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (pressed_) {
+          rt::Point p = clampToStage(toStage(e.motion.x, e.motion.y));
+          player_.pointerMove(p.x, p.y);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && pressed_) {
+          pressed_ = false;
+          rt::Point p = clampToStage(toStage(e.button.x, e.button.y));
+          player_.pointerUp(p.x, p.y);
+        }
+        break;
+      case SDL_KEYDOWN: {
+        int code = keyCodeOf(e.key.keysym.sym);
+        if (code >= 0) player_.keyDown(code);
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          rt::NativeApplication::nativeApplication().queueDeactivate();
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          rt::NativeApplication::nativeApplication().queueActivate();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  void followIdleMode() {
+    bool keepAwake = rt::NativeApplication::nativeApplication().systemIdleMode() ==
+                     rt::SystemIdleMode::KEEP_AWAKE;
+    if (keepAwake == keptAwake_) return;
+    keptAwake_ = keepAwake;
+    keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  }
+
+  rt::Player& player_;
+  SDL_Window* window_;
+  SDL_Renderer* sdl_;
+  rt::StageRenderer renderer_;
+  SDL_Rect viewport_{0, 0, 800, 480};
+  bool quit_ = false;
+  bool pressed_ = false;
+  bool keptAwake_ = false;
+};
+
+}  // namespace
+
+int keyCodeOf(int key) {
+  if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+  if (key >= SDLK_0 && key <= SDLK_9) return key;
+  if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 97 + (key - SDLK_KP_1);
+  switch (key) {
+    case SDLK_KP_0:
+      return 96;
+    case SDLK_BACKSPACE:
+      return 8;
+    case SDLK_TAB:
+      return 9;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return 13;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return 17;
+    case SDLK_LALT:
+    case SDLK_RALT:
+      return 18;
+    case SDLK_ESCAPE:
+      return 27;
+    case SDLK_SPACE:
+      return 32;
+    case SDLK_PAGEUP:
+      return 33;
+    case SDLK_PAGEDOWN:
+      return 34;
+    case SDLK_END:
+      return 35;
+    case SDLK_HOME:
+      return 36;
+    case SDLK_LEFT:
+      return 37;
+    case SDLK_UP:
+      return 38;
+    case SDLK_RIGHT:
+      return 39;
+    case SDLK_DOWN:
+      return 40;
+    case SDLK_INSERT:
+      return 45;
+    case SDLK_DELETE:
+      return 46;
+    default:
+      return -1;
+  }
+}
+
+int runWindow(rt::Player& player, const Options& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    rt::warnLog(std::string("cannot open a window (") + SDL_GetError() + "): running headless");
+    return runHeadless(player, options);
+  }
+  int w = static_cast<int>(std::lround(rt::Stage::kWidth * options.scale));
+  int h = static_cast<int>(std::lround(rt::Stage::kHeight * options.scale));
+  SDL_Window* window = SDL_CreateWindow("Zindrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    rt::warnLog(std::string("cannot open a window (") + SDL_GetError() + "): running headless");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return runHeadless(player, options);
+  }
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl) {
+    rt::errorLog(std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 1;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdl, &info);
+  rt::debugLog(std::string("drawing with the ") + info.name + " renderer");
+  {
+    GameWindow game(player, window, sdl);
+    game.run();
+  }
+  takeScreenshot(player, options);
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return 0;
+}
+
+}  // namespace app

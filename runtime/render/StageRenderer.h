@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Geometry.h"
+#include "runtime/render/FontSet.h"
+#include "runtime/render/TextLayout.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace rt {
+
+class Bitmap;
+struct BitmapData;
+class DisplayObject;
+class Stage;
+class TextField;
+
+// Draws the display list into an SDL renderer (software for screenshots, accelerated in the
+// window): transforms, alpha, visibility, each object's shapes (its current frame, its
+// graphics), bitmaps and text fields. The stage quality picks the anti-aliasing: "low" draws
+// straight, "medium" at twice the size and "high" and "best" at four times, scaled down
+// smoothly; bitmaps are smoothed when they ask for it, except at "low".
+class StageRenderer {
+ public:
+  // Does not own the SDL renderer; it must outlive this object.
+  explicit StageRenderer(SDL_Renderer* sdl);
+  ~StageRenderer();
+  StageRenderer(const StageRenderer&) = delete;
+  StageRenderer& operator=(const StageRenderer&) = delete;
+
+  // Draws the whole stage into `viewport` of the current render target (which is not cleared
+  // outside it).
+  void draw(const Stage& stage, const SDL_Rect& viewport);
+
+  void setBackground(std::uint32_t rgb) { background_ = rgb; }
+  // Caps the anti-aliasing factor (1 turns it off), for slow renderers.
+  void setMaxSupersample(int factor) { maxSupersample_ = factor; }
+  // The factor the last draw used.
+  int supersample() const { return lastSupersample_; }
+
+ private:
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0, ascent = 0;
+    long usedInFrame = 0;
+  };
+  struct CachedBlock {
+    TextBlock block;
+    long usedInFrame = 0;
+  };
+  struct BitmapTexture {
+    std::weak_ptr<const BitmapData> data;
+    SDL_Texture* texture = nullptr;
+    long usedInFrame = 0;
+  };
+  class Measure;
+
+  int supersampleFor(const Stage& stage, int w, int h) const;
+  SDL_Texture* targetTexture(int index, int w, int h);
+  void drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha);
+  void drawShape(const ShapeDesc& s, const Matrix& m, double alpha);
+  void drawText(const TextField& t, const Matrix& m, double alpha);
+  void drawBitmap(const Bitmap& b, const Matrix& m, double alpha);
+  void drawTriangles(const std::vector<Point>& points, const std::vector<int>& indices,
+                     const Matrix& m, std::uint32_t rgb, double alpha);
+  void drawQuad(SDL_Texture* texture, double x, double y, double w, double h, const Matrix& m,
+                std::uint32_t rgb, double alpha);
+  TextTexture* textTexture(const TextPiece& piece, bool bold, int pixelSize);
+  const TextBlock& layout(const std::string& text, bool bold, int pixelSize, int wrapWidth);
+  void evictUnused();
+
+  // TTF stays initialised while fonts are open: declared first, released last.
+  struct TtfUse {
+    TtfUse();
+    ~TtfUse();
+  } ttf_;
+  SDL_Renderer* sdl_;
+  FontSet fonts_;
+  std::uint32_t background_ = 0xffffff;
+  int maxSupersample_ = 4;
+  int lastSupersample_ = 1;
+  bool lowQuality_ = false;
+  long frame_ = 0;
+  SDL_Texture* targets_[2] = {nullptr, nullptr};
+  int targetW_[2] = {0, 0}, targetH_[2] = {0, 0};
+  std::map<std::string, TextTexture> textTextures_;
+  std::map<std::string, CachedBlock> blocks_;
+  std::map<const BitmapData*, BitmapTexture> bitmaps_;
+};
+
+}  // namespace rt

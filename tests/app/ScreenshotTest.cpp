@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include "tests/runtime/render/Picture.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string run(const std::string& args, int* status = nullptr) {
+  std::string command = std::string(ZINDREL_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  if (!pipe) return out;
+  std::array<char, 4096> buf;
+  while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
+  int s = pclose(pipe);
+  if (status) *status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  return out;
+}
+
+class HeadlessScreenshot : public ::testing::Test {
+ protected:
+  ~HeadlessScreenshot() override { fs::remove_all(dir_); }
+  fs::path write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name) << text;
+    return dir_ / name;
+  }
+  const std::string movie_ = "--movie " ZINDREL_TEST_DIR "/app/button_movie";
+  fs::path dir_ = zt::makeTempDir();
+};
+
+TEST_F(HeadlessScreenshot, ScriptedTouchPressesTheButtonInTheLastFrame) {
+  fs::path input = write("input.txt",
+                         "# frame, kind, x, y\n"
+                         "3 down 400 240\n"
+                         "2, move, 10, 10\n"
+                         "4 nonsense 1 2\n"
+                         "5 move 400\n");
+  fs::path shot = dir_ / "out.png";
+  int status = -1;
+  std::string out = run("--headless --frames 10 " + movie_ + " --input " + input.string() +
+                            " --screenshot " + shot.string(),
+                        &status);
+  EXPECT_EQ(status, 0) << out;
+  // Bad lines are named with their file and line, and skipped.
+  EXPECT_NE(out.find(input.string() + ":4: expected down, move, up or key"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find(input.string() + ":5: a touch needs x and y"), std::string::npos) << out;
+
+  zt::Picture pic(shot);
+  ASSERT_TRUE(pic.ok()) << out;
+  EXPECT_EQ(pic.width(), 800);
+  EXPECT_TRUE(pic.at(400, 240).near({255, 0, 0})) << "the button shows its down state";
+  EXPECT_GT(pic.countDifferent(0, 0, 800, 60, {255, 255, 255}), 100) << "the caption";
+}
+
+TEST_F(HeadlessScreenshot, WithoutInputTheButtonIsUpAndScaleSizesThePicture) {
+  fs::path shot = dir_ / "up.png";
+  std::string out =
+      run("--headless --frames 2 --scale 0.5 " + movie_ + " --screenshot " + shot.string());
+  zt::Picture pic(shot);
+  ASSERT_TRUE(pic.ok()) << out;
+  EXPECT_EQ(pic.width(), 400);
+  EXPECT_EQ(pic.height(), 240);
+  EXPECT_TRUE(pic.at(200, 120).near({0, 0, 255})) << out;
+}
+
+TEST_F(HeadlessScreenshot, AnUnwritableScreenshotIsLoggedAndTheRunStillEnds) {
+  int status = -1;
+  std::string out = run(
+      "--headless --frames 2 " + movie_ + " --screenshot " + (dir_ / "missing" / "x.png").string(),
+      &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_NE(out.find("[warning] screenshot"), std::string::npos) << out;
+}
+
+}  // namespace

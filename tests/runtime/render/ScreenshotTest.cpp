@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
+#include "tests/runtime/render/Picture.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zt::Picture;
+using zt::Rgb;
+
+const Rgb kWhite{255, 255, 255};
+const Rgb kRed{255, 0, 0};
+const Rgb kBlue{0, 0, 255};
+
+class Screenshot : public ::testing::Test {
+ protected:
+  ~Screenshot() override { fs::remove_all(dir_); }
+
+  // Starts the movie, runs a tick and writes the stage to a PNG.
+  fs::path shoot(zt::Harness& h, const std::string& name = "shot.png", double scale = 1) {
+    if (!h.root()) h.start();
+    h.step(1);
+    fs::path file = dir_ / name;
+    EXPECT_TRUE(rt::writeScreenshot(*h.stage(), file.string(), scale)) << file;
+    return file;
+  }
+
+  fs::path dir_ = zt::makeTempDir();
+};
+
+TEST_F(Screenshot, DrawsVisibleBoxesWithAlphaAndSkipsInvisibleOnes) {
+  zt::Harness h(R"({"main": "Main", "symbols": [
+    {"name": "Main", "children": [
+      {"name": "shown", "symbol": "RedBox", "x": 100, "y": 100},
+      {"name": "hidden", "symbol": "RedBox", "x": 400, "y": 100, "visible": false},
+      {"name": "faint", "symbol": "BlueBox", "x": 100, "y": 300, "alpha": 0.5},
+      {"name": "under", "symbol": "Holder", "x": 400, "y": 300, "visible": false}
+    ]},
+    {"name": "RedBox", "shapes": [{"rect": [0, 0, 100, 100], "color": "#ff0000"}]},
+    {"name": "BlueBox", "shapes": [{"rect": [0, 0, 100, 100], "color": "#0000ff"},
+                                   {"rect": [0, 0, 100, 100], "color": "#00ff00", "hitOnly": true}]},
+    {"name": "Holder", "children": [{"name": "inner", "symbol": "RedBox"}]}
+  ]})");
+  Picture pic(shoot(h));
+  ASSERT_TRUE(pic.ok());
+  EXPECT_EQ(pic.width(), 800);
+  EXPECT_EQ(pic.height(), 480);
+  EXPECT_TRUE(pic.at(150, 150).near(kRed));
+  EXPECT_TRUE(pic.at(50, 50).near(kWhite));
+  EXPECT_EQ(pic.countDifferent(400, 100, 100, 100, kWhite, 8), 0);  // invisible
+  EXPECT_EQ(pic.countDifferent(400, 300, 100, 100, kWhite, 8), 0);  // under an invisible parent
+  EXPECT_TRUE(pic.at(150, 350).near({128, 128, 255}, 10));          // half blue, no green
+}
+
+TEST_F(Screenshot, RotationAndNegativeScalePlaceTheMarker) {
+  // The marker sits to the right of its clip's origin: x 40..60, y -5..5.
+  const char* json = R"({"main": "Main", "symbols": [
+    {"name": "Main", "children": [
+      {"name": "turned", "symbol": "Marker", "x": 200, "y": 240, "rotation": 90},
+      {"name": "mirrored", "symbol": "Marker", "x": 600, "y": 240, "scaleX": -1},
+      {"name": "flipped", "symbol": "Holder", "x": 400, "y": 100, "scaleY": -2}
+    ]},
+    {"name": "Marker", "shapes": [{"rect": [40, -5, 20, 10], "color": "#0000ff"}]},
+    {"name": "Holder", "children": [{"name": "m", "symbol": "Marker", "rotation": -90}]}
+  ]})";
+  zt::Harness h(json);
+  Picture pic(shoot(h));
+  ASSERT_TRUE(pic.ok());
+  // Rotated 90 degrees: the marker points down.
+  EXPECT_TRUE(pic.at(200, 290).near(kBlue));
+  EXPECT_TRUE(pic.at(250, 240).near(kWhite));
+  // Mirrored: it points left.
+  EXPECT_TRUE(pic.at(550, 240).near(kBlue));
+  EXPECT_TRUE(pic.at(650, 240).near(kWhite));
+  // Turned up inside a parent flipped and stretched vertically: it points down, twice as far.
+  EXPECT_TRUE(pic.at(400, 200).near(kBlue));
+  EXPECT_TRUE(pic.at(400, 100 - 100).near(kWhite));
+}
+
+TEST_F(Screenshot, CaptionsInEveryScriptProduceInkInTheirBoxAndColour) {
+  // One caption per script of the eleven languages, black on white, 28 units high.
+  const std::vector<std::string> captions = {"Options",  "الخيارات",   "选项", "Настройки",
+                                             "Tùy chọn", "オプション", "옵션", "250 قطعة نقدية"};
+  std::string texts;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    texts += std::string(i ? "," : "") + R"({"name": "t)" + std::to_string(i) +
+             R"(", "box": [20, )" + std::to_string(10 + 55 * i) +
+             R"(, 360, 50], "size": 28, "color": "#000000", "text": ")" + captions[i] + "\"}";
+  }
+  zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main", "texts": [)" + texts + "]}]}");
+  Picture pic(shoot(h));
+  ASSERT_TRUE(pic.ok());
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    int top = 10 + 55 * static_cast<int>(i);
+    EXPECT_GT(pic.countDifferent(20, top, 360, 50, kWhite), 40) << captions[i];
+    EXPECT_EQ(pic.countDifferent(400, top, 400, 50, kWhite, 8), 0) << captions[i];
+  }
+  EXPECT_FALSE(h.log().contains("no font file")) << "a font of the eleven languages is missing";
+}
+
+TEST_F(Screenshot, TextAlignsInItsBoxAndFollowsCodeChanges) {
+  zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main", "texts": [
+    {"name": "l", "box": [0, 0, 800, 40], "size": 24, "text": "Left"},
+    {"name": "c", "box": [0, 100, 800, 40], "size": 24, "align": "center", "text": "Mid"},
+    {"name": "r", "box": [0, 200, 800, 40], "size": 24, "align": "right", "text": "Right"},
+    {"name": "m", "box": [0, 300, 800, 100], "size": 24, "valign": "bottom", "text": "x",
+     "color": "#ff0000", "bold": true}
+  ]}]})");
+  h.start();
+  h.root()->child<rt::TextField>("m")->setText("Low");
+  Picture pic(shoot(h));
+  ASSERT_TRUE(pic.ok());
+  auto inkIn = [&](int x, int y, int w, int hh) { return pic.countDifferent(x, y, w, hh, kWhite); };
+  EXPECT_GT(inkIn(0, 0, 100, 40), 20);
+  EXPECT_EQ(inkIn(100, 0, 700, 40), 0);
+  EXPECT_GT(inkIn(350, 100, 100, 40), 20);
+  EXPECT_EQ(inkIn(0, 100, 300, 40) + inkIn(500, 100, 300, 40), 0);
+  EXPECT_GT(inkIn(700, 200, 100, 40), 20);
+  EXPECT_EQ(inkIn(0, 200, 650, 40), 0);
+  // Bottom of its box, in red.
+  EXPECT_EQ(inkIn(0, 300, 800, 50), 0);
+  EXPECT_GT(inkIn(0, 350, 100, 50), 20);
+  bool red = false;
+  for (int y = 350; y < 400; ++y)
+    for (int x = 0; x < 100; ++x) red = red || pic.at(x, y).near(kRed, 40);
+  EXPECT_TRUE(red);
+}
+
+TEST_F(Screenshot, LongTextWrapsWithinTheBoxWidth) {
+  zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main", "texts": [
+    {"box": [0, 0, 200, 200], "size": 20,
+     "text": "A game already exists. What do you want to do?"},
+    {"box": [400, 0, 200, 200], "size": 20, "text": "已存在一个游戏存档。你想怎么做？"}
+  ]}]})");
+  Picture pic(shoot(h));
+  ASSERT_TRUE(pic.ok());
+  for (int left : {0, 400}) {
+    EXPECT_EQ(pic.countDifferent(left + 200, 0, 200, 200, kWhite, 8), 0) << left;
+    EXPECT_GT(pic.countDifferent(left, 30, 200, 25, kWhite), 20) << left;  // a second line
+  }
+}
+
+TEST_F(Screenshot, QualityLowHasHardEdgesAndHighSmoothsThem) {
+  const char* json = R"({"main": "Main", "symbols": [
+    {"name": "Main", "children": [{"name": "d", "symbol": "Tri", "x": 100, "y": 100}]},
+    {"name": "Tri", "shapes": [{"polygon": [[0, 0], [300, 100], [0, 200]], "color": "#000000"}]}
+  ]})";
+  auto greys = [](const Picture& pic) {
+    int n = 0;
+    for (int y = 100; y < 300; ++y)
+      for (int x = 100; x < 400; ++x) {
+        Rgb c = pic.at(x, y);
+        if (c.r > 40 && c.r < 215) ++n;
+      }
+    return n;
+  };
+  zt::Harness low(json);
+  low.start();
+  low.stage()->setQuality("LOW");
+  Picture hard(shoot(low, "low.png"));
+  zt::Harness high(json);
+  high.start();
+  high.stage()->setQuality("high");
+  Picture smooth(shoot(high, "high.png"));
+  ASSERT_TRUE(hard.ok() && smooth.ok());
+  EXPECT_EQ(greys(hard), 0);
+  EXPECT_GT(greys(smooth), 200);  // along both slanted edges
+  EXPECT_TRUE(smooth.at(150, 200).near({0, 0, 0}));
+}
+
+TEST_F(Screenshot, DrawsGraphicsAndBitmapsMadeByCode) {
+  zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main"}]})");
+  auto root = h.start();
+  auto sprite = std::make_shared<rt::Sprite>();
+  sprite->graphics().beginFill(0x00ff00);
+  sprite->graphics().drawRect(0, 0, 100, 50);
+  sprite->graphics().endFill();
+  sprite->graphics().lineStyle(4, 0x0000ff);
+  sprite->graphics().moveTo(0, 100);
+  sprite->graphics().lineTo(200, 100);
+  sprite->setX(50);
+  sprite->setY(50);
+  root->addChild(sprite);
+
+  auto data = std::make_shared<rt::BitmapData>();
+  data->width = 2;
+  data->height = 1;
+  data->rgba = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
+  auto bitmap = std::make_shared<rt::Bitmap>(data);
+  bitmap->setX(400);
+  bitmap->setY(300);
+  bitmap->setScaleX(100);
+  bitmap->setScaleY(100);
+  root->addChild(bitmap);
+
+  Picture pic(shoot(h));
+  ASSERT_TRUE(pic.ok());
+  EXPECT_TRUE(pic.at(100, 75).near({0, 255, 0}));
+  EXPECT_TRUE(pic.at(150, 150).near(kBlue, 30));  // the line, 4 wide at y 150
+  EXPECT_TRUE(pic.at(150, 160).near(kWhite));
+  EXPECT_TRUE(pic.at(450, 350).near(kRed));
+  EXPECT_TRUE(pic.at(550, 350).near(kBlue));
+  EXPECT_EQ(sprite->width(), 200);  // the drawing counts for bounds
+}
+
+TEST_F(Screenshot, ScaleEnlargesThePicture) {
+  zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main",
+    "shapes": [{"rect": [700, 400, 100, 80], "color": "#ff0000"}]}]})");
+  Picture pic(shoot(h, "big.png", 2));
+  ASSERT_TRUE(pic.ok());
+  EXPECT_EQ(pic.width(), 1600);
+  EXPECT_EQ(pic.height(), 960);
+  EXPECT_TRUE(pic.at(1590, 950).near(kRed));
+  EXPECT_TRUE(pic.at(1390, 790).near(kWhite));
+}
+
+TEST_F(Screenshot, AFileThatCannotBeWrittenIsLoggedAndAnswersFalse) {
+  zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main"}]})");
+  h.start();
+  std::string file = (dir_ / "no-such-folder" / "shot.png").string();
+  EXPECT_FALSE(rt::writeScreenshot(*h.stage(), file));
+  EXPECT_TRUE(h.log().contains("screenshot " + file));
+}
+
+}  // namespace
