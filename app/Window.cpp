@@ -7,10 +7,13 @@
 
 #include "app/Headless.h"
 #include "runtime/app/NativeApplication.h"
+#include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/player/Player.h"
 #include "runtime/render/StageRenderer.h"
+#include "runtime/sound/SdlAudioBackend.h"
+#include "runtime/sound/SoundSystem.h"
 
 namespace app {
 
@@ -225,10 +228,16 @@ int runWindow(rt::Player& player, const Options& options) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdl, &info);
   rt::debugLog(std::string("drawing with the ") + info.name + " renderer");
+  rt::SoundSystem& sound = rt::Runtime::current().service<rt::SoundSystem>();
+  if (!options.mute) {
+    auto audio = std::make_shared<rt::SdlAudioBackend>();
+    if (audio->open()) sound.setBackend(audio);
+  }
   {
     GameWindow game(player, window, sdl);
     game.run();
   }
+  sound.setBackend(std::make_shared<rt::SilentSoundBackend>());
   takeScreenshot(player, options);
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);
