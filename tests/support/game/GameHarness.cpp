@@ -54,6 +54,13 @@ shell::MainTimeline& GameHarness::start() {
   return *main_;
 }
 
+shell::MainTimeline& GameHarness::startAtMainMenu() {
+  start();
+  if (!stepUntil([&] { return main_->gotoPlace == 1; }, 400))
+    throw std::runtime_error("the main menu was not entered");
+  return *main_;
+}
+
 shell::MainTimeline& GameHarness::hub() {
   if (!main_) throw std::runtime_error("the game is not started");
   return *main_;

@@ -51,6 +51,8 @@ class GameHarness {
 
   // Builds the main timeline and runs its frame-1 scripts.
   shell::MainTimeline& start();
+  // Starts and lets the logo play until the main menu place is entered.
+  shell::MainTimeline& startAtMainMenu();
   shell::MainTimeline& hub();
   rt::Player& player() { return player_; }
   rt::Runtime& runtime() { return runtime_.runtime(); }
