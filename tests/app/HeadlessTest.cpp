@@ -12,8 +12,8 @@ struct Outcome {
   std::string output;
 };
 
-Outcome zindrel(const std::string& args) {
-  std::string command = std::string(ZINDREL_BINARY) + " " + args + " 2>&1";
+Outcome zindrel(const std::string& args, const std::string& env = "") {
+  std::string command = env + " " + std::string(ZINDREL_BINARY) + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, ""};
   std::string out;
@@ -39,6 +39,15 @@ TEST(Headless, LogsTheAdvertisingLineWhenAdvertisingIsUnsupported) {
       << off.output;
   Outcome on = zindrel("--headless --frames 5 --ads true");
   EXPECT_EQ(on.output.find(line), std::string::npos) << on.output;
+}
+
+TEST(Headless, AdvertisingUnitFromTheCommandLineOrTheEnvironment) {
+  Outcome flag = zindrel("--headless --frames 2 --verbose --ad-unit unit-from-flag");
+  EXPECT_NE(flag.output.find("initialised with unit unit-from-flag"), std::string::npos)
+      << flag.output;
+  Outcome env = zindrel("--headless --frames 2 --verbose", "ZINDREL_AD_UNIT=unit-from-env");
+  EXPECT_NE(env.output.find("initialised with unit unit-from-env"), std::string::npos)
+      << env.output;
 }
 
 TEST(Headless, RefusesABrokenMovieDescriptionNamingFileAndSymbol) {

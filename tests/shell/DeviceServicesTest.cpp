@@ -164,3 +164,39 @@ TEST(FrameRateProbe, LeavesTheQualityAloneWhileItWaits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The places set the quality from st_qual every frame; under Auto the probe's choice wins over
+// the places' "medium" once the probe has waited.
+TEST(QualitySetting, PlacesFollowTheSettingAndAutoTakesTheProbe) {
+  struct Case {
+    double st_qual;
+    const char* quality;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0, "high"}, {1, "low"}, {2, "medium"}, {3, "high"}, {4, "best"}, {rt::NaN, "best"}}) {
+    SCOPED_TRACE(c.st_qual);
+    zt::GameHarness game;
+    auto& hub = game.startAtMainMenu();
+    hub.st_qual = c.st_qual;
+    game.player().stage()->setQuality("best");
+    for (int i = 0; i < 5; ++i) {
+      game.step();
+      EXPECT_EQ(game.player().stage()->quality(), c.quality);
+    }
+  }
+}
+
+TEST(QualitySetting, AutoIsMediumWhileTheProbeWaits) {
+  zt::GameHarness game;
+  auto& hub = game.startAtMainMenu();
+  hub.st_qual = 0;
+  game.script([&] { hub.fpsrate->frame1(); });  // the probe starts measuring again
+  game.step(100);
+  EXPECT_EQ(game.player().stage()->quality(), "medium");
+  game.step(60);
+  EXPECT_EQ(game.player().stage()->quality(), "high");
+}
+
+}  // namespace
