@@ -120,8 +120,10 @@ class GameWindow {
       }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          rt::debugLog("window: focus lost, the application deactivates");
           rt::NativeApplication::nativeApplication().queueDeactivate();
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          rt::debugLog("window: focus gained, the application activates");
           rt::NativeApplication::nativeApplication().queueActivate();
         }
         break;

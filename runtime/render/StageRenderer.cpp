@@ -186,6 +186,8 @@ void StageRenderer::drawTriangles(const std::vector<Point>& points, const std::v
     Point p = m.apply(points[i]);
     vertices[i] = {{float(p.x), float(p.y)}, c, {0, 0}};
   }
+  // Opaque fills skip blending, which software renderers pay for per pixel.
+  SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(sdl_, nullptr, vertices.data(), int(vertices.size()), indices.data(),
                      int(indices.size()));
 }
