@@ -11,6 +11,7 @@
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/player/Player.h"
+#include "runtime/render/Letterbox.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/sound/SdlAudioBackend.h"
 #include "runtime/sound/SoundSystem.h"
@@ -20,14 +21,6 @@ namespace app {
 namespace {
 
 constexpr double kFramePeriodMs = 1000.0 / 60;
-
-// The largest rectangle of the stage's proportions centred in the output.
-SDL_Rect letterbox(int outW, int outH) {
-  double s = std::min(outW / rt::Stage::kWidth, outH / rt::Stage::kHeight);
-  int w = std::max(1, static_cast<int>(std::lround(rt::Stage::kWidth * s)));
-  int h = std::max(1, static_cast<int>(std::lround(rt::Stage::kHeight * s)));
-  return {(outW - w) / 2, (outH - h) / 2, w, h};
-}
 
 class GameWindow {
  public:
@@ -63,28 +56,19 @@ class GameWindow {
   void present() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
-    viewport_ = letterbox(w, h);
+    box_ = rt::Letterbox::fit(w, h);
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
-    renderer_.draw(*player_.stage(), viewport_);
+    renderer_.draw(*player_.stage(), SDL_Rect{box_.x, box_.y, box_.width, box_.height});
     SDL_RenderPresent(sdl_);
   }
 
-  // Window coordinates of the mouse to stage coordinates.
+  // Window coordinates of the mouse (points) to stage coordinates, through the output's pixels.
   rt::Point toStage(int x, int y) const {
     int winW = 1, winH = 1, outW = 1, outH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
     SDL_GetRendererOutputSize(sdl_, &outW, &outH);
-    double px = x * double(outW) / std::max(winW, 1), py = y * double(outH) / std::max(winH, 1);
-    return {(px - viewport_.x) * rt::Stage::kWidth / std::max(viewport_.w, 1),
-            (py - viewport_.y) * rt::Stage::kHeight / std::max(viewport_.h, 1)};
-  }
-
-  static bool onStage(rt::Point p) {
-    return p.x >= 0 && p.y >= 0 && p.x <= rt::Stage::kWidth && p.y <= rt::Stage::kHeight;
-  }
-  static rt::Point clampToStage(rt::Point p) {
-    return {std::clamp(p.x, 0.0, rt::Stage::kWidth), std::clamp(p.y, 0.0, rt::Stage::kHeight)};
+    return box_.toStage(x * double(outW) / std::max(winW, 1), y * double(outH) / std::max(winH, 1));
   }
 
   void handle(const SDL_Event& e) {
@@ -95,21 +79,21 @@ class GameWindow {
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT && !pressed_) {
           rt::Point p = toStage(e.button.x, e.button.y);
-          if (!onStage(p)) break;  // the bars around the stage are not the screen
+          if (!rt::Letterbox::onStage(p)) break;  // the bars around the stage are not the screen
           pressed_ = true;
           player_.pointerDown(p.x, p.y);
         }
         break;
       case SDL_MOUSEMOTION:
         if (pressed_) {
-          rt::Point p = clampToStage(toStage(e.motion.x, e.motion.y));
+          rt::Point p = rt::Letterbox::clampToStage(toStage(e.motion.x, e.motion.y));
           player_.pointerMove(p.x, p.y);
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && pressed_) {
           pressed_ = false;
-          rt::Point p = clampToStage(toStage(e.button.x, e.button.y));
+          rt::Point p = rt::Letterbox::clampToStage(toStage(e.button.x, e.button.y));
           player_.pointerUp(p.x, p.y);
         }
         break;
@@ -144,7 +128,7 @@ class GameWindow {
   SDL_Window* window_;
   SDL_Renderer* sdl_;
   rt::StageRenderer renderer_;
-  SDL_Rect viewport_{0, 0, 800, 480};
+  rt::Letterbox box_;
   bool quit_ = false;
   bool pressed_ = false;
   bool keptAwake_ = false;
