@@ -28,7 +28,8 @@ struct Ticker : rt::MovieClip {
   explicit Ticker(std::string i) : id(std::move(i)) {}
   void prog(rt::Event&) {
     Recorder::journal().push_back(id);
-    if (extra) extra(*this);
+    // A copy, so a hook that clears itself does not destroy the closure while it runs.
+    if (auto hook = extra) hook(*this);
   }
   void listen() { addEventListener(rt::Event::ENTER_FRAME, this, &Ticker::prog); }
   void unlisten() { removeEventListener(rt::Event::ENTER_FRAME, this, &Ticker::prog); }
