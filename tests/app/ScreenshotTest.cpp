@@ -71,6 +71,20 @@ TEST_F(HeadlessScreenshot, WithoutInputTheButtonIsUpAndScaleSizesThePicture) {
   EXPECT_TRUE(pic.at(200, 120).near({0, 0, 255})) << out;
 }
 
+TEST_F(HeadlessScreenshot, TheGameItselfIsDrawn) {
+  fs::path shot = dir_ / "game.png";
+  int status = -1;
+  std::string out = run("--headless --frames 600 --data-dir " + (dir_ / "data").string() +
+                            " --screenshot " + shot.string(),
+                        &status);
+  EXPECT_EQ(status, 0) << out;
+  zt::Picture pic(shot);
+  ASSERT_TRUE(pic.ok()) << out;
+  // Not one flat colour: the place shown has its art and texts.
+  zt::Rgb corner = pic.at(0, 0);
+  EXPECT_GT(pic.countDifferent(0, 0, 800, 480, corner, 16), 1000) << out;
+}
+
 TEST_F(HeadlessScreenshot, AnUnwritableScreenshotIsLoggedAndTheRunStillEnds) {
   int status = -1;
   std::string out = run(
