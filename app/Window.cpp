@@ -39,7 +39,9 @@ class GameWindow {
       while (SDL_PollEvent(&e)) handle(e);
       if (quit_) break;
       player_.tick();
+      Uint64 drawStart = SDL_GetPerformanceCounter();
       present();
+      adaptQuality((SDL_GetPerformanceCounter() - drawStart) * 1000.0 / frequency);
       followIdleMode();
       // Hold the nominal rate; after a long stall start counting again rather than catch up.
       next += static_cast<Uint64>(kFramePeriodMs * frequency / 1000);
@@ -61,6 +63,15 @@ class GameWindow {
     SDL_RenderClear(sdl_);
     renderer_.draw(*player_.stage(), SDL_Rect{box_.x, box_.y, box_.width, box_.height});
     SDL_RenderPresent(sdl_);
+  }
+
+  // A renderer too slow to draw at twice the size within most of a frame draws straight.
+  void adaptQuality(double drawMs) {
+    slowFrames_ = drawMs > kFramePeriodMs * 0.75 ? slowFrames_ + 1 : 0;
+    if (slowFrames_ < 30 || renderer_.supersample() <= 1) return;
+    renderer_.setMaxSupersample(1);
+    rt::debugLog("window: drawing takes " + std::to_string(int(drawMs)) +
+                 " ms a frame: anti-aliasing off");
   }
 
   // Window coordinates of the mouse (points) to stage coordinates, through the output's pixels.
@@ -132,6 +143,7 @@ class GameWindow {
   bool quit_ = false;
   bool pressed_ = false;
   bool keptAwake_ = false;
+  int slowFrames_ = 0;
 };
 
 }  // namespace

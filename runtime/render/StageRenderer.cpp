@@ -195,6 +195,19 @@ void StageRenderer::drawTriangles(const std::vector<Point>& points, const std::v
 void StageRenderer::drawShape(const ShapeDesc& s, const Matrix& m, double alpha) {
   double detail = detailOf(m);
   if (!(detail > 0)) return;
+  // Upright boxes are plain rectangle fills, far cheaper than triangles in software.
+  bool upright = m.b == 0 && m.c == 0;
+  if (upright && s.kind == ShapeDesc::Kind::rect && s.radius <= 0 && s.fill && s.strokeWidth <= 0) {
+    SDL_Color c = color(s.color, alpha * s.alpha);
+    if (c.a == 0) return;
+    Point a = m.apply({s.x, s.y}), b = m.apply({s.x + s.width, s.y + s.height});
+    SDL_FRect r{float(std::min(a.x, b.x)), float(std::min(a.y, b.y)), float(std::abs(b.x - a.x)),
+                float(std::abs(b.y - a.y))};
+    SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(sdl_, &r);
+    return;
+  }
   std::vector<Point> outline = shapeOutline(s, detail);
   if (s.fill && s.closed) {
     Triangles t;
