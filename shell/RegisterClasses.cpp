@@ -5,6 +5,7 @@
 #include "shell/VornakMc_2_12.h"
 #include "shell/device/FpsRate_Mc_299.h"
 #include "shell/device/NattiveApplication_1.h"
+#include "shell/menus/RegisterMenus.h"
 #include "shell/menus/SubMenu_33.h"
 #include "shell/sound/muzsfx.h"
 
@@ -20,6 +21,7 @@ void registerClasses(rt::ClassRegistry& classes) {
   classes.add<Sfx_Mc_302>("Sfx_Mc_302");
   classes.add<SubMenu_33>("SubMenu_33");
   classes.add<LoadingCubes_2_130>("LoadingCubes_2_130");
+  registerMenuClasses(classes);
 }
 
 }  // namespace shell

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "runtime/core/Number.h"
+
+namespace rt {
+class MovieClip;
+}
+
+namespace shell {
+
+// What an owner writes into a label clip: the caption, the icon frame (0: the caption shows)
+// and the style (the caption holder's frame and its field "txx" + style).
+struct LabelVars {
+  std::string txx;
+  double iconn = 0;
+  double textSize = 1;
+  double upperCase = 2;  // 1: as written; anything else: upper case
+};
+
+// A button's variables: the label's, the click flag and the link switch.
+struct ButtonVars : LabelVars {
+  double act = 1;     // 2: clicked and not yet handled
+  double dalink = 1;  // 2: a click also opens the button's url
+};
+
+// Shows the caption or the icon on the caption holder `boxx1`: icon frame `iconFrame` with its
+// child `boxx` at frame `iconn`, or frame `textSize` with the caption in its field "txx" +
+// textSize. A missing holder, field or icon ends the caller's call (rt::ScriptAbort). A caption
+// that is not valid UTF-8 is written as it is (and logged once per distinct text).
+void refreshCaption(rt::MovieClip& owner, const std::shared_ptr<rt::MovieClip>& boxx1,
+                    const LabelVars& vars, double iconFrame, std::string& lastInvalid);
+
+}  // namespace shell
