@@ -21,6 +21,15 @@ struct GameSettings {
   // The advertising unit of the interstitials.
   std::string advertisingUnit = "ca-app-pub-0000000000000000/0000000000";
 
+  // The studio's list of games in the application store, linked from the main menu.
+  std::string storeGamesUrl = "https://store.vornak.invalid/games";
+  // The two games of the other-games box: their titles (shown as written, in every language)
+  // and their web pages. Only http and https pages are opened.
+  std::string otherGame1Title = "VORNAK GAME 1";
+  std::string otherGame1Url = "https://vornak.invalid/games/1";
+  std::string otherGame2Title = "VORNAK GAME 2";
+  std::string otherGame2Url = "https://vornak.invalid/games/2";
+
   // Builds the start-up tracker (display object, account, mode, visual debug). Empty: analytics
   // is not available and the start-up goes on without a tracker.
   using TrackerFactory = std::function<std::shared_ptr<wa::AnalyticsTracker>(

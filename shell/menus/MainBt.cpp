@@ -5,6 +5,7 @@
 #include "runtime/net/Navigate.h"
 #include "shell/MainTimeline.h"
 #include "shell/menus/Checked.h"
+#include "shell/sound/SoundRule.h"
 
 namespace shell {
 
@@ -20,11 +21,6 @@ bool leftStage(Clip& clip) {
 }
 
 }  // namespace
-
-void playEffectOf(const rt::DisplayObject& clip, double n) {
-  auto sounds = hub(clip)->child<rt::MovieClip>("muzsfx");
-  sounds->child<rt::MovieClip>("sfx")->gotoAndPlay(n);
-}
 
 LabelClip::LabelClip(double iconFrame, double upperCase)
     : iconFrame_(iconFrame), upperCase_(upperCase) {
@@ -88,7 +84,7 @@ void LinkButton::clicked(rt::Event&) {
   ButtonVars& v = vars();
   v.act = 2;
   if (v.dalink == 2) rt::navigateToURL(url, "_blank");
-  playEffectOf(*this, 114);
+  playEffect(*hub(*this), 114);
 }
 
 void LinkButton::rollover(rt::Event&) {

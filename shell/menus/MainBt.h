@@ -86,7 +86,4 @@ class LinkButton : public rt::MovieClip {
 class MainBt_1_8 : public LinkButton {};
 class MainBt_4_24 : public LinkButton {};
 
-// Starts sound effect n on the hub's sound holder (its effect clip plays from frame n).
-void playEffectOf(const rt::DisplayObject& clip, double n);
-
 }  // namespace shell

@@ -1,6 +1,10 @@
 #include "shell/menus/RegisterMenus.h"
 
+#include "shell/menus/EndPages.h"
 #include "shell/menus/MainBt.h"
+#include "shell/menus/MainMenuBoxes.h"
+#include "shell/menus/MainMenu_Mc.h"
+#include "shell/menus/MenuBox_6copy6_87.h"
 #include "shell/menus/PageButtons.h"
 
 namespace shell {
@@ -15,6 +19,17 @@ void registerMenuClasses(rt::ClassRegistry& classes) {
   classes.add<Symbol173_63>("Symbol173_63");
   classes.add<Symbol40_106>("Symbol40_106");
   classes.add<Symbol13_261>("Symbol13_261");
+  classes.add<MainMenu_Mc>("MainMenu_Mc");
+  classes.add<MenuBox_1_15>("MenuBox_1_15");
+  classes.add<MenuBox_1copy4_28>("MenuBox_1copy4_28");
+  classes.add<MenuBox_1copy5_30>("MenuBox_1copy5_30");
+  classes.add<MenuBox_1copy2_27>("MenuBox_1copy2_27");
+  classes.add<MenuBox_1copy3_276>("MenuBox_1copy3_276");
+  classes.add<MenuBox_6copy6_87>("MenuBox_6copy6_87");
+  classes.add<Symbol139_401>("Symbol139_401");
+  classes.add<Symbol139copy_402>("Symbol139copy_402");
+  classes.add<Symbol139copy2_403>("Symbol139copy2_403");
+  classes.add<EndPage_Back>("EndPage_Back");
 }
 
 }  // namespace shell
