@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/es/Text.h"
+#include "runtime/net/Navigate.h"
+#include "runtime/storage/SharedObject.h"
+#include "shell/menus/EndPages.h"
+#include "shell/menus/MainMenuBoxes.h"
+#include "shell/menus/MenuBox_6copy6_87.h"
+#include "shell/menus/SubMenu_33.h"
+#include "tests/shell/menus/MenuTestSupport.h"
+
+namespace {
+
+using zt::captionOf;
+
+// The game on the sub menu (a new record started from the main box) with the language set.
+shell::MainTimeline& startAtSubMenu(zt::GameHarness& game, double langue) {
+  auto& hub = game.startAtMainMenu();
+  game.script([&] { hub.langue = langue; });
+  auto mainBox = std::dynamic_pointer_cast<shell::MenuBox_1_15>(hub.menuu->getChildByName("boxx"));
+  game.step(2);
+  game.tapOn(*mainBox->mc2->bt);
+  game.step();
+  return hub;
+}
+
+template <class T>
+std::shared_ptr<T> onPage(shell::MainTimeline& hub, const char* name) {
+  return std::dynamic_pointer_cast<T>(hub.submenuu->getChildByName(name));
+}
+
+int soundsStarted(zt::GameHarness& game) {
+  return static_cast<int>(game.sounds().records().size());
+}
+
+TEST(EndPage, ShowsItsCaptionsOnTheThirdFrameInTheChosenLanguage) {
+  zt::GameHarness game;
+  auto& hub = startAtSubMenu(game, 6);
+  ASSERT_EQ(hub.gotoPlace, 2);
+  game.script([&] { hub.submenuu->gotoAndStop(11); });
+  auto theEnd = onPage<shell::Symbol139_401>(hub, "end_1");
+  auto studio = onPage<shell::Symbol139copy2_403>(hub, "end_2");
+  auto credits = onPage<shell::Symbol139copy_402>(hub, "end_3");
+  ASSERT_TRUE(theEnd && studio && credits);
+  for (int frame = 1; frame <= 2; ++frame) {
+    EXPECT_EQ(theEnd->currentFrame(), frame);
+    EXPECT_FALSE(theEnd->visible());
+    EXPECT_FALSE(studio->visible());
+    EXPECT_FALSE(credits->visible());
+    game.step();
+  }
+  EXPECT_EQ(theEnd->currentFrame(), 3);
+  EXPECT_TRUE(theEnd->visible() && studio->visible() && credits->visible());
+  game.step(3);
+  EXPECT_EQ(credits->currentFrame(), 3);
+  EXPECT_TRUE(credits->visible());
+
+  auto upper = [&](double n) { return rt::es::toUpperCase(hub.txx(6, n)); };
+  EXPECT_EQ(captionOf(*theEnd->title_1), upper(78));
+  EXPECT_EQ(zt::holderOf(*theEnd->title_1)->currentFrame(), 1);
+  EXPECT_EQ(captionOf(*studio->title_1), upper(80));
+  EXPECT_EQ(zt::holderOf(*studio->title_1)->currentFrame(), 7);
+  EXPECT_EQ(captionOf(*credits->title_1), upper(79));
+  EXPECT_EQ(captionOf(*credits->title_2), upper(81));
+  EXPECT_EQ(captionOf(*credits->title_4), upper(83));
+  EXPECT_EQ(zt::holderOf(*credits->title_3)->currentFrame(), 9);
+  EXPECT_EQ(captionOf(*credits->title_5), hub.txx(6, 84));  // the players keep their case
+  EXPECT_EQ(captionOf(*credits->title_7), hub.txx(6, 86));
+  EXPECT_EQ(zt::holderOf(*credits->title_7)->currentFrame(), 5);
+
+  // The way back to the home page.
+  auto back = onPage<shell::EndPage_Back>(hub, "back");
+  ASSERT_TRUE(back);
+  game.tapOn(*back->mc0->bt);
+  game.step();
+  EXPECT_EQ(hub.submenuu->currentFrame(), 2);
+}
+
+class OtherGames : public ::testing::Test {
+ protected:
+  void open(double langue) {
+    hub = &startAtSubMenu(game, langue);
+    game.script([&] { hub->submenuu->gotoAndStop(20); });
+    game.step(2);
+    box = onPage<shell::MenuBox_6copy6_87>(*hub, "boxx");
+    ASSERT_TRUE(box);
+  }
+  zt::GameHarness game;
+  shell::MainTimeline* hub = nullptr;
+  std::shared_ptr<shell::MenuBox_6copy6_87> box;
+};
+
+TEST_F(OtherGames, TapsOpenTheGamesPagesWithoutASound) {
+  open(1);
+  int before = soundsStarted(game);
+  game.tapOn(*box->bt1);
+  game.step();
+  game.tapOn(*box->bt2);
+  game.step();
+  ASSERT_EQ(rt::openedLinks().size(), 2u);
+  EXPECT_EQ(rt::openedLinks()[0].url, shell::gameSettings().otherGame1Url);
+  EXPECT_EQ(rt::openedLinks()[1].url, shell::gameSettings().otherGame2Url);
+  EXPECT_EQ(rt::openedLinks()[1].window, "_blank");
+  EXPECT_EQ(soundsStarted(game), before);
+  EXPECT_EQ(hub->submenuu->currentFrame(), 20);
+
+  game.tapOn(*box->mc0->bt);
+  game.step();
+  EXPECT_EQ(soundsStarted(game), before + 1);
+  EXPECT_EQ(game.sounds().records().back().sound.id, "sfx_114");
+  EXPECT_EQ(hub->submenuu->currentFrame(), 2);
+}
+
+TEST_F(OtherGames, TitlesReadTheSameInEveryLanguageOnlyTheHeadingChanges) {
+  for (double langue : {1.0, 3.0, 10.0}) {
+    SCOPED_TRACE(langue);
+    zt::GameHarness fresh;
+    auto& hub = startAtSubMenu(fresh, langue);
+    fresh.script([&] { hub.submenuu->gotoAndStop(20); });
+    fresh.step(3);
+    auto games = onPage<shell::MenuBox_6copy6_87>(hub, "boxx");
+    ASSERT_TRUE(games);
+    EXPECT_EQ(captionOf(*games->title1), shell::gameSettings().otherGame1Title);
+    EXPECT_EQ(captionOf(*games->title2), shell::gameSettings().otherGame2Title);
+    EXPECT_EQ(captionOf(*games->title3), rt::es::toUpperCase(hub.txx(langue, 128)));
+    EXPECT_EQ(zt::holderOf(*games->title3)->currentFrame(), 12);
+  }
+}
+
+// A configured page that is not a web page is refused with a log line; nothing breaks.
+TEST_F(OtherGames, APageThatIsNotAWebPageIsRefused) {
+  shell::gameSettings().otherGame1Url = "javascript:alert(1)";
+  open(1);
+  game.tapOn(*box->bt1);
+  game.step();
+  EXPECT_TRUE(rt::openedLinks().empty());
+  EXPECT_TRUE(game.log().contains("navigateToURL refused"));
+  game.tapOn(*box->bt2);
+  game.step();
+  EXPECT_EQ(rt::openedLinks().size(), 1u);
+}
+
+// The language box in the sub menu returns to the sub menu's own page 3.
+TEST(SubMenuLanguage, StoresTheChoiceAndReturnsToTheOptionsPage) {
+  zt::GameHarness game;
+  auto& hub = startAtSubMenu(game, 1);
+  game.script([&] { hub.submenuu->gotoAndStop(4); });
+  game.step(2);
+  auto languages = onPage<shell::MenuBox_1copy2_27>(hub, "boxx");
+  ASSERT_TRUE(languages);
+  game.tapOn(*languages->mc[10]->bt);
+  game.step();
+  EXPECT_EQ(hub.langue, 11);
+  EXPECT_EQ(hub.user->data()->get("langue").toNumber(), 11);
+  EXPECT_EQ(hub.submenuu->currentFrame(), 3);
+  game.step();
+  EXPECT_FALSE(languages->allVars.has_value());
+}
+
+}  // namespace
