@@ -34,6 +34,19 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
       ->envname("ZINDREL_ANALYTICS_ACCOUNT");
   cli.add_option("--ad-unit", options.advertisingUnit, "Advertising unit identifier")
       ->envname("ZINDREL_AD_UNIT");
+  cli.add_option("--store-url", options.storeGamesUrl,
+                 "Web page of the studio's games in the store (main menu)")
+      ->envname("ZINDREL_STORE_URL");
+  cli.add_option("--other-game-1-title", options.otherGame1Title,
+                 "Title of the first game of the other-games box")
+      ->envname("ZINDREL_OTHER_GAME_1_TITLE");
+  cli.add_option("--other-game-1-url", options.otherGame1Url, "Web page of the first other game")
+      ->envname("ZINDREL_OTHER_GAME_1_URL");
+  cli.add_option("--other-game-2-title", options.otherGame2Title,
+                 "Title of the second game of the other-games box")
+      ->envname("ZINDREL_OTHER_GAME_2_TITLE");
+  cli.add_option("--other-game-2-url", options.otherGame2Url, "Web page of the second other game")
+      ->envname("ZINDREL_OTHER_GAME_2_URL");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -21,6 +21,8 @@ struct Options {
   // Deployment values of the game; empty: the game's placeholders.
   std::string analyticsAccount;
   std::string advertisingUnit;
+  std::string storeGamesUrl;
+  std::string otherGame1Title, otherGame1Url, otherGame2Title, otherGame2Url;
 
   // Front end.
   std::string inputFile;       // scripted touches and keys of a headless run

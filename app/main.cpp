@@ -67,6 +67,14 @@ int main(int argc, char** argv) {
   shell::GameSettings& game = shell::gameSettings();
   if (!options.analyticsAccount.empty()) game.analyticsAccount = options.analyticsAccount;
   if (!options.advertisingUnit.empty()) game.advertisingUnit = options.advertisingUnit;
+  auto setIfGiven = [](std::string& setting, const std::string& given) {
+    if (!given.empty()) setting = given;
+  };
+  setIfGiven(game.storeGamesUrl, options.storeGamesUrl);
+  setIfGiven(game.otherGame1Title, options.otherGame1Title);
+  setIfGiven(game.otherGame1Url, options.otherGame1Url);
+  setIfGiven(game.otherGame2Title, options.otherGame2Title);
+  setIfGiven(game.otherGame2Url, options.otherGame2Url);
 
   rt::Player player(movie);
   shell::registerClasses(player.classes());
