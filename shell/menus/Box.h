@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "runtime/events/Event.h"
 #include "runtime/timeline/MovieClip.h"
@@ -52,7 +54,7 @@ inline bool clicked(const std::shared_ptr<LinkButton>& button, const rt::MovieCl
 // The caption of a label or button: a text and, when given, its style.
 inline void caption(LabelVars& vars, std::string text, double textSize = rt::NaN) {
   vars.txx = std::move(text);
-  if (textSize == textSize) vars.textSize = textSize;
+  if (!std::isnan(textSize)) vars.textSize = textSize;
 }
 
 // The menu clip holding the box (its parent), for page changes: `menu.gotoAndStop(page)`.
