@@ -39,9 +39,7 @@ class GameWindow {
       while (SDL_PollEvent(&e)) handle(e);
       if (quit_) break;
       player_.tick();
-      Uint64 drawStart = SDL_GetPerformanceCounter();
-      present();
-      adaptQuality((SDL_GetPerformanceCounter() - drawStart) * 1000.0 / frequency);
+      adaptQuality(present() * 1000.0 / frequency);
       followIdleMode();
       // Hold the nominal rate; after a long stall start counting again rather than catch up.
       next += static_cast<Uint64>(kFramePeriodMs * frequency / 1000);
@@ -55,14 +53,19 @@ class GameWindow {
   }
 
  private:
-  void present() {
+  // Draws and shows the frame; answers how long drawing took (not showing, which may wait for
+  // the screen), in performance-counter ticks.
+  Uint64 present() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     box_ = rt::Letterbox::fit(w, h);
+    Uint64 start = SDL_GetPerformanceCounter();
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     renderer_.draw(*player_.stage(), SDL_Rect{box_.x, box_.y, box_.width, box_.height});
+    Uint64 drawn = SDL_GetPerformanceCounter() - start;
     SDL_RenderPresent(sdl_);
+    return drawn;
   }
 
   // A renderer too slow to draw at twice the size within most of a frame draws straight.
