@@ -41,10 +41,10 @@ struct Collector {
 // real time: the network answers in real time, whatever the clock of the runtime).
 template <class Pred>
 bool pumpUntil(rt::Runtime& runtime, Pred done) {
-  for (int i = 0; i < 10000; ++i) {
+  for (int i = 0; i < 50000; ++i) {
     runtime.deliverArrivals();
     if (done()) return true;
-    usleep(1000);
+    usleep(200);
   }
   return false;
 }

@@ -23,7 +23,10 @@ constexpr double kVisitSeconds = 1577880000;
 
 struct GIFRequestTest : ::testing::Test {
   GIFRequestTest() {
-    rt.runtime().clock().useVirtualTime();
+    // Waiting for the network runs ticks: time moves only when a test moves it.
+    rt.runtime().clock().useVirtualTime(rt::VirtualTimeOptions{.advancePerTick = false});
+    rt.runtime().clock().advanceVirtualTime(1000);  // a request done at 0 ms looks unfinished
+    rt.runtime().clock().setVirtualWallClock(kWallMs);
     config->remoteGIFpath = collector.url();
     debug->layout = layout;
     session()->trackCount(0);
