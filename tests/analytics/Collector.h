@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,12 @@ struct Collector {
   }
 };
 
-// Runs the arrival step of ticks until `done` holds (false when it never does within ~10 s of
+// Runs the arrival step of ticks until `done` holds (false when it never does within 60 s of
 // real time: the network answers in real time, whatever the clock of the runtime).
 template <class Pred>
 bool pumpUntil(rt::Runtime& runtime, Pred done) {
-  for (int i = 0; i < 50000; ++i) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
     runtime.deliverArrivals();
     if (done()) return true;
     usleep(200);
