@@ -10,7 +10,9 @@
 
 namespace rt {
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+  if (mask_) --mask_->maskUsers_;
+}
 
 std::string describe(const DisplayObject& o) {
   std::string kind = o.kindName();
@@ -163,6 +165,16 @@ void DisplayObject::listenersChanged(const std::string& type, bool nowHasListene
   auto me = weak_from_this().lock();
   if (!player || !me) return;
   player->enterFrameListenersChanged(std::static_pointer_cast<DisplayObject>(me), nowHasListeners);
+}
+
+}  // namespace rt
+
+namespace rt {
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+  if (mask_) --mask_->maskUsers_;
+  mask_ = std::move(mask);
+  if (mask_) ++mask_->maskUsers_;
 }
 
 }  // namespace rt

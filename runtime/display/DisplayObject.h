@@ -86,6 +86,12 @@ class DisplayObject : public EventDispatcher {
   // Descendants in display order (containers override).
   virtual void visitChildren(const std::function<void(const DisplayObject&)>& fn) const {}
 
+  // The object whose shapes' bounds clip this one when drawn. An object used as a mask is
+  // neither drawn nor hit by the pointer.
+  std::shared_ptr<DisplayObject> mask() const { return mask_; }
+  void setMask(std::shared_ptr<DisplayObject> mask);
+  bool isMask() const { return maskUsers_ > 0; }
+
   EventDispatcher* bubbleParent() const override;
   // What kind of object this is, for log lines ("clip Foo_12", "text field").
   virtual std::string kindName() const { return "display object"; }
@@ -107,6 +113,8 @@ class DisplayObject : public EventDispatcher {
   bool mouseEnabled_ = true;
   std::string name_;
   DisplayObjectContainer* parent_ = nullptr;
+  std::shared_ptr<DisplayObject> mask_;
+  int maskUsers_ = 0;
 };
 
 // Text of a display object for log lines: its name or its kind.

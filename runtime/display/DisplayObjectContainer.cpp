@@ -10,15 +10,18 @@ namespace rt {
 
 namespace {
 
-// ADDED_TO_STAGE / REMOVED_FROM_STAGE to an object and its descendants, parents first.
+// ADDED_TO_STAGE / REMOVED_FROM_STAGE to an object and its descendants, parents first. The
+// children are taken before the parent's handlers run: a child they add was notified by its
+// own addChild, so it is not notified twice.
 void notifyStage(DisplayObject& o, const std::string& type) {
+  std::vector<std::shared_ptr<DisplayObject>> snapshot;
+  auto* c = dynamic_cast<DisplayObjectContainer*>(&o);
+  if (c) snapshot = c->children();
   Event e(type);
   o.dispatchEvent(e);
-  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
-    auto snapshot = c->children();
-    for (auto& child : snapshot)
-      if (child->parent() == c) notifyStage(*child, type);
-  }
+  if (!c) return;
+  for (auto& child : snapshot)
+    if (child->parent() == c) notifyStage(*child, type);
 }
 
 }  // namespace

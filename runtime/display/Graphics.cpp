@@ -72,6 +72,40 @@ void Graphics::drawRoundRect(double x, double y, double width, double height, do
   shapes_.push_back(s);
 }
 
+void Graphics::drawRoundRectComplex(double x, double y, double width, double height, double topLeft,
+                                    double topRight, double bottomLeft, double bottomRight) {
+  if (!finite({x, y, width, height})) return;
+  closePath();
+  double w = std::abs(width), h = std::abs(height);
+  x = std::min(x, x + width);
+  y = std::min(y, y + height);
+  auto radius = [&](double r) {
+    return std::isfinite(r) && r > 0 ? std::min({r, w / 2, h / 2}) : 0.0;
+  };
+  ShapeDesc s = styled(ShapeDesc::Kind::polygon);
+  s.closed = true;
+  constexpr int kSteps = 6;
+  constexpr double kPi = 3.14159265358979323846;
+  // Corners clockwise from the top left: centre of the arc and its start angle.
+  auto corner = [&](double r, double cx, double cy, double start) {
+    if (r == 0) {
+      s.points.emplace_back(cx, cy);
+      return;
+    }
+    for (int i = 0; i <= kSteps; ++i) {
+      double a = start + (kPi / 2) * i / kSteps;
+      s.points.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+  };
+  double tl = radius(topLeft), tr = radius(topRight), br = radius(bottomRight),
+         bl = radius(bottomLeft);
+  corner(tl, x + tl, y + tl, kPi);
+  corner(tr, x + w - tr, y + tr, 1.5 * kPi);
+  corner(br, x + w - br, y + h - br, 0);
+  corner(bl, x + bl, y + h - bl, kPi / 2);
+  shapes_.push_back(std::move(s));
+}
+
 void Graphics::drawCircle(double x, double y, double radius) {
   drawEllipse(x - radius, y - radius, 2 * radius, 2 * radius);
 }

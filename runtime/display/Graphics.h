@@ -25,6 +25,9 @@ class Graphics {
   void drawRect(double x, double y, double width, double height);
   void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                      double ellipseHeight = std::numeric_limits<double>::quiet_NaN());
+  // A rectangle with its own radius at each corner (0: square), as one polygon.
+  void drawRoundRectComplex(double x, double y, double width, double height, double topLeft,
+                            double topRight, double bottomLeft, double bottomRight);
   void drawCircle(double x, double y, double radius);
   void drawEllipse(double x, double y, double width, double height);
   void moveTo(double x, double y);

@@ -20,3 +20,15 @@ void Stage::setQuality(const std::string& q) {
 }
 
 }  // namespace rt
+
+namespace rt {
+
+void Stage::setStageSize(double width, double height) {
+  if (!(width >= 0) || !(height >= 0)) return;
+  width_ = width;
+  height_ = height;
+  Event e(Event::RESIZE);
+  dispatchEvent(e);
+}
+
+}  // namespace rt

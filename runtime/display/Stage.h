@@ -13,8 +13,10 @@ class Stage : public DisplayObjectContainer {
   static constexpr double kWidth = 800;
   static constexpr double kHeight = 480;
 
-  double stageWidth() const { return kWidth; }
-  double stageHeight() const { return kHeight; }
+  double stageWidth() const { return width_; }
+  double stageHeight() const { return height_; }
+  // A new size of the stage area (the window keeps 800 x 480); dispatches RESIZE.
+  void setStageSize(double width, double height);
 
   // Rendering quality: "low", "medium", "high" or "best" (any letter case; reported in lower
   // case). Anything else is ignored and logged.
@@ -29,6 +31,8 @@ class Stage : public DisplayObjectContainer {
   void setMainTimeline(const std::shared_ptr<DisplayObject>& root) { root_ = root; }
 
  private:
+  double width_ = kWidth;
+  double height_ = kHeight;
   std::string quality_ = "high";
   std::weak_ptr<DisplayObject> focus_;
   std::weak_ptr<DisplayObject> root_;

@@ -25,7 +25,7 @@ bool canTarget(const DisplayObject& o) {
 
 // Topmost first; invisible objects neither take nor block the pointer.
 Hit hitAt(DisplayObject& o, Point p, const Matrix& toStage) {
-  if (!o.visible()) return {};
+  if (!o.visible() || o.isMask()) return {};
   if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
     auto children = c->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {

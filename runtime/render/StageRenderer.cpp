@@ -135,6 +135,7 @@ void StageRenderer::draw(const Stage& stage, const SDL_Rect& viewport) {
     SDL_RenderFillRect(sdl_, &viewport);
   }
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  base_ = base;
   for (const auto& child : stage.children()) drawObject(*child, base, 1);
 
   if (canvas) {
@@ -158,14 +159,44 @@ void StageRenderer::draw(const Stage& stage, const SDL_Rect& viewport) {
   evictUnused();
 }
 
+bool StageRenderer::clipToMask(const DisplayObject& o, SDL_Rect& previous, bool& hadClip) {
+  Bounds b;
+  o.mask()->addBounds(base_.after(o.mask()->concatenatedMatrix()), b);
+  hadClip = SDL_RenderIsClipEnabled(sdl_);
+  SDL_RenderGetClipRect(sdl_, &previous);
+  if (b.empty) return false;
+  SDL_Rect r{static_cast<int>(std::floor(b.minX)), static_cast<int>(std::floor(b.minY)), 0, 0};
+  r.w = static_cast<int>(std::ceil(b.maxX)) - r.x;
+  r.h = static_cast<int>(std::ceil(b.maxY)) - r.y;
+  if (hadClip && !SDL_IntersectRect(&previous, &r, &r)) return false;
+  if (r.w <= 0 || r.h <= 0) return false;
+  SDL_RenderSetClipRect(sdl_, &r);
+  return true;
+}
+
 void StageRenderer::drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
-  if (!o.visible()) return;
+  if (!o.visible() || o.isMask()) return;
   double alpha = parentAlpha * std::min(o.alpha(), 1.0);
   if (!(alpha > 0)) return;  // also NaN
   Matrix m = parent.after(o.localMatrix());
   if (!std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) return;
+  if (o.mask() && o.mask()->stage()) {
+    SDL_Rect previous{};
+    bool hadClip = false;
+    if (clipToMask(o, previous, hadClip)) drawContent(o, m, alpha);
+    SDL_RenderSetClipRect(sdl_, hadClip ? &previous : nullptr);
+    return;
+  }
+  drawContent(o, m, alpha);
+}
+
+void StageRenderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha) {
   if (auto* text = dynamic_cast<const TextField*>(&o)) {
-    drawText(*text, m, alpha);
+    if (text->isHtml()) {
+      drawHtmlText(*text, m, alpha);
+    } else {
+      drawText(*text, m, alpha);
+    }
   } else if (auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
     drawBitmap(*bitmap, m, alpha);
   } else {
@@ -311,6 +342,38 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, double alp
       double y = lineTop + (block.ascent - t->ascent) / pxPerUnit;
       drawQuad(t->texture, left + piece.x / pxPerUnit, y, t->width / pxPerUnit,
                t->height / pxPerUnit, m, d.color, alpha);
+    }
+  }
+}
+
+void StageRenderer::drawHtmlText(const TextField& field, const Matrix& m, double alpha) {
+  double k = detailOf(m);
+  if (!(k > 0)) return;
+  const TextDesc& d = field.format();
+  for (const TextRun& run : field.runs()) {
+    if (run.text.empty() || !(run.size > 0)) continue;
+    int pixelSize = static_cast<int>(std::lround(std::clamp(run.size * k, 1.0, 512.0)));
+    double pxPerUnit = k / (run.size * k / pixelSize);
+    const TextBlock& block = layout(run.text, run.bold, pixelSize, 1 << 24);
+    double left = d.x + run.x;
+    double top = d.y + run.y;
+    for (const TextLine& line : block.lines) {
+      for (const TextPiece& piece : line.pieces) {
+        TextTexture* t = textTexture(piece, run.bold, pixelSize);
+        if (!t) continue;
+        double y = top + (block.ascent - t->ascent) / pxPerUnit;
+        drawQuad(t->texture, left + piece.x / pxPerUnit, y, t->width / pxPerUnit,
+                 t->height / pxPerUnit, m, run.color, alpha);
+      }
+    }
+    if (run.underline) {
+      ShapeDesc bar;
+      bar.x = left;
+      bar.y = top + block.ascent / pxPerUnit + 1;
+      bar.width = run.width;
+      bar.height = std::max(run.size / 14, 1 / k);
+      bar.color = run.color;
+      drawShape(bar, m, alpha);
     }
   }
 }

@@ -65,8 +65,13 @@ class StageRenderer {
   int supersampleFor(const Stage& stage, int w, int h) const;
   SDL_Texture* targetTexture(int index, int w, int h);
   void drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha);
+  // The object's own drawing and its children under the matrix m.
+  void drawContent(const DisplayObject& o, const Matrix& m, double alpha);
   void drawShape(const ShapeDesc& s, const Matrix& m, double alpha);
   void drawText(const TextField& t, const Matrix& m, double alpha);
+  void drawHtmlText(const TextField& t, const Matrix& m, double alpha);
+  // Narrows the clip to the bounds of the object's mask; false when nothing is left to draw.
+  bool clipToMask(const DisplayObject& o, SDL_Rect& previous, bool& hadClip);
   void drawBitmap(const Bitmap& b, const Matrix& m, double alpha);
   void drawTriangles(const std::vector<Point>& points, const std::vector<int>& indices,
                      const Matrix& m, std::uint32_t rgb, double alpha);
@@ -88,6 +93,7 @@ class StageRenderer {
   int lastSupersample_ = 1;
   bool lowQuality_ = false;
   long frame_ = 0;
+  Matrix base_;  // stage to the current render target
   SDL_Texture* targets_[2] = {nullptr, nullptr};
   int targetW_[2] = {0, 0}, targetH_[2] = {0, 0};
   std::map<std::string, TextTexture> textTextures_;
