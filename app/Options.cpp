@@ -32,6 +32,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
       ->envname("ZINDREL_DATA_DIR");
   cli.add_option("--analytics-account", options.analyticsAccount, "Analytics account identifier")
       ->envname("ZINDREL_ANALYTICS_ACCOUNT");
+  cli.add_flag("--analytics-debug", options.analyticsDebug,
+               "Show the analytics debug panel (space shows or hides it, backspace ends it)")
+      ->envname("ZINDREL_ANALYTICS_DEBUG");
   cli.add_option("--ad-unit", options.advertisingUnit, "Advertising unit identifier")
       ->envname("ZINDREL_AD_UNIT");
   cli.add_option("--store-url", options.storeGamesUrl,

@@ -20,6 +20,7 @@ struct Options {
   std::string dataDir;  // shared objects; empty: the default
   // Deployment values of the game; empty: the game's placeholders.
   std::string analyticsAccount;
+  bool analyticsDebug = false;  // the analytics debug panel on the start-up tracker
   std::string advertisingUnit;
   std::string storeGamesUrl;
   std::string otherGame1Title, otherGame1Url, otherGame2Title, otherGame2Url;

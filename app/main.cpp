@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   if (!options.dataDir.empty()) rt::storageSettings().dataDirectory = options.dataDir;
   shell::GameSettings& game = shell::gameSettings();
   if (!options.analyticsAccount.empty()) game.analyticsAccount = options.analyticsAccount;
+  game.analyticsVisualDebug = options.analyticsDebug;
   if (!options.advertisingUnit.empty()) game.advertisingUnit = options.advertisingUnit;
   auto setIfGiven = [](std::string& setting, const std::string& given) {
     if (!given.empty()) setting = given;

@@ -30,6 +30,9 @@ struct GameSettings {
   std::string otherGame2Title = "VORNAK GAME 2";
   std::string otherGame2Url = "https://vornak.invalid/games/2";
 
+  // The start-up tracker shows the analytics debug panel (a developer's setting; off in the game).
+  bool analyticsVisualDebug = false;
+
   // Builds the start-up tracker (display object, account, mode, visual debug). Empty: analytics
   // is not available and the start-up goes on without a tracker.
   using TrackerFactory = std::function<std::shared_ptr<wa::AnalyticsTracker>(

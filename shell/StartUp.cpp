@@ -23,7 +23,8 @@ std::shared_ptr<wa::AnalyticsTracker> makeTracker(rt::DisplayObject& display) {
     return nullptr;
   }
   try {
-    return settings.trackerFactory(display, settings.analyticsAccount, "AS3", false);
+    return settings.trackerFactory(display, settings.analyticsAccount, "AS3",
+                                   settings.analyticsVisualDebug);
   } catch (const std::exception& e) {
     rt::warnLog(std::string("analytics tracker could not be built: ") + e.what());
   }

@@ -74,6 +74,15 @@ TEST(StartUp, FrameOneSetsTheSameWithOrWithoutAdvertising) {
   }
 }
 
+// The developer's setting (--analytics-debug) asks the start-up tracker for the debug panel.
+TEST(StartUp, TheAnalyticsDebugSettingReachesTheStartUpTracker) {
+  zt::GameHarness game;
+  shell::gameSettings().analyticsVisualDebug = true;
+  game.start();
+  ASSERT_NE(game.tracker(), nullptr);
+  EXPECT_TRUE(game.tracker()->visualDebug);
+}
+
 // Analytics never stops the start-up: without a tracker factory, or with one that throws, one
 // line is logged and the rest of frame 1 runs.
 TEST(StartUp, AnalyticsThatCannotBeBuiltDoesNotStopFrameOne) {
