@@ -19,7 +19,7 @@ double advance(const std::string& text, double size, bool bold) {
   std::size_t points = 0;
   for (unsigned char c : text)
     if ((c & 0xC0) != 0x80) ++points;
-  return points * size * (bold ? 0.62 : 0.58);
+  return points * size * (bold ? 0.7 : 0.6);
 }
 
 std::string lower(std::string s) {
