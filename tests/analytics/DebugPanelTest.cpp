@@ -275,12 +275,20 @@ TEST_F(DebugPanel, AnUnknownPanelOnlyWritesALogLine) {
   EXPECT_TRUE(h.log().contains("panel \"nothing\" not found"));
 }
 
-TEST_F(DebugPanel, NoticesWaitWhileTheDisplayIsOffTheStage) {
-  auto offStage = std::make_shared<rt::Sprite>();
-  layout = std::make_shared<Layout>(debug, offStage);
+TEST_F(DebugPanel, NoticesWaitWhileTheDisplayIsOffTheStageAndComeAfterTheNextOne) {
+  auto display = std::make_shared<rt::Sprite>();
+  layout = std::make_shared<Layout>(debug, display);
+  debug->layout = layout;
   EXPECT_FALSE(layout->isAvailable());
-  layout->createInfo("queued");  // nothing to show it on: kept
-  EXPECT_FALSE(h.log().contains("not found"));
+  debug->info("early");
+  h.stage()->addChild(display);
+  debug->active(true);
+  debug->info("now");
+  ASSERT_EQ(shown<Info>().size(), 1u);
+  EXPECT_EQ(shown<Info>()[0]->text(), "now");
+  wait(1000);
+  ASSERT_EQ(shown<Info>().size(), 1u);
+  EXPECT_EQ(shown<Info>()[0]->text(), "early");
 }
 
 // Hit requests go through the panel: each is offered alone, in order, and sent only on "OK".
