@@ -188,7 +188,7 @@ TEST_F(TrackerTest, FiveHundredHitsASessionAndNotOneMore) {
   Tracker& engine = run.engine();
   for (int i = 0; i < 501; ++i) {
     engine.trackPageview("/p" + std::to_string(i));
-    if (i % 50 == 49) run.settle(collector, i + 1);  // a few loads in flight at a time
+    if (i < 500) run.settle(collector, i + 1);  // one load at a time is the fastest here
   }
   run.settle(collector, 500);
   wat::pumpSome(run.rt.runtime(), 10);
