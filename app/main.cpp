@@ -15,14 +15,15 @@
 
 namespace {
 
-// Log lines go to the console: trace and debug to stdout, warnings and errors to stderr.
+// Log lines go to the console: trace and debug to stdout, warnings and errors to stderr; each
+// line as it comes, so a pipe reading them sees the game's progress.
 void consoleSink(const rt::LogLine& line) {
   switch (line.level) {
     case rt::LogLevel::debug:
-      std::cout << "[debug] " << line.text << '\n';
+      std::cout << "[debug] " << line.text << std::endl;
       break;
     case rt::LogLevel::trace:
-      std::cout << line.text << '\n';
+      std::cout << line.text << std::endl;
       break;
     case rt::LogLevel::warning:
       std::cerr << "[warning] " << line.text << '\n';
