@@ -67,9 +67,9 @@ TEST(StartUp, FrameOneSetsTheSameWithOrWithoutAdvertising) {
     EXPECT_EQ(hub.vibrationSupported, 1);
 
     ASSERT_NE(game.tracker(), nullptr);
-    EXPECT_EQ(game.tracker()->account, shell::gameSettings().analyticsAccount);
-    EXPECT_EQ(game.tracker()->mode, "AS3");
-    EXPECT_FALSE(game.tracker()->visualDebug);
+    EXPECT_EQ(game.tracker()->account(), shell::gameSettings().analyticsAccount);
+    EXPECT_EQ(game.tracker()->mode(), "AS3");
+    EXPECT_FALSE(game.tracker()->visualDebug());
     EXPECT_EQ(game.tracker()->pageViews, std::vector<std::string>{"/GameLoaded"});
   }
 }
@@ -80,7 +80,7 @@ TEST(StartUp, TheAnalyticsDebugSettingReachesTheStartUpTracker) {
   shell::gameSettings().analyticsVisualDebug = true;
   game.start();
   ASSERT_NE(game.tracker(), nullptr);
-  EXPECT_TRUE(game.tracker()->visualDebug);
+  EXPECT_TRUE(game.tracker()->visualDebug());
 }
 
 // Analytics never stops the start-up: without a tracker factory, or with one that throws, one

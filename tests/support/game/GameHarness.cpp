@@ -38,9 +38,9 @@ GameHarness::GameHarness(GameOptions options)
     settings.trackerFactory = [this](rt::DisplayObject&, const std::string& account,
                                      const std::string& mode, bool visualDebug) {
       tracker_ = std::make_shared<RecordingTracker>();
-      tracker_->account = account;
-      tracker_->mode = mode;
-      tracker_->visualDebug = visualDebug;
+      tracker_->account(account);
+      tracker_->mode(mode);
+      tracker_->visualDebug(visualDebug);
       return tracker_;
     };
   }

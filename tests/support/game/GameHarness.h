@@ -13,19 +13,10 @@
 #include "runtime/sound/SoundBackend.h"
 #include "shell/GameSettings.h"
 #include "shell/MainTimeline.h"
+#include "tests/support/RecordingTracker.h"
 #include "tests/support/TestRuntime.h"
 
 namespace zt {
-
-// A tracker that keeps what the game asked of it.
-class RecordingTracker : public wa::AnalyticsTracker {
- public:
-  std::string account;
-  std::string mode;
-  bool visualDebug = true;
-  std::vector<std::string> pageViews;
-  void trackPageview(const std::string& pageURL) override { pageViews.push_back(pageURL); }
-};
 
 struct GameOptions {
   bool advertisingSupported = true;
