@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "analytics/WATracker.h"
 #include "analytics/core/GIFRequest.h"
 #include "analytics/debug/Alerts.h"
 #include "analytics/debug/Debug.h"
@@ -334,6 +335,31 @@ TEST_F(HitRequestAlerts, CancelDropsTheHitAndOkSendsExactlyOneRequest) {
   ASSERT_EQ(collector.queries().size(), 1u);
   EXPECT_NE(collector.queries()[0].find("utmp=/second"), std::string::npos)
       << collector.queries()[0];
+}
+
+// The facade with visual debugging, as --analytics-debug builds it: the panel shows the build's
+// message, and a page view waits on the panel until it is confirmed.
+TEST_F(DebugPanel, ATrackerWithVisualDebugShowsItsMessagesAndSendsAHitOnlyWhenConfirmed) {
+  wat::Collector collector;
+  auto config = std::make_shared<wa::v4::Configuration>();
+  config->remoteGIFpath = collector.url();
+  debug->GIFRequests = true;
+  wa::WATracker tracker(*h.root(), "UA-1-2", "AS3", true, config, debug);
+  layout = std::dynamic_pointer_cast<Layout>(debug->layout);
+  ASSERT_NE(layout, nullptr);
+  ASSERT_EQ(shown<Info>().size(), 1u);
+  EXPECT_EQ(shown<Info>()[0]->text(), "WATracker (AS3) v1.0.1.319\naccount: UA-1-2");
+  EXPECT_EQ(layout->visualDebug->lines().at(0), "WATracker (AS3) v1.0.1.319");
+
+  tracker.trackPageview("/GameLoaded");
+  ASSERT_EQ(shown<GIFRequestAlert>().size(), 1u);
+  wat::pumpSome(h.runtime());
+  EXPECT_TRUE(collector.queries().empty());
+  clickLink(*shown<GIFRequestAlert>()[0], "ok");
+  ASSERT_TRUE(wat::pumpUntil(h.runtime(), [&] { return !collector.queries().empty(); }));
+  wat::pumpSome(h.runtime());
+  ASSERT_EQ(collector.queries().size(), 1u);
+  EXPECT_NE(collector.queries()[0].find("utmp=/GameLoaded"), std::string::npos);
 }
 
 TEST_F(DebugPanel, ThePanelIsDrawnWithItsTextAndAlert) {
