@@ -270,6 +270,24 @@ TEST_F(DebugPanel, KeysShowHideAndDestroyThePanel) {
   h.step();
 }
 
+TEST_F(DebugPanel, AligningNeedsTheStageOrAWidget) {
+  auto loose = std::make_shared<Label>("x");
+  loose->alignTo(Align::bottomRight);  // neither stage nor parent: nothing
+  EXPECT_EQ(loose->x(), 0);
+  EXPECT_EQ(loose->alignement().toString(), "none");
+  EXPECT_THROW(loose->alignTo(Align::top, h.root().get()), std::invalid_argument);
+  auto box = std::make_shared<UISprite>();
+  box->forcedWidth(200);
+  box->forcedHeight(100);
+  box->addChild(loose);
+  loose->forcedWidth(50);
+  loose->forcedHeight(20);
+  loose->margin.right = 5;
+  loose->alignTo(Align::bottomRight);
+  EXPECT_EQ(loose->x(), 145);
+  EXPECT_EQ(loose->y(), 80);
+}
+
 TEST_F(DebugPanel, AnUnknownPanelOnlyWritesALogLine) {
   activate();
   layout->addToPanel("nothing", std::make_shared<Label>("x"));
