@@ -31,6 +31,12 @@ WATracker::WATracker(rt::DisplayObject& display, std::string account, std::strin
 
 WATracker::~WATracker() = default;
 
+std::shared_ptr<AnalyticsTracker> WATracker::create(rt::DisplayObject& display,
+                                                    const std::string& account,
+                                                    const std::string& mode, bool visualDebug) {
+  return std::make_shared<WATracker>(display, account, mode, visualDebug);
+}
+
 void WATracker::build() {
   if (isReady()) return;
   jsproxy_ = std::make_shared<external::JavascriptProxy>(debug_);

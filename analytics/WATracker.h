@@ -42,6 +42,11 @@ class WATracker : public AnalyticsTracker {
   WATracker(const WATracker&) = delete;
   WATracker& operator=(const WATracker&) = delete;
 
+  // A facade with the default settings, as the game builds its trackers.
+  static std::shared_ptr<AnalyticsTracker> create(rt::DisplayObject& display,
+                                                  const std::string& account,
+                                                  const std::string& mode, bool visualDebug);
+
   // Builds when not ready; nothing otherwise.
   void build();
 

@@ -35,6 +35,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   cli.add_flag("--analytics-debug", options.analyticsDebug,
                "Show the analytics debug panel (space shows or hides it, backspace ends it)")
       ->envname("ZINDREL_ANALYTICS_DEBUG");
+  cli.add_option("--analytics-url", options.analyticsUrl,
+                 "Collection address of the analytics hits (http://host:port/__utm.gif)")
+      ->envname("ZINDREL_ANALYTICS_URL");
   cli.add_option("--ad-unit", options.advertisingUnit, "Advertising unit identifier")
       ->envname("ZINDREL_AD_UNIT");
   cli.add_option("--store-url", options.storeGamesUrl,

@@ -21,6 +21,7 @@ struct Options {
   // Deployment values of the game; empty: the game's placeholders.
   std::string analyticsAccount;
   bool analyticsDebug = false;  // the analytics debug panel on the start-up tracker
+  std::string analyticsUrl;     // collection address of the analytics hits; empty: none
   std::string advertisingUnit;
   std::string storeGamesUrl;
   std::string otherGame1Title, otherGame1Url, otherGame2Title, otherGame2Url;

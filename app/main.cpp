@@ -1,4 +1,9 @@
+#include <chrono>
 #include <iostream>
+#include <thread>
+
+#include "analytics/WATracker.h"
+#include "analytics/v4/CollectionSettings.h"
 
 #include "app/Headless.h"
 #include "app/Options.h"
@@ -6,6 +11,7 @@
 #include "runtime/app/ServiceSettings.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/movie/Movie.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/player/Player.h"
 #include "runtime/storage/StorageSettings.h"
 #include "runtime/timeline/MovieClip.h"
@@ -31,6 +37,32 @@ void consoleSink(const rt::LogLine& line) {
     case rt::LogLevel::error:
       std::cerr << "[error] " << line.text << '\n';
       break;
+  }
+}
+
+// The game's trackers are real ones; they send to the given collection address (plain and
+// secure alike), or nowhere when none is given.
+void configureAnalytics(const std::string& url) {
+  if (!url.empty()) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+      rt::warnLog("analytics: the collection address \"" + url +
+                  "\" is not an http or https address: its hits will fail");
+    }
+    wa::v4::CollectionSettings& collection = wa::v4::collectionSettings();
+    collection.remoteGIFpath = url;
+    collection.secureRemoteGIFpath = url;
+  }
+  shell::gameSettings().trackerFactory = &wa::WATracker::create;
+}
+
+// Requests still in flight (a page view sent in the last frames) get a moment to reach their
+// server before the program ends; whatever is left after that is dropped.
+void settleNetwork() {
+  auto& http = rt::net::HttpClient::current();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (http.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+    http.poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
 }
 
@@ -68,6 +100,7 @@ int main(int argc, char** argv) {
   shell::GameSettings& game = shell::gameSettings();
   if (!options.analyticsAccount.empty()) game.analyticsAccount = options.analyticsAccount;
   game.analyticsVisualDebug = options.analyticsDebug;
+  configureAnalytics(options.analyticsUrl);
   if (!options.advertisingUnit.empty()) game.advertisingUnit = options.advertisingUnit;
   auto setIfGiven = [](std::string& setting, const std::string& given) {
     if (!given.empty()) setting = given;
@@ -87,6 +120,7 @@ int main(int argc, char** argv) {
   rt::debugLog("ran " + std::to_string(player.tickCount()) + " frames; main timeline at frame " +
                std::to_string(mainTimeline->currentFrame()) + " of " +
                mainTimeline->currentScene());
+  settleNetwork();
   runtime.runExitHooks();
   std::cout << std::flush;
   return status;

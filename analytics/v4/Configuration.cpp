@@ -1,5 +1,8 @@
 #include "analytics/v4/Configuration.h"
 
+#include "analytics/v4/CollectionSettings.h"
+#include "runtime/core/Runtime.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -10,6 +13,13 @@ namespace wa::v4 {
 Configuration::Configuration(std::shared_ptr<debug::DebugConfiguration> debug)
     : debug_(std::move(debug)), domain_(&core::DomainNameMode::auto_, "", debug_) {
   initOrganicSources();
+  if (rt::Runtime::exists()) {
+    const CollectionSettings& collection = collectionSettings();
+    if (!collection.remoteGIFpath.empty()) remoteGIFpath = collection.remoteGIFpath;
+    if (!collection.secureRemoteGIFpath.empty()) {
+      secureRemoteGIFpath = collection.secureRemoteGIFpath;
+    }
+  }
 }
 
 void Configuration::sampleRate(double value) {

@@ -14,7 +14,7 @@ namespace wa::v4 {
 
 // The settings of one tracker with their defaults, handed to every component. Times are in
 // seconds. The collection addresses default to hosts of the reserved ".invalid" domain: nothing
-// leaves the machine until a real collector is configured.
+// leaves the machine until a real collector is configured (collectionSettings() of the runtime).
 class Configuration {
  public:
   static constexpr const char* defaultRemoteGIFpath = "http://collect.invalid/__utm.gif";

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "analytics/WATracker.h"
+#include "analytics/v4/CollectionSettings.h"
 #include "runtime/app/ServiceSettings.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/device/Devices.h"
@@ -32,7 +34,11 @@ GameHarness::GameHarness(GameOptions options)
   shell::registerClasses(player_.classes());
 
   auto& settings = shell::gameSettings();
-  if (options.trackerFactory) {
+  if (options.analyticsUrl) {
+    wa::v4::collectionSettings().remoteGIFpath = *options.analyticsUrl;
+    wa::v4::collectionSettings().secureRemoteGIFpath = *options.analyticsUrl;
+    settings.trackerFactory = &wa::WATracker::create;
+  } else if (options.trackerFactory) {
     settings.trackerFactory = *options.trackerFactory;
   } else {
     settings.trackerFactory = [this](rt::DisplayObject&, const std::string& account,

@@ -30,6 +30,8 @@ struct GameOptions {
   std::vector<double> random;
   // Replaces the recording tracker (for instance a factory that throws, or none at all).
   std::optional<shell::GameSettings::TrackerFactory> trackerFactory;
+  // The game's real trackers, sending their hits to this collection address.
+  std::optional<std::string> analyticsUrl;
 };
 
 // The game headless on the real movie description: a fresh runtime with captured log, virtual

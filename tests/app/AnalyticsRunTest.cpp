@@ -1,0 +1,76 @@
+// The program's start-up page view reaching a loopback collector named by --analytics-url.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "tests/analytics/Collector.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+int zindrel(const std::string& args, std::string& output) {
+  std::string command = std::string(ZINDREL_BINARY) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  std::array<char, 4096> buf;
+  while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) output.append(buf.data(), n);
+  int status = pclose(pipe);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The visitor part of a hit's cookie string: identifier and times, then the visit count.
+std::string visitor(const std::string& query) {
+  std::size_t start = query.find("utmcc=__utma%3D");
+  if (start == std::string::npos) return "";
+  start += 15;
+  return query.substr(start, query.find("%3B", start) - start);
+}
+
+TEST(AnalyticsRun, EachRunSendsExactlyOneGameLoadedPageView) {
+  wat::Collector collector;
+  std::filesystem::path dir = zt::makeTempDir();
+  const std::string args =
+      "--headless --frames 60 --analytics-url " + collector.url() + " --data-dir " + dir.string();
+  std::string output;
+  ASSERT_EQ(zindrel(args, output), 0) << output;
+  auto queries = collector.queries();
+  ASSERT_EQ(queries.size(), 1u) << output;
+  EXPECT_EQ(queries[0].rfind("utmwv=4.3as&utmn=", 0), 0u) << queries[0];
+  EXPECT_NE(queries[0].find("&utmp=/GameLoaded&utmac=UA-00000000-1&"), std::string::npos)
+      << queries[0];
+  const std::string first = visitor(queries[0]);
+  ASSERT_EQ(first.substr(first.size() - 2), ".1") << first;
+
+  // The same data directory: the same visitor on a second visit.
+  ASSERT_EQ(zindrel(args, output), 0) << output;
+  queries = collector.queries();
+  ASSERT_EQ(queries.size(), 2u) << output;
+  const std::string second = visitor(queries[1]);
+  const std::string id = first.substr(0, first.find('.', 2));
+  EXPECT_EQ(second.substr(0, id.size()), id) << second;
+  EXPECT_EQ(second.substr(second.size() - 2), ".2") << second;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AnalyticsRun, AnUnreachableOrMalformedCollectorDoesNotStopTheGame) {
+  std::filesystem::path dir = zt::makeTempDir();
+  for (const std::string url : {"http://127.0.0.1:" + std::to_string(zt::unusedPort()) + "/x.gif",
+                                std::string("not-an-address")}) {
+    SCOPED_TRACE(url);
+    std::string output;
+    EXPECT_EQ(zindrel("--headless --frames 30 --verbose --data-dir " + dir.string() +
+                          " --analytics-url " + url,
+                      output),
+              0)
+        << output;
+    EXPECT_NE(output.find("[debug] ran 30 frames"), std::string::npos) << output;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
