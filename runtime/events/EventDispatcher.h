@@ -34,9 +34,10 @@ struct Listener {
   std::function<void(Event&)> call;
 };
 
-template <class T, class E>
-Listener listener(T* owner, void (T::*method)(E&)) {
-  static_assert(std::is_base_of_v<Event, E>);
+namespace detail {
+// The identity and owner tracking shared by every member-function listener.
+template <class T, class M>
+Listener memberListener(T* owner, M method) {
   static_assert(sizeof(method) <= sizeof(Listener::Identity::bytes));
   Listener l;
   l.id.owner = owner;
@@ -49,6 +50,14 @@ Listener listener(T* owner, void (T::*method)(E&)) {
       l.ownerTracked = true;
     }
   }
+  return l;
+}
+}  // namespace detail
+
+template <class T, class E>
+Listener listener(T* owner, void (T::*method)(E&)) {
+  static_assert(std::is_base_of_v<Event, E>);
+  Listener l = detail::memberListener(owner, method);
   l.call = [owner, method](Event& e) {
     if constexpr (std::is_same_v<E, Event>) {
       (owner->*method)(e);
@@ -61,18 +70,7 @@ Listener listener(T* owner, void (T::*method)(E&)) {
 
 template <class T>
 Listener listener(T* owner, void (T::*method)()) {
-  Listener l;
-  l.id.owner = owner;
-  l.id.method = typeid(method);
-  static_assert(sizeof(method) <= sizeof(Listener::Identity::bytes));
-  std::memcpy(l.id.bytes.data(), &method, sizeof(method));
-  if constexpr (std::is_base_of_v<EventDispatcher, T>) {
-    auto weak = owner->weak_from_this();
-    if (!weak.expired()) {
-      l.ownerAlive = std::weak_ptr<const void>(weak.lock());
-      l.ownerTracked = true;
-    }
-  }
+  Listener l = detail::memberListener(owner, method);
   l.call = [owner, method](Event&) { (owner->*method)(); };
   return l;
 }
