@@ -285,6 +285,14 @@ TEST_F(GIFRequestTest, AnActiveDebugLayerInterceptsRequestsUntilConfirmed) {
   EXPECT_EQ(collector.queries(), std::vector<std::string>{"confirmed=1"});
 }
 
+TEST_F(GIFRequestTest, ALoadEndingAfterItsSenderIsGoneIsDropped) {
+  sender().send("UA-1-2");
+  gif.reset();  // a promotion tracker dropped while its hit is in flight
+  ASSERT_TRUE(wat::pumpUntil(rt.runtime(), [&] { return collector.queries().size() == 1; }));
+  wat::pumpSome(rt.runtime(), 20);
+  EXPECT_TRUE(debug->messages.empty());
+}
+
 TEST(GIFRequestShortenURL, KeepsTheLastPiecesWithinSixtyCharacters) {
   const std::string sixty = "http://a.example/" + std::string(43, 'x');
   ASSERT_EQ(sixty.size(), 60u);

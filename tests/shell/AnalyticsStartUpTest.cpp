@@ -106,4 +106,16 @@ TEST_F(AnalyticsStartUp, AnUnreachableCollectorCostsOneLogLineAndTheGameGoesOn) 
   EXPECT_GE(game.player().tickCount(), 121);
 }
 
+TEST_F(AnalyticsStartUp, AnInvalidAccountIsLoggedAndTheStartUpGoesOn) {
+  zt::GameHarness game(zt::GameOptions{.analyticsUrl = collector.url()});
+  shell::gameSettings().analyticsAccount = "UA-12-x";
+  shell::MainTimeline& hub = game.start();
+  EXPECT_EQ(hub.tracker, nullptr);
+  EXPECT_TRUE(game.log().contains(
+      "analytics tracker could not be built: Account \"UA-12-x\" is not valid."));
+  EXPECT_EQ(hub.version, "v 1.0.2");  // the rest of the start-up ran
+  game.step(30);
+  EXPECT_TRUE(collector.queries().empty());
+}
+
 }  // namespace
