@@ -43,6 +43,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   cli.add_option("--store-url", options.storeGamesUrl,
                  "Web page of the studio's games in the store (main menu)")
       ->envname("ZINDREL_STORE_URL");
+  cli.add_option("--walkthrough-url", options.walkthroughUrl,
+                 "Web page of the walkthrough (level box)")
+      ->envname("ZINDREL_WALKTHROUGH_URL");
   cli.add_option("--other-game-1-title", options.otherGame1Title,
                  "Title of the first game of the other-games box")
       ->envname("ZINDREL_OTHER_GAME_1_TITLE");

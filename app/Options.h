@@ -24,6 +24,7 @@ struct Options {
   std::string analyticsUrl;     // collection address of the analytics hits; empty: none
   std::string advertisingUnit;
   std::string storeGamesUrl;
+  std::string walkthroughUrl;
   std::string otherGame1Title, otherGame1Url, otherGame2Title, otherGame2Url;
 
   // Front end.

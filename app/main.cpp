@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     if (!given.empty()) setting = given;
   };
   setIfGiven(game.storeGamesUrl, options.storeGamesUrl);
+  setIfGiven(game.walkthroughUrl, options.walkthroughUrl);
   setIfGiven(game.otherGame1Title, options.otherGame1Title);
   setIfGiven(game.otherGame1Url, options.otherGame1Url);
   setIfGiven(game.otherGame2Title, options.otherGame2Title);

@@ -29,6 +29,8 @@ struct GameSettings {
   std::string otherGame1Url = "https://vornak.invalid/games/1";
   std::string otherGame2Title = "VORNAK GAME 2";
   std::string otherGame2Url = "https://vornak.invalid/games/2";
+  // The walkthrough web page, linked from the level box.
+  std::string walkthroughUrl = "https://vornak.invalid/walkthrough";
 
   // The start-up tracker shows the analytics debug panel (a developer's setting; off in the game).
   bool analyticsVisualDebug = false;

@@ -107,15 +107,23 @@ void MainTimeline::frame40() {
   gotoPlace = 2;
   rt::Object& vars = object(allVars, "allVars");
   vars.set("timerMuzWin", 0);
+  // A fight's result is routed once: only the level box still needs to know of a win (it
+  // sets fromWin back itself), so a later fight quit from the pause panel counts for nothing.
   if (fromWin == 2) {
     music = 7;
     vars.set("timerMuzWin", 245);
-    placed(submenuu, "submenuu").gotoAndStop(lvl >= 7 ? 10 : 8);
+    if (lvl >= 7) {
+      placed(submenuu, "submenuu").gotoAndStop(10);
+      fromWin = 1;
+    } else {
+      placed(submenuu, "submenuu").gotoAndStop(8);
+    }
   }
   if (fromWin == 3) {
     fromLoose = 2;
     music = 11;
     placed(submenuu, "submenuu").gotoAndStop(7);
+    fromWin = 1;
   }
   if (fromNewGame == 2) {
     fromNewGame = 1;

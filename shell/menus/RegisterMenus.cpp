@@ -1,10 +1,12 @@
 #include "shell/menus/RegisterMenus.h"
 
 #include "shell/menus/EndPages.h"
+#include "shell/menus/FlowBoxes.h"
 #include "shell/menus/MainBt.h"
 #include "shell/menus/MainMenuBoxes.h"
 #include "shell/menus/MainMenu_Mc.h"
 #include "shell/menus/MenuBox_6copy6_87.h"
+#include "shell/menus/OptionsBoxes.h"
 #include "shell/menus/PageButtons.h"
 
 namespace shell {
@@ -30,6 +32,13 @@ void registerMenuClasses(rt::ClassRegistry& classes) {
   classes.add<Symbol139copy_402>("Symbol139copy_402");
   classes.add<Symbol139copy2_403>("Symbol139copy2_403");
   classes.add<EndPage_Back>("EndPage_Back");
+  classes.add<MenuBox_1copy_21>("MenuBox_1copy_21");
+  classes.add<MenuBox_6copy13_121>("MenuBox_6copy13_121");
+  classes.add<MenuBox_6copy3_78>("MenuBox_6copy3_78");
+  classes.add<MenuBox_6copy5_79>("MenuBox_6copy5_79");
+  classes.add<MenuBox_6copy4_80>("MenuBox_6copy4_80");
+  classes.add<MenuBox_6copy7_90>("MenuBox_6copy7_90");
+  classes.add<MenuBox_6copy8_91>("MenuBox_6copy8_91");
 }
 
 }  // namespace shell

@@ -73,4 +73,12 @@ TEST_F(MenuRuns, FirstRunSavesANewRecordAndASecondRunContinuesIt) {
   EXPECT_EQ(continued["marker"], "kept");
 }
 
+// A new game by touches only: play on the main box, Normal on the difficulty box (at
+// (215, 295)), then the loading place and, 151 frames later, the fight's scene.
+TEST_F(MenuRuns, ANewGameGoesThroughTheDifficultyChoiceToTheFight) {
+  std::string out =
+      run("300 down 400 240\n301 up 400 240\n310 down 215 295\n311 up 215 295\n", 480);
+  EXPECT_NE(out.find("main timeline at frame 1 of Scene 2"), std::string::npos) << out;
+}
+
 }  // namespace

@@ -118,19 +118,20 @@ TEST(Places, LoadingWithAnUnsetTimerGoesAtOnce) {
   EXPECT_EQ(hub.currentScene(), "Scene 2");
 }
 
-// Which page the sub menu opens on, by the flow flags the fight and the boxes left.
+// Which page the sub menu opens on, by the flow flags the fight and the boxes left. A result
+// is routed once: only a win on the way to the level box keeps fromWin 2.
 TEST(Places, SubMenuPagesByTheOutcomeOfTheLastFight) {
   struct Case {
     const char* name;
     double fromWin, lvl, fromNewGame;
     int page;
-    double music, fromLoose, timerMuzWin;
+    double music, fromLoose, timerMuzWin, fromWinAfter;
   };
   const std::vector<Case> cases = {
-      {"nothing pending", 1, 3, 1, 2, 8, 1, 0},     {"won level 3", 2, 3, 1, 8, 7, 1, 245},
-      {"won level 6", 2, 6, 1, 8, 7, 1, 245},       {"won level 7", 2, 7, 1, 10, 7, 1, 245},
-      {"closing sequence", 2, 8, 1, 10, 7, 1, 245}, {"lost", 3, 3, 1, 7, 11, 2, 0},
-      {"new game", 1, 1, 2, 13, 8, 1, 0},
+      {"nothing pending", 1, 3, 1, 2, 8, 1, 0, 1},     {"won level 3", 2, 3, 1, 8, 7, 1, 245, 2},
+      {"won level 6", 2, 6, 1, 8, 7, 1, 245, 2},       {"won level 7", 2, 7, 1, 10, 7, 1, 245, 1},
+      {"closing sequence", 2, 8, 1, 10, 7, 1, 245, 1}, {"lost", 3, 3, 1, 7, 11, 2, 0, 1},
+      {"new game", 1, 1, 2, 13, 8, 1, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,7 +147,7 @@ TEST(Places, SubMenuPagesByTheOutcomeOfTheLastFight) {
     EXPECT_EQ(hub.fromLoose, c.fromLoose);
     EXPECT_EQ(hub.allVars->get("timerMuzWin").asNumber(), c.timerMuzWin);
     EXPECT_EQ(hub.fromNewGame, 1);
-    EXPECT_EQ(hub.fromWin, c.fromWin);  // the boxes reset it
+    EXPECT_EQ(hub.fromWin, c.fromWinAfter);
     EXPECT_EQ(hub.emotion, 1);
     EXPECT_EQ(hub.enemyWeapon, 1);
     game.step(2);
