@@ -46,6 +46,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   cli.add_option("--walkthrough-url", options.walkthroughUrl,
                  "Web page of the walkthrough (level box)")
       ->envname("ZINDREL_WALKTHROUGH_URL");
+  cli.add_option("--promo-url", options.promotionServer,
+                 "Address of the promotion server (its files are under /prod/appPromotion/)")
+      ->envname("ZINDREL_PROMO_URL");
+  cli.add_option("--promo-account", options.promotionAccount,
+                 "Analytics account of the house promotion's page views")
+      ->envname("ZINDREL_PROMO_ACCOUNT");
   cli.add_option("--other-game-1-title", options.otherGame1Title,
                  "Title of the first game of the other-games box")
       ->envname("ZINDREL_OTHER_GAME_1_TITLE");

@@ -25,6 +25,7 @@ struct Options {
   std::string advertisingUnit;
   std::string storeGamesUrl;
   std::string walkthroughUrl;
+  std::string promotionServer, promotionAccount;
   std::string otherGame1Title, otherGame1Url, otherGame2Title, otherGame2Url;
 
   // Front end.

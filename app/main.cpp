@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
   };
   setIfGiven(game.storeGamesUrl, options.storeGamesUrl);
   setIfGiven(game.walkthroughUrl, options.walkthroughUrl);
+  setIfGiven(game.promotionServer, options.promotionServer);
+  setIfGiven(game.promotionAccount, options.promotionAccount);
   setIfGiven(game.otherGame1Title, options.otherGame1Title);
   setIfGiven(game.otherGame1Url, options.otherGame1Url);
   setIfGiven(game.otherGame2Title, options.otherGame2Title);

@@ -32,6 +32,12 @@ struct GameSettings {
   // The walkthrough web page, linked from the level box.
   std::string walkthroughUrl = "https://vornak.invalid/walkthrough";
 
+  // The studio's promotion server (scheme and host); the promotion files are in its folder
+  // "/prod/appPromotion/". The default reaches nothing until a server is configured.
+  std::string promotionServer = "https://promo.vornak.invalid";
+  // The analytics account the house promotion reports its page views under.
+  std::string promotionAccount = "UA-00000000-2";
+
   // The start-up tracker shows the analytics debug panel (a developer's setting; off in the game).
   bool analyticsVisualDebug = false;
 
