@@ -14,30 +14,38 @@ AppPromotion_7_31::AppPromotion_7_31() {
 
 void AppPromotion_7_31::frame1() {
   setVisible(false);
-  ads_ = hub(*this)->ourAdVars;
-  if (ads_.expired()) throw rt::ScriptAbort("the hub's ourAdVars is null");
+  std::weak_ptr<rt::Object> ads = hub(*this)->ourAdVars;
+  if (ads.expired()) throw rt::ScriptAbort("the hub's ourAdVars is null");
   const std::string folder = promo::folderUrl();
-  myTextLoader = std::make_shared<rt::URLLoader>();
-  myTextLoader->addEventListener(rt::Event::COMPLETE, this, &AppPromotion_7_31::onLoaded);
-  myTextLoader->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &AppPromotion_7_31::loadFailed);
-  myTextLoader->load(rt::URLRequest(folder + "ad_ratio.txt"));
-  myTextLoader2 = std::make_shared<rt::URLLoader>();
-  myTextLoader2->addEventListener(rt::Event::COMPLETE, this, &AppPromotion_7_31::onLoaded2);
-  myTextLoader2->addEventListener(rt::IOErrorEvent::IO_ERROR, this, &AppPromotion_7_31::loadFailed);
-  myTextLoader2->load(rt::URLRequest(folder + "ad_gameId.txt"));
+  myTextLoader = loadInto(ads, folder + "ad_ratio.txt", &AppPromotion_7_31::onLoaded);
+  myTextLoader2 = loadInto(ads, folder + "ad_gameId.txt", &AppPromotion_7_31::onLoaded2);
 }
 
-void AppPromotion_7_31::onLoaded(rt::Event&) {
-  auto ads = ads_.lock();
-  if (!ads || !myTextLoader) return;
-  ads->set("appPromotionRatio_st", myTextLoader->data());
-  ads->set("appPromotionRatio", ads->get("appPromotionRatio_st"));
+std::shared_ptr<rt::URLLoader> AppPromotion_7_31::loadInto(std::weak_ptr<rt::Object> ads,
+                                                           const std::string& address,
+                                                           void (*store)(rt::Object&,
+                                                                         const std::string&)) {
+  auto loader = std::make_shared<rt::URLLoader>();
+  std::weak_ptr<rt::URLLoader> weakLoader = loader;
+  loader->addEventListener(rt::Event::COMPLETE,
+                           rt::listener(loader.get(), [ads, weakLoader, store](rt::Event&) {
+                             auto target = ads.lock();
+                             auto self = weakLoader.lock();
+                             if (target && self) store(*target, self->data());
+                           }));
+  loader->addEventListener(rt::IOErrorEvent::IO_ERROR,
+                           rt::listener(loader.get(), [](rt::Event& e) { loadFailed(e); }));
+  loader->load(rt::URLRequest(address));
+  return loader;
 }
 
-void AppPromotion_7_31::onLoaded2(rt::Event&) {
-  auto ads = ads_.lock();
-  if (!ads || !myTextLoader2) return;
-  ads->set("appPromotionGameId", myTextLoader2->data());
+void AppPromotion_7_31::onLoaded(rt::Object& ads, const std::string& body) {
+  ads.set("appPromotionRatio_st", body);
+  ads.set("appPromotionRatio", ads.get("appPromotionRatio_st"));
+}
+
+void AppPromotion_7_31::onLoaded2(rt::Object& ads, const std::string& body) {
+  ads.set("appPromotionGameId", body);
 }
 
 void AppPromotion_7_31::loadFailed(rt::Event& event) {

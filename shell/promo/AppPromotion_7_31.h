@@ -18,14 +18,17 @@ class AppPromotion_7_31 : public rt::MovieClip {
   std::shared_ptr<rt::URLLoader> myTextLoader2;
 
   void frame1();
-  void onLoaded(rt::Event& event);
-  void onLoaded2(rt::Event& event);
-  void loadFailed(rt::Event& event);
+  // The answers go into the `ourAdVars` of the main-menu entry the loader started in, also when
+  // they arrive after the main menu (and this clip) is gone.
+  static void onLoaded(rt::Object& ads, const std::string& body);
+  static void onLoaded2(rt::Object& ads, const std::string& body);
+  static void loadFailed(rt::Event& event);
 
  private:
-  // The `ourAdVars` of the main-menu entry this loader started in; answers go there, also when
-  // they arrive after the main menu was left.
-  std::weak_ptr<rt::Object> ads_;
+  // Starts a load whose completion hands the body to `store`.
+  static std::shared_ptr<rt::URLLoader> loadInto(std::weak_ptr<rt::Object> ads,
+                                                 const std::string& address,
+                                                 void (*store)(rt::Object&, const std::string&));
 };
 
 }  // namespace shell

@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "analytics/WATracker.h"
 #include "runtime/device/DeviceStandIns.h"
 #include "runtime/net/NetSettings.h"
+#include "shell/menus/FlowBoxes.h"
 #include "shell/promo/AppPromotion_1_124.h"
+#include "tests/analytics/Collector.h"
 #include "tests/runtime/net/NetTestSupport.h"
+#include "tests/shell/menus/FlowTestSupport.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/game/GameHarness.h"
 
@@ -32,7 +36,8 @@ struct BuiltTracker {
 
 // The game with a loopback promotion server and a factory that records every tracker built.
 struct PromoGame {
-  explicit PromoGame(zt::LoopbackServer& server) : game(options()) {
+  explicit PromoGame(zt::LoopbackServer& server) : PromoGame(server, options()) {}
+  PromoGame(zt::LoopbackServer& server, zt::GameOptions o) : game(std::move(o)) {
     shell::gameSettings().promotionServer = server.url("");
   }
 
@@ -361,6 +366,87 @@ TEST(Promotion, LateAnswersAfterThePanelLeftChangeNothing) {
   EXPECT_FALSE(panel->visible());
   EXPECT_EQ(panel->imageArea->numChildren(), 0);
   EXPECT_EQ(promo.pageViews(), 0u);
+}
+
+// Headless, won fights through the sub menu's "Level completed" box: with a period of 2 the
+// first win gets an interstitial, the second the panel, whose go button opens the store link.
+TEST(Promotion, AScriptedRunShowsThePanelOnTheSecondWonLevel) {
+  zt::LoopbackServer server;
+  std::atomic<bool> release{false};
+  server.handle(kFolder + "ad_ratio.txt", [&](const httplib::Request&, httplib::Response& res) {
+    while (!release) usleep(1000);
+    res.set_content("2", "text/plain");
+  });
+  serveFiles(server, "", "15", "Feature");
+  PromoGame promo(server);
+  auto& game = promo.game;
+  auto& hub = zt::startNewGame(game);
+  // The period arrives after the main menu (and the loader with it) is gone.
+  EXPECT_NE(hub.gotoPlace, 1);
+  release = true;
+  ASSERT_TRUE(
+      promo.waitFor([&] { return !hub.ourAdVars->get("appPromotionRatio").isUndefined(); }));
+  ASSERT_TRUE(
+      promo.waitFor([&] { return !hub.ourAdVars->get("appPromotionGameId").isUndefined(); }));
+  std::string seen;
+  for (double level : {1.0, 2.0}) {
+    game.script([&] {
+      hub.userVars->set("lvl", level);
+      hub.lvl = level;
+      hub.gotoLoadingGameplay();
+    });
+    game.step(10);
+    ASSERT_EQ(hub.gotoPlace, 3);
+    game.script([&] {
+      hub.fromWin = 2;
+      hub.gotoSubMenu();
+    });
+    auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
+    ASSERT_TRUE(completed);
+    game.advertising().clear();
+    zt::tapButton(game, *completed->mc1);  // arms the decision
+    game.step();
+    seen += promo.panel().currentFrame() == 2 ? 'p' : 'i';
+    EXPECT_EQ(game.advertising().requests(Kind::loadInterstitial).size(), seen.back() == 'i');
+  }
+  EXPECT_EQ(seen, "ip");
+  ASSERT_TRUE(promo.shown());
+  game.tapAt(400, 300);
+  game.step();
+  ASSERT_EQ(rt::openedLinks().size(), 1u);
+  EXPECT_EQ(rt::openedLinks()[0].url, "https://store.example.test/zindrel");
+  EXPECT_FALSE(promo.panel().visible());
+}
+
+// The panel's page view through the real tracker reaches a loopback collector once per
+// showing, under the promotion's account, from one tracker for the whole run.
+TEST(Promotion, AdLoadedReachesTheCollectorOncePerShowing) {
+  wat::Collector collector;
+  zt::LoopbackServer server;
+  serveFiles(server, "1", "7");
+  PromoGame promo(server, zt::GameOptions{.analyticsUrl = collector.url()});
+  shell::gameSettings().promotionAccount = "UA-00000000-7";
+  promo.toSubMenu();
+  auto adLoaded = [&] {
+    std::size_t n = 0;
+    for (const auto& q : collector.queries())
+      n += q.find("&utmp=/AdLoaded&utmac=UA-00000000-7&") != std::string::npos;
+    return n;
+  };
+  std::shared_ptr<wa::AnalyticsTracker> first;
+  for (std::size_t showing = 1; showing <= 2; ++showing) {
+    EXPECT_EQ(promo.decide(), 'p');
+    ASSERT_TRUE(promo.shown());
+    if (!first) first = promo.panel().tracker;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(promo.panel().tracker, first);
+    EXPECT_TRUE(promo.waitFor([&] { return adLoaded() == showing; }));
+    promo.game.step(30);
+    EXPECT_EQ(adLoaded(), showing);
+    promo.game.tapAt(55, 55);
+    promo.game.step();
+  }
+  EXPECT_EQ(first->account(), "UA-00000000-7");
 }
 
 }  // namespace
