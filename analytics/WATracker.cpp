@@ -60,7 +60,7 @@ void WATracker::build() {
 
 std::shared_ptr<v4::WebAnalyticsAPI> WATracker::buildEngine() {
   debug_->info("WATracker (AS3) v" + version().toString() + "\naccount: " + account_);
-  adSense_ = std::make_shared<external::AdSenseGlobals>(debug_);
+  adGlobals_ = std::make_shared<external::PageAdGlobals>(debug_);
   dom_ = std::make_shared<external::HTMLDOM>(debug_);
   dom_->cacheProperties();
   env_ = std::make_shared<utils::Environment>("", "", "", debug_, dom_);
@@ -69,7 +69,7 @@ std::shared_ptr<v4::WebAnalyticsAPI> WATracker::buildEngine() {
   idleTimer_ = std::make_shared<core::IdleTimer>(config_, debug_, *display_, buffer_);
   env_->url(movieURL);
   return std::make_shared<v4::Tracker>(account_, config_, debug_, env_, buffer_, gifRequest_,
-                                       adSense_);
+                                       adGlobals_);
 }
 
 std::shared_ptr<v4::WebAnalyticsAPI> WATracker::buildBridge() {

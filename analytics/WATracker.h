@@ -10,9 +10,9 @@
 #include "analytics/core/TrackerCache.h"
 #include "analytics/core/TrackerMode.h"
 #include "analytics/debug/DebugConfiguration.h"
-#include "analytics/external/AdSenseGlobals.h"
 #include "analytics/external/HTMLDOM.h"
 #include "analytics/external/JavascriptProxy.h"
+#include "analytics/external/PageAdGlobals.h"
 #include "analytics/utils/Environment.h"
 #include "analytics/utils/Version.h"
 #include "analytics/v4/Configuration.h"
@@ -151,7 +151,7 @@ class WATracker : public AnalyticsTracker {
   std::shared_ptr<v4::WebAnalyticsAPI> buildEngine();
   std::shared_ptr<v4::WebAnalyticsAPI> buildBridge();
 
-  std::shared_ptr<external::AdSenseGlobals> adSense_;
+  std::shared_ptr<external::PageAdGlobals> adGlobals_;
   std::shared_ptr<utils::Environment> env_;
   bool visualDebug_ = false;
   std::shared_ptr<core::IdleTimer> idleTimer_;

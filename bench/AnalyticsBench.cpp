@@ -75,9 +75,9 @@ BENCHMARK(buildHit);
 // browser and campaign variables, and the hit.
 void trackPageview(benchmark::State& state) {
   Parts parts;
-  auto adSense = std::make_shared<wa::external::AdSenseGlobals>(parts.debug);
+  auto adGlobals = std::make_shared<wa::external::PageAdGlobals>(parts.debug);
   wa::v4::Tracker tracker("UA-1-2", parts.config, parts.debug, parts.env, parts.buffer, parts.gif,
-                          adSense);
+                          adGlobals);
   for (auto _ : state) {
     parts.buffer->utmb()->trackCount(0);
     tracker.trackPageview("/GameLoaded");

@@ -47,7 +47,7 @@ void MainTimeline::frame1() {
   if (ads.isSupported()) {
     ads.initialise(gameSettings().advertisingUnit);
   } else {
-    rt::trace("AdMob won't work on this platform!");
+    rt::trace("Ads won't work on this platform!");
   }
   version = "v 1.0.2";
   st_qual = 1;

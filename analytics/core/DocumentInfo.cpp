@@ -10,11 +10,11 @@ namespace wa::core {
 DocumentInfo::DocumentInfo(std::shared_ptr<v4::Configuration> config,
                            std::shared_ptr<utils::Environment> info, std::string formatedReferrer,
                            std::optional<std::string> pageURL,
-                           std::shared_ptr<external::AdSenseGlobals> adSense)
+                           std::shared_ptr<external::PageAdGlobals> adGlobals)
     : pageURL_(std::move(pageURL)),
       utmr_(std::move(formatedReferrer)),
       config_(std::move(config)),
-      adSense_(std::move(adSense)),
+      adGlobals_(std::move(adGlobals)),
       info_(std::move(info)) {}
 
 std::string DocumentInfo::utmdt() const {
@@ -22,10 +22,10 @@ std::string DocumentInfo::utmdt() const {
 }
 
 double DocumentInfo::generateHitId() const {
-  std::optional<std::string> pageHit = adSense_ ? adSense_->hid() : std::nullopt;
+  std::optional<std::string> pageHit = adGlobals_ ? adGlobals_->hid() : std::nullopt;
   if (pageHit && !pageHit->empty()) return rt::es::toNumber(*pageHit);
   double hit = Utils::generate32bitRandom();
-  if (adSense_) adSense_->hid(rt::es::numberToString(hit));
+  if (adGlobals_) adGlobals_->hid(rt::es::numberToString(hit));
   return hit;
 }
 

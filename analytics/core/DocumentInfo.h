@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "analytics/external/AdSenseGlobals.h"
+#include "analytics/external/PageAdGlobals.h"
 #include "analytics/utils/Environment.h"
 #include "analytics/utils/Variables.h"
 #include "analytics/v4/Configuration.h"
@@ -17,7 +17,7 @@ class DocumentInfo {
   // pageURL none or empty: the page's own path and query stand for the page.
   DocumentInfo(std::shared_ptr<v4::Configuration> config, std::shared_ptr<utils::Environment> info,
                std::string formatedReferrer, std::optional<std::string> pageURL = std::nullopt,
-               std::shared_ptr<external::AdSenseGlobals> adSense = nullptr);
+               std::shared_ptr<external::PageAdGlobals> adGlobals = nullptr);
 
   std::string utmdt() const;
   // The page's hit identifier, else a new random one (handed to the page).
@@ -36,7 +36,7 @@ class DocumentInfo {
   std::optional<std::string> pageURL_;
   std::string utmr_;
   std::shared_ptr<v4::Configuration> config_;
-  std::shared_ptr<external::AdSenseGlobals> adSense_;
+  std::shared_ptr<external::PageAdGlobals> adGlobals_;
   std::shared_ptr<utils::Environment> info_;
 };
 

@@ -37,14 +37,14 @@ Tracker::Tracker(std::string account, std::shared_ptr<Configuration> config,
                  std::shared_ptr<debug::DebugConfiguration> debug,
                  std::shared_ptr<utils::Environment> info, std::shared_ptr<core::Buffer> buffer,
                  std::shared_ptr<core::GIFRequest> gifRequest,
-                 std::shared_ptr<external::AdSenseGlobals> adSense)
+                 std::shared_ptr<external::PageAdGlobals> adGlobals)
     : account_(std::move(account)),
       config_(std::move(config)),
       debug_(std::move(debug)),
       info_(std::move(info)),
       buffer_(std::move(buffer)),
       gifRequest_(std::move(gifRequest)),
-      adSense_(std::move(adSense)) {
+      adGlobals_(std::move(adGlobals)) {
   if (core::Utils::validateAccount(account_)) {
     initData();
     return;
@@ -178,15 +178,15 @@ void Tracker::handleCookie() {
     isNewVisitor_ = true;
   }
 
-  if (adSense_ && adSense_->waGlobal().truthy() &&
-      adSense_->dh().value_or("") == number(domainHash_)) {
+  if (adGlobals_ && adGlobals_->waGlobal().truthy() &&
+      adGlobals_->dh().value_or("") == number(domainHash_)) {
     const auto& visitor = buffer_->utma();
-    std::string sid = adSense_->sid().value_or("");
+    std::string sid = adGlobals_->sid().value_or("");
     if (!sid.empty()) {
       visitor->currentTime(rt::es::toNumber(sid));
       if (verbose()) {
-        info("AdSense sid found\nOverride currentTime(" + number(visitor->currentTime()) +
-                 ") from AdSense sid(" + number(rt::es::toNumber(sid)) + ")",
+        info("PageAd sid found\nOverride currentTime(" + number(visitor->currentTime()) +
+                 ") from PageAd sid(" + number(rt::es::toNumber(sid)) + ")",
              &VisualDebugMode::geek);
       }
     }
@@ -194,12 +194,12 @@ void Tracker::handleCookie() {
       if (!sid.empty()) {
         visitor->lastTime(rt::es::toNumber(sid));
         if (verbose()) {
-          info("AdSense sid found (new visitor)\nOverride lastTime(" + number(visitor->lastTime()) +
-                   ") from AdSense sid(" + number(rt::es::toNumber(sid)) + ")",
+          info("PageAd sid found (new visitor)\nOverride lastTime(" + number(visitor->lastTime()) +
+                   ") from PageAd sid(" + number(rt::es::toNumber(sid)) + ")",
                &VisualDebugMode::geek);
         }
       }
-      std::string vid = adSense_->vid().value_or("");
+      std::string vid = adGlobals_->vid().value_or("");
       if (!vid.empty()) {
         std::size_t dot = vid.find('.');
         double id = rt::es::toNumber(vid.substr(0, dot));
@@ -213,14 +213,14 @@ void Tracker::handleCookie() {
         visitor->sessionId(id);
         visitor->firstTime(first);
         if (verbose()) {
-          info("AdSense vid found (new visitor)\nOverride sessionId(" +
-                   number(visitor->sessionId()) + ") from AdSense vid(" + number(id) +
-                   ")\nOverride firstTime(" + number(visitor->firstTime()) + ") from AdSense vid(" +
+          info("PageAd vid found (new visitor)\nOverride sessionId(" +
+                   number(visitor->sessionId()) + ") from PageAd vid(" + number(id) +
+                   ")\nOverride firstTime(" + number(visitor->firstTime()) + ") from PageAd vid(" +
                    number(first) + ")",
                &VisualDebugMode::geek);
         }
       }
-      if (verbose()) info("AdSense modified : " + visitor->toString(), &VisualDebugMode::geek);
+      if (verbose()) info("PageAd modified : " + visitor->toString(), &VisualDebugMode::geek);
     }
   }
 

@@ -11,7 +11,7 @@
 #include "analytics/core/GIFRequest.h"
 #include "analytics/data/X10.h"
 #include "analytics/debug/DebugConfiguration.h"
-#include "analytics/external/AdSenseGlobals.h"
+#include "analytics/external/PageAdGlobals.h"
 #include "analytics/utils/Environment.h"
 #include "analytics/utils/Variables.h"
 #include "analytics/v4/Configuration.h"
@@ -37,7 +37,7 @@ class Tracker : public WebAnalyticsAPI {
           std::shared_ptr<debug::DebugConfiguration> debug,
           std::shared_ptr<utils::Environment> info, std::shared_ptr<core::Buffer> buffer,
           std::shared_ptr<core::GIFRequest> gifRequest,
-          std::shared_ptr<external::AdSenseGlobals> adSense);
+          std::shared_ptr<external::PageAdGlobals> adGlobals);
 
   std::string getAccount() override;
   std::string getVersion() override;
@@ -125,7 +125,7 @@ class Tracker : public WebAnalyticsAPI {
   std::shared_ptr<utils::Environment> info_;
   std::shared_ptr<core::Buffer> buffer_;
   std::shared_ptr<core::GIFRequest> gifRequest_;
-  std::shared_ptr<external::AdSenseGlobals> adSense_;
+  std::shared_ptr<external::PageAdGlobals> adGlobals_;
   bool hasInitData_ = false;
   double timeStamp_ = NaN;
   double domainHash_ = NaN;

@@ -61,7 +61,7 @@ void Tracker::trackMetrics(const std::string& page) {
 utils::Variables Tracker::renderMetricsSearchVariables(const std::string& page) {
   utils::Variables variables;
   variables.URIencode = true;
-  core::DocumentInfo document(config_, info_, formatedReferrer_, page, adSense_);
+  core::DocumentInfo document(config_, info_, formatedReferrer_, page, adGlobals_);
   info("docInfo: " + document.toURLString(), &VisualDebugMode::geek);
   std::optional<utils::Variables> campaign;
   if (config_->campaignTracking && campaignInfo_) campaign = campaignInfo_->toVariables();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "analytics/external/AdSenseGlobals.h"
 #include "analytics/external/HTMLDOM.h"
 #include "analytics/external/JavascriptProxy.h"
+#include "analytics/external/PageAdGlobals.h"
 #include "analytics/external/PageBridge.h"
 
 namespace wat {
@@ -24,9 +24,9 @@ class FakePage : public wa::external::PageBridge {
   bool available() const override { return isAvailable; }
 
   rt::Value call(const std::string& f, const std::vector<rt::Value>& args) override {
-    using wa::external::AdSenseGlobals;
     using wa::external::HTMLDOM;
     using wa::external::JavascriptProxy;
+    using wa::external::PageAdGlobals;
     if (forbidScript) throw wa::external::PageSecurityError("script access denied");
     if (!failure.empty()) throw std::runtime_error(failure);
     if (f == JavascriptProxy::hasProperty_js) {
@@ -38,7 +38,7 @@ class FakePage : public wa::external::PageBridge {
       properties[args.at(0).toString()] = args.at(1);
       return {};
     }
-    if (f == AdSenseGlobals::waGlobal_js) {
+    if (f == PageAdGlobals::waGlobal_js) {
       calls.push_back("waGlobal_js");
       if (!properties.count("waGlobal")) properties["waGlobal"] = rt::Value(rt::Object::make());
       return {};

@@ -13,8 +13,8 @@ namespace {
 
 using wa::core::BrowserInfo;
 using wa::core::DocumentInfo;
-using wa::external::AdSenseGlobals;
 using wa::external::HTMLDOM;
+using wa::external::PageAdGlobals;
 
 struct HitInfo : ::testing::Test {
   zt::TestRuntime rt;
@@ -29,8 +29,8 @@ struct HitInfo : ::testing::Test {
     auto dom = std::make_shared<HTMLDOM>(debug, bridge, facts);
     return std::make_shared<wa::utils::Environment>("app:/Main.swf", "", "", debug, dom, facts);
   }
-  std::shared_ptr<AdSenseGlobals> globals() {
-    return std::make_shared<AdSenseGlobals>(debug, bridge, facts);
+  std::shared_ptr<PageAdGlobals> globals() {
+    return std::make_shared<PageAdGlobals>(debug, bridge, facts);
   }
   DocumentInfo document(std::string referrer, std::optional<std::string> page) {
     return DocumentInfo(config, environment(), referrer, page, globals());

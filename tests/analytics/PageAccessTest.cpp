@@ -2,18 +2,18 @@
 
 #include <memory>
 
-#include "analytics/external/AdSenseGlobals.h"
 #include "analytics/external/HTMLDOM.h"
+#include "analytics/external/PageAdGlobals.h"
 #include "tests/analytics/Doubles.h"
 #include "tests/analytics/FakePage.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
 
-using wa::external::AdSenseGlobals;
 using wa::external::HTMLDOM;
 using wa::external::JavascriptProxy;
 using wa::external::NoPageBridge;
+using wa::external::PageAdGlobals;
 
 struct PageAccess : ::testing::Test {
   zt::TestRuntime rt;
@@ -25,7 +25,7 @@ struct PageAccess : ::testing::Test {
 TEST_F(PageAccess, WithoutAPageEveryReadIsNoneAndTheWarningComesOncePerProxy) {
   debug->javascript = true;
   HTMLDOM dom(debug, std::make_shared<NoPageBridge>());
-  AdSenseGlobals globals(debug, std::make_shared<NoPageBridge>());
+  PageAdGlobals globals(debug, std::make_shared<NoPageBridge>());
   dom.cacheProperties();
   for (auto read : {&HTMLDOM::title, &HTMLDOM::host, &HTMLDOM::language, &HTMLDOM::characterSet,
                     &HTMLDOM::colorDepth, &HTMLDOM::location, &HTMLDOM::pathname,
@@ -131,7 +131,7 @@ TEST_F(PageAccess, PropertiesByPath) {
 }
 
 TEST_F(PageAccess, AdvertisingGlobalsAreCreatedOnceThenReadAndWritten) {
-  AdSenseGlobals globals(debug, page);
+  PageAdGlobals globals(debug, page);
   EXPECT_EQ(globals.sid(), std::nullopt);
   globals.sid("1300000000");
   globals.vid("42.1200000000");

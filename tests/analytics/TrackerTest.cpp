@@ -12,6 +12,7 @@
 #include "runtime/time/Clock.h"
 #include "tests/analytics/Collector.h"
 #include "tests/analytics/Doubles.h"
+#include "tests/analytics/FakePage.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -32,14 +33,15 @@ struct EngineRun {
     rt.runtime().clock().setVirtualWallClock(wallMs);
     config->remoteGIFpath = collector.url();
   }
-  Tracker& engine(const std::string& account = "UA-1-2",
-                  const std::string& movie = "app:/Main.swf") {
+  Tracker& engine(const std::string& account = "UA-1-2", const std::string& movie = "app:/Main.swf",
+                  std::shared_ptr<wa::external::PageBridge> page = nullptr) {
     auto dom = std::make_shared<wa::external::HTMLDOM>(debug);
     env = std::make_shared<wa::utils::Environment>(movie, "", "", debug, dom);
     buffer = std::make_shared<wa::core::Buffer>(config, debug);
     gif = std::make_shared<wa::core::GIFRequest>(config, debug, buffer, env);
-    auto adSense = std::make_shared<wa::external::AdSenseGlobals>(debug);
-    tracker = std::make_unique<Tracker>(account, config, debug, env, buffer, gif, adSense);
+    auto adGlobals = page ? std::make_shared<wa::external::PageAdGlobals>(debug, page)
+                          : std::make_shared<wa::external::PageAdGlobals>(debug);
+    tracker = std::make_unique<Tracker>(account, config, debug, env, buffer, gif, adGlobals);
     return *tracker;
   }
   // Waits until the collector holds `hits` requests and their loads have completed.
@@ -142,6 +144,31 @@ TEST_F(TrackerTest, ASecondPageViewAndASecondStartKeepTheVisitor) {
       << third;
   // A direct visit does not replace the recorded campaign: no new campaign is reported.
   EXPECT_EQ(third.find("&utmcn="), std::string::npos) << third;
+}
+
+// A hosting page that shares its advertising values for this domain (hash 1: no domain) sets
+// the new visitor's times and identifier, and says so in the debug messages.
+TEST_F(TrackerTest, APageSharingItsAdvertisingValuesOverridesTheNewVisitor) {
+  EngineRun run(dir, collector);
+  run.debug->verbose(true);
+  auto page = std::make_shared<wat::FakePage>();
+  page->properties["waGlobal"] = rt::Value(rt::Object::make());
+  page->properties["waGlobal.dh"] = "1";
+  page->properties["waGlobal.sid"] = "1300000000";
+  page->properties["waGlobal.vid"] = "777.1200000000";
+  run.engine("UA-1-2", "app:/Main.swf", page);
+  EXPECT_EQ(run.visitor().currentTime(), 1300000000);
+  EXPECT_EQ(run.visitor().lastTime(), 1300000000);
+  EXPECT_EQ(run.visitor().sessionId(), 777);
+  EXPECT_EQ(run.visitor().firstTime(), 1200000000);
+  EXPECT_TRUE(run.said(
+      "info[geek] PageAd sid found\nOverride currentTime(1300000000) from PageAd sid(1300000000)"));
+  EXPECT_TRUE(run.said(
+      "info[geek] PageAd sid found (new visitor)\nOverride lastTime(1300000000) from PageAd "
+      "sid(1300000000)"));
+  EXPECT_TRUE(
+      run.said("info[geek] PageAd vid found (new visitor)\nOverride sessionId(777) from PageAd "
+               "vid(777)\nOverride firstTime(1200000000) from PageAd vid(1200000000)"));
 }
 
 TEST_F(TrackerTest, EventsAreRateLimitedTenInABurstThenOneEveryFiveSeconds) {

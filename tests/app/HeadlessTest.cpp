@@ -30,7 +30,7 @@ TEST(Headless, RunsTheMainTimelineAndExitsZero) {
 }
 
 TEST(Headless, LogsTheAdvertisingLineWhenAdvertisingIsUnsupported) {
-  const std::string line = "AdMob won't work on this platform!";
+  const std::string line = "Ads won't work on this platform!";
   Outcome off = zindrel("--headless --frames 400 --ads false --verbose");
   EXPECT_EQ(off.status, 0) << off.output;
   EXPECT_NE(off.output.find(line), std::string::npos) << off.output;

@@ -16,7 +16,7 @@ namespace {
 
 using Kind = rt::DeviceRequest::Kind;
 
-const std::string kAdMobLine = "AdMob won't work on this platform!";
+const std::string kAdsLine = "Ads won't work on this platform!";
 
 int count(const std::vector<std::string>& lines, const std::string& line) {
   int n = 0;
@@ -38,7 +38,7 @@ TEST(StartUp, FrameOneSetsTheSameWithOrWithoutAdvertising) {
     zt::GameHarness game(options);
     auto& hub = game.start();
 
-    EXPECT_EQ(count(game.traceLines(), kAdMobLine), supported ? 0 : 1);
+    EXPECT_EQ(count(game.traceLines(), kAdsLine), supported ? 0 : 1);
     auto inits = game.advertising().requests(Kind::initialise);
     if (supported) {
       ASSERT_EQ(inits.size(), 1u);

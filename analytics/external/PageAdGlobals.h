@@ -9,7 +9,7 @@ namespace wa::external {
 
 // The page's shared advertising globals (`waGlobal` and its members sid, vid, hid, dh). None
 // without a page; the global is created in the page once, before the first use.
-class AdSenseGlobals : public JavascriptProxy {
+class PageAdGlobals : public JavascriptProxy {
  public:
   static const char* const waGlobal_js;
 

@@ -1,24 +1,24 @@
-#include "analytics/external/AdSenseGlobals.h"
+#include "analytics/external/PageAdGlobals.h"
 
 namespace wa::external {
 
-const char* const AdSenseGlobals::waGlobal_js =
+const char* const PageAdGlobals::waGlobal_js =
     "function(){if(!window.waGlobal){window.waGlobal={};}}";
 
-void AdSenseGlobals::verify() {
+void PageAdGlobals::verify() {
   if (waGlobalVerified_) return;
   executeBlock(waGlobal_js);
   waGlobalVerified_ = true;
 }
 
-rt::Value AdSenseGlobals::waGlobal() {
+rt::Value PageAdGlobals::waGlobal() {
   if (!isAvailable()) return rt::Value();
   verify();
   rt::Value global = getProperty("waGlobal");
   return global.isObject() ? global : rt::Value();
 }
 
-std::optional<std::string> AdSenseGlobals::member(const char* path) {
+std::optional<std::string> PageAdGlobals::member(const char* path) {
   if (!isAvailable()) return std::nullopt;
   verify();
   rt::Value value = getProperty(path);
@@ -26,31 +26,31 @@ std::optional<std::string> AdSenseGlobals::member(const char* path) {
   return value.toString();
 }
 
-void AdSenseGlobals::member(const char* path, const std::string& value) {
+void PageAdGlobals::member(const char* path, const std::string& value) {
   if (!isAvailable()) return;
   verify();
   setProperty(path, rt::Value(value));
 }
 
-std::optional<std::string> AdSenseGlobals::sid() {
+std::optional<std::string> PageAdGlobals::sid() {
   return member("waGlobal.sid");
 }
-void AdSenseGlobals::sid(const std::string& value) {
+void PageAdGlobals::sid(const std::string& value) {
   member("waGlobal.sid", value);
 }
-std::optional<std::string> AdSenseGlobals::vid() {
+std::optional<std::string> PageAdGlobals::vid() {
   return member("waGlobal.vid");
 }
-void AdSenseGlobals::vid(const std::string& value) {
+void PageAdGlobals::vid(const std::string& value) {
   member("waGlobal.vid", value);
 }
-std::optional<std::string> AdSenseGlobals::hid() {
+std::optional<std::string> PageAdGlobals::hid() {
   return member("waGlobal.hid");
 }
-void AdSenseGlobals::hid(const std::string& value) {
+void PageAdGlobals::hid(const std::string& value) {
   member("waGlobal.hid", value);
 }
-std::optional<std::string> AdSenseGlobals::dh() {
+std::optional<std::string> PageAdGlobals::dh() {
   return member("waGlobal.dh");
 }
 
