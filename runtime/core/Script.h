@@ -8,7 +8,8 @@ namespace rt {
 
 // Runs script and handler calls with the failure model: a ScriptAbort ends the call (logged at
 // debug level, earlier effects kept). When the outermost call ends, the pending scripts queued
-// meanwhile (frame-1 scripts of freshly created clips) run in the order they were queued.
+// meanwhile (frame-1 scripts of freshly created clips) run in the order they were queued. Any
+// other exception passes through unchanged and leaves the runner as it was before the call.
 class ScriptRunner {
  public:
   // Runs fn guarded. `what` names the call in the log line of an abort.

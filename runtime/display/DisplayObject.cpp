@@ -12,6 +12,9 @@ namespace rt {
 
 DisplayObject::~DisplayObject() {
   if (mask_) --mask_->maskUsers_;
+  if (listensUnowned_)
+    if (Player* player = Player::currentOrNull())
+      player->enterFrameListenersChangedUnowned(this, false);
 }
 
 std::string describe(const DisplayObject& o) {
@@ -162,8 +165,15 @@ EventDispatcher* DisplayObject::bubbleParent() const {
 void DisplayObject::listenersChanged(const std::string& type, bool nowHasListeners) {
   if (type != Event::ENTER_FRAME) return;
   Player* player = Player::currentOrNull();
+  if (!player) return;
   auto me = weak_from_this().lock();
-  if (!player || !me) return;
+  if (!me) {
+    // In a constructor: no shared_ptr holds this object yet.
+    listensUnowned_ = nowHasListeners;
+    player->enterFrameListenersChangedUnowned(this, nowHasListeners);
+    return;
+  }
+  listensUnowned_ = false;
   player->enterFrameListenersChanged(std::static_pointer_cast<DisplayObject>(me), nowHasListeners);
 }
 

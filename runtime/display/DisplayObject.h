@@ -115,6 +115,7 @@ class DisplayObject : public EventDispatcher {
   DisplayObjectContainer* parent_ = nullptr;
   std::shared_ptr<DisplayObject> mask_;
   int maskUsers_ = 0;
+  bool listensUnowned_ = false;  // registered for ENTER_FRAME before a shared_ptr held it
 };
 
 // Text of a display object for log lines: its name or its kind.

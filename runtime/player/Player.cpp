@@ -56,6 +56,8 @@ std::shared_ptr<MovieClip> Player::start() {
 void Player::tick() {
   ++tick_;
   Runtime& runtime = Runtime::current();
+  // Clips made between ticks outside any script run their frame 1 before anything moves them.
+  runtime.scripts().flushPending();
   runtime.deliverArrivals();
   advanceTimelines();
   runtime.scripts().flushPending();
@@ -103,9 +105,13 @@ void Player::advanceTimelines() {
 
 // Top-down: a clip advances before its children, children in depth order. Children are taken
 // after the parent moved, so those it removed are skipped and those it created wait (they were
-// made in this tick).
+// made in this tick). Each clip's advance counts as one outermost call: the frame-1 scripts of
+// the clips its frame entry created run right after it, whether or not it had a frame script.
 void Player::advanceTree(DisplayObject& o) {
-  if (auto* clip = dynamic_cast<MovieClip*>(&o)) clip->advance(tick_);
+  if (auto* clip = dynamic_cast<MovieClip*>(&o)) {
+    clip->advance(tick_);
+    Runtime::current().scripts().flushPending();
+  }
   auto* container = dynamic_cast<DisplayObjectContainer*>(&o);
   if (!container) return;
   auto children = container->children();
@@ -115,7 +121,12 @@ void Player::advanceTree(DisplayObject& o) {
 
 void Player::enterFrameListenersChanged(const std::shared_ptr<DisplayObject>& o, bool listening) {
   auto it = std::find_if(enterFrame_.begin(), enterFrame_.end(),
-                         [&](const Registered& r) { return r.object == o; });
+                         [&](const Registered& r) { return r.get() == o.get(); });
+  if (it != enterFrame_.end() && it->unowned) {
+    it->object = o;
+    it->unowned = nullptr;
+    --unownedCount_;
+  }
   if (listening) {
     if (it == enterFrame_.end()) enterFrame_.push_back({o, std::make_shared<bool>(true)});
     return;
@@ -125,15 +136,44 @@ void Player::enterFrameListenersChanged(const std::shared_ptr<DisplayObject>& o,
   enterFrame_.erase(it);
 }
 
+void Player::enterFrameListenersChangedUnowned(DisplayObject* o, bool listening) {
+  auto it = std::find_if(enterFrame_.begin(), enterFrame_.end(),
+                         [&](const Registered& r) { return r.get() == o; });
+  if (listening) {
+    if (it != enterFrame_.end()) return;
+    enterFrame_.push_back({nullptr, std::make_shared<bool>(true), o});
+    ++unownedCount_;
+    return;
+  }
+  if (it == enterFrame_.end()) return;
+  if (it->unowned) --unownedCount_;
+  *it->live = false;
+  enterFrame_.erase(it);
+}
+
+void Player::adoptUnownedListeners() {
+  if (unownedCount_ == 0) return;
+  for (auto& r : enterFrame_) {
+    if (!r.unowned) continue;
+    auto held = r.unowned->weak_from_this().lock();
+    if (!held) continue;
+    r.object = std::static_pointer_cast<DisplayObject>(held);
+    r.unowned = nullptr;
+    --unownedCount_;
+  }
+}
+
 void Player::dispatchEnterFrame() {
   // Who listens now, and with which listeners: later additions run next tick.
   struct Turn {
     Registered registered;
     std::vector<EventDispatcher::Registration> listeners;
   };
+  adoptUnownedListeners();
   std::vector<Turn> turns;
   turns.reserve(enterFrame_.size());
-  for (const auto& r : enterFrame_) turns.push_back({r, r.object->snapshot(Event::ENTER_FRAME)});
+  for (const auto& r : enterFrame_)
+    if (r.object) turns.push_back({r, r.object->snapshot(Event::ENTER_FRAME)});
   for (auto& turn : turns) {
     if (!*turn.registered.live) continue;
     Event e(Event::ENTER_FRAME);

@@ -72,12 +72,20 @@ class Player {
   // The enter-frame registry: every object with an ENTER_FRAME listener, on the stage or not,
   // in registration order. It holds the objects alive while they listen.
   void enterFrameListenersChanged(const std::shared_ptr<DisplayObject>& o, bool listening);
+  // The same for an object no shared_ptr holds yet (a listener added in its constructor): it
+  // keeps its place in the order and is held from the moment a shared_ptr owns it (at the end
+  // of rt::make or a timeline's build, else at the next dispatch). A destroyed object that was
+  // never held leaves the registry.
+  void enterFrameListenersChangedUnowned(DisplayObject* o, bool listening);
+  void adoptUnownedListeners();
   std::size_t enterFrameObjectCount() const { return enterFrame_.size(); }
 
  private:
   struct Registered {
     std::shared_ptr<DisplayObject> object;
     std::shared_ptr<bool> live;
+    DisplayObject* unowned = nullptr;  // set while no shared_ptr holds the object
+    DisplayObject* get() const { return object ? object.get() : unowned; }
   };
   void advanceTimelines();
   void advanceTree(DisplayObject& o);
@@ -92,6 +100,7 @@ class Player {
   Point pointer_;
   FrameSoundHandler frameSound_;
   std::vector<Registered> enterFrame_;
+  std::size_t unownedCount_ = 0;
   PointerInput input_{*this};
   std::vector<std::function<void()>> afterTick_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

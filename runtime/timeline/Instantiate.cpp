@@ -32,6 +32,7 @@ std::shared_ptr<DisplayObject> buildWith(
     throw;
   }
   g_building = {};
+  if (Player* player = Player::currentOrNull()) player->adoptUnownedListeners();
   if (auto clip = std::dynamic_pointer_cast<MovieClip>(o)) clip->startTimeline();
   return o;
 }

@@ -159,6 +159,60 @@ TEST_F(Tick, ScriptAbortInAFrameScriptKeepsEffectsAndTheTimelineGoesOn) {
   EXPECT_TRUE(h.log().contains("frame 2 script of clip Fx ended"));
 }
 
+// A clip that listens from its own constructor, before any shared_ptr holds it.
+struct SelfTicker : rt::MovieClip {
+  SelfTicker() { addEventListener(rt::Event::ENTER_FRAME, this, &SelfTicker::prog); }
+  void prog(rt::Event&) { Recorder::journal().push_back("self"); }
+};
+
+TEST_F(Tick, AListenerAddedInTheConstructorIsCalledInItsPlace) {
+  auto before = ticker("before");
+  std::weak_ptr<SelfTicker> made;
+  {
+    auto clip = std::make_shared<SelfTicker>();  // held only by the test, which lets it go
+    made = clip;
+    EXPECT_TRUE(clip->hasEventListener(rt::Event::ENTER_FRAME));
+  }
+  EXPECT_TRUE(made.expired());  // never held by a shared_ptr at the dispatch: gone, no call
+  auto viaMake = rt::make<SelfTicker>();
+  auto after = ticker("after");
+  std::weak_ptr<SelfTicker> weak = viaMake;
+  viaMake.reset();  // the registry holds it from the end of rt::make
+  h.step(2);
+  EXPECT_EQ(Recorder::journal(), (Journal{"before", "self", "after", "before", "self", "after"}));
+  ASSERT_FALSE(weak.expired());
+  weak.lock()->removeEventListener(rt::Event::ENTER_FRAME, weak.lock().get(), &SelfTicker::prog);
+  EXPECT_TRUE(weak.expired());
+  EXPECT_EQ(h.player().enterFrameObjectCount(), 2u);
+}
+
+// An exception other than ScriptAbort (a tracker that fails to build, caught by the script that
+// built it) passes through the nested handler calls; the runner still runs frame-1 scripts.
+TEST_F(Tick, AnotherExceptionThroughAHandlerLeavesTheScriptRunnerWorking) {
+  int key = 0;
+  root->addEventListener(
+      "boom", rt::listener(&key, [](rt::Event&) { throw std::runtime_error("a failing build"); }));
+  h.runtime().scripts().run("outer script", [&] {
+    try {
+      rt::Event e("boom");
+      root->dispatchEvent(e);
+    } catch (const std::runtime_error&) {
+      Recorder::journal().push_back("caught");
+    }
+  });
+  EXPECT_FALSE(h.runtime().scripts().inScript());
+  h.runtime().scripts().run("later script", [&] { root->addChild(rt::make<Fx>()); });
+  EXPECT_EQ(Recorder::journal(), (Journal{"caught", "Fx1"}));
+}
+
+// A clip made between ticks outside any script runs its frame 1 before the next tick moves it.
+TEST_F(Tick, AClipMadeBetweenTicksKeepsItsFrameOneScript) {
+  auto fx = rt::make<Fx>();
+  root->addChild(fx);
+  h.step();
+  EXPECT_EQ(Recorder::journal(), (Journal{"Fx1", "Fx2"}));
+}
+
 TEST_F(Tick, HeadlessRunOfTheRealMainTimeline) {
   zt::Harness real(zt::realMovie());
   auto main = real.start();

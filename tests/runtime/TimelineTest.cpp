@@ -262,6 +262,49 @@ TEST_F(Timeline, PendingFrameOneScriptIsReplacedByAGotoOnAFreshClip) {
   EXPECT_EQ(Recorder::journal(), (Journal{"Main1", "Main5", "World3", "Box1"}));
 }
 
+// "p" enters its frame 2 in the advance step and places "c" there; "q", after it in the tree,
+// has a script on its frame 2. The new child's frame 1 runs right after p's entry, whether or
+// not p has a script on that frame.
+const char* kAdvanceMovie = R"({
+  "main": "Main",
+  "symbols": [
+    {"name": "Main", "frames": 1, "children": [
+      {"name": "p", "symbol": "P"}, {"name": "q", "symbol": "Q"}]},
+    {"name": "P", "class": "P", "frames": 2, "children": [
+      {"name": "c", "symbol": "C", "first": 2, "last": 2}]},
+    {"name": "C", "class": "C", "frames": 1},
+    {"name": "Q", "class": "Q", "frames": 2}
+  ]
+})";
+
+struct C : Recorder {};
+struct Q : Recorder {};
+struct P : Recorder {};
+struct QuietP : Recorder {
+  QuietP() { addFrameScript(1, nullptr); }
+};
+
+TEST(TimelineAdvance, FrameOneOfAChildPlacedInTheAdvanceRunsRightAfterItsParentsEntry) {
+  for (bool parentScript : {true, false}) {
+    SCOPED_TRACE(parentScript ? "parent with a script" : "parent without a script");
+    Recorder::reset();
+    zt::Harness h(kAdvanceMovie);
+    if (parentScript) {
+      h.classes().add<P>("P");
+    } else {
+      h.classes().add<QuietP>("P");
+    }
+    h.classes().add<C>("C");
+    h.classes().add<Q>("Q");
+    h.start();
+    Recorder::journal().clear();
+    h.step();
+    Journal expected = parentScript ? Journal{"P2", "C1", "Q2"} : Journal{"C1", "Q2"};
+    EXPECT_EQ(Recorder::journal(), expected);
+  }
+  Recorder::reset();
+}
+
 TEST_F(Timeline, ClipMadeByCodeRunsFrameOneUnlessMovedFirst) {
   h.start();
   Recorder::journal().clear();
