@@ -262,9 +262,10 @@ TEST_F(Timeline, PendingFrameOneScriptIsReplacedByAGotoOnAFreshClip) {
   EXPECT_EQ(Recorder::journal(), (Journal{"Main1", "Main5", "World3", "Box1"}));
 }
 
-// "p" enters its frame 2 in the advance step and places "c" there; "q", after it in the tree,
-// has a script on its frame 2. The new child's frame 1 runs right after p's entry, whether or
-// not p has a script on that frame.
+// "p" enters its frame 2 in the advance step and places "c" (which holds "d" on its frame 1)
+// there; "q", after it in the tree, has a script on its frame 2. The new clips' frame 1 runs
+// right after p's entry, whether or not p has a script on that frame; a freshly built tree runs
+// its children's frame 1 before its parent's.
 const char* kAdvanceMovie = R"({
   "main": "Main",
   "symbols": [
@@ -272,12 +273,14 @@ const char* kAdvanceMovie = R"({
       {"name": "p", "symbol": "P"}, {"name": "q", "symbol": "Q"}]},
     {"name": "P", "class": "P", "frames": 2, "children": [
       {"name": "c", "symbol": "C", "first": 2, "last": 2}]},
-    {"name": "C", "class": "C", "frames": 1},
+    {"name": "C", "class": "C", "frames": 1, "children": [{"name": "d", "symbol": "D"}]},
+    {"name": "D", "class": "D", "frames": 1},
     {"name": "Q", "class": "Q", "frames": 2}
   ]
 })";
 
 struct C : Recorder {};
+struct D : Recorder {};
 struct Q : Recorder {};
 struct P : Recorder {};
 struct QuietP : Recorder {
@@ -295,11 +298,12 @@ TEST(TimelineAdvance, FrameOneOfAChildPlacedInTheAdvanceRunsRightAfterItsParents
       h.classes().add<QuietP>("P");
     }
     h.classes().add<C>("C");
+    h.classes().add<D>("D");
     h.classes().add<Q>("Q");
     h.start();
     Recorder::journal().clear();
     h.step();
-    Journal expected = parentScript ? Journal{"P2", "C1", "Q2"} : Journal{"C1", "Q2"};
+    Journal expected = parentScript ? Journal{"P2", "D1", "C1", "Q2"} : Journal{"D1", "C1", "Q2"};
     EXPECT_EQ(Recorder::journal(), expected);
   }
   Recorder::reset();
