@@ -10,10 +10,10 @@
 namespace shell {
 
 // The sub-menu clip: its frames are the sub-menu pages (1 start, 2 home page, 3 options, 4
-// language, 5 and 20 the home box's second and fifth buttons, 6 achievement, 7 "You're dead",
-// 8 "Level completed", 9 level, 10 results, 11 end, 12 "Game Over", 13 difficulty, 14 follow
-// us, 15 daily gift, 16 items list, 17 item box, 18 vibration prompt). Boxes send it to another
-// page.
+// language, 5 achievements list, 6 achievement, 7 "You're dead", 8 "Level completed", 9 level,
+// 10 results, 11 end, 12 "Game Over", 13 difficulty, 14 follow us, 15 daily gift, 16 items
+// list, 17 item box, 18 purchase confirmation, 19 vibration prompt, 20 trailer box, 21 other
+// games). Boxes send it to another page.
 class SubMenu_33 : public rt::MovieClip {
  public:
   SubMenu_33();

@@ -194,12 +194,12 @@ TEST_F(VibrationChoice, NoStoredChoiceMeansOff) {
   EXPECT_TRUE(game.vibration().vibrations().empty());
 }
 
-// The vibration prompt (sub-menu page 18): shown as soon as it is configured, its switch
+// The vibration prompt (sub-menu page 19): shown as soon as it is configured, its switch
 // stored like the options box's, its play button starting the loading place.
 TEST_F(VibrationChoice, ThePromptTogglesAndStartsAFight) {
   zt::GameHarness game(options());
   auto& hub = zt::startNewGame(game);
-  game.script([&] { hub.submenuu->gotoAndStop(18); });
+  game.script([&] { hub.submenuu->gotoAndStop(19); });
   auto prompt =
       std::dynamic_pointer_cast<shell::MenuBox_6copy13_121>(hub.submenuu->getChildByName("boxx"));
   ASSERT_TRUE(prompt);

@@ -78,11 +78,23 @@ TEST(EndPage, ShowsItsCaptionsOnTheThirdFrameInTheChosenLanguage) {
   EXPECT_EQ(hub.submenuu->currentFrame(), 2);
 }
 
+// The shop's boxes take pages 5 (achievements list), 18 (purchase confirmation) and 20 (trailer
+// box): nothing else is placed there.
+TEST(SubMenuPages, TheShopsPagesAreFree) {
+  zt::GameHarness game;
+  auto& hub = startAtSubMenu(game, 1);
+  for (int page : {5, 18, 20}) {
+    SCOPED_TRACE(page);
+    game.script([&] { hub.submenuu->gotoAndStop(page); });
+    EXPECT_EQ(hub.submenuu->getChildByName("boxx"), nullptr);
+  }
+}
+
 class OtherGames : public ::testing::Test {
  protected:
   void open(double langue) {
     hub = &startAtSubMenu(game, langue);
-    game.script([&] { hub->submenuu->gotoAndStop(20); });
+    game.script([&] { hub->submenuu->gotoAndStop(21); });
     game.step(2);
     box = onPage<shell::MenuBox_6copy6_87>(*hub, "boxx");
     ASSERT_TRUE(box);
@@ -104,7 +116,7 @@ TEST_F(OtherGames, TapsOpenTheGamesPagesWithoutASound) {
   EXPECT_EQ(rt::openedLinks()[1].url, shell::gameSettings().otherGame2Url);
   EXPECT_EQ(rt::openedLinks()[1].window, "_blank");
   EXPECT_EQ(soundsStarted(game), before);
-  EXPECT_EQ(hub->submenuu->currentFrame(), 20);
+  EXPECT_EQ(hub->submenuu->currentFrame(), 21);
 
   game.tapOn(*box->mc0->bt);
   game.step();
@@ -118,7 +130,7 @@ TEST_F(OtherGames, TitlesReadTheSameInEveryLanguageOnlyTheHeadingChanges) {
     SCOPED_TRACE(langue);
     zt::GameHarness fresh;
     auto& hub = startAtSubMenu(fresh, langue);
-    fresh.script([&] { hub.submenuu->gotoAndStop(20); });
+    fresh.script([&] { hub.submenuu->gotoAndStop(21); });
     fresh.step(3);
     auto games = onPage<shell::MenuBox_6copy6_87>(hub, "boxx");
     ASSERT_TRUE(games);
