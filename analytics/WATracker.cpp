@@ -39,7 +39,8 @@ std::shared_ptr<AnalyticsTracker> WATracker::create(rt::DisplayObject& display,
 
 void WATracker::build() {
   if (isReady()) return;
-  jsproxy_ = std::make_shared<external::JavascriptProxy>(debug_);
+  facts_ = std::make_shared<const utils::RuntimeFacts>(utils::RuntimeFacts::ofRuntime());
+  jsproxy_ = std::make_shared<external::JavascriptProxy>(debug_, noPage(), facts_);
   if (visualDebug_) {
     auto display = std::static_pointer_cast<rt::DisplayObject>(displayAlive_.lock());
     debug_->layout = std::make_shared<debug::Layout>(debug_, display);
@@ -60,10 +61,10 @@ void WATracker::build() {
 
 std::shared_ptr<v4::WebAnalyticsAPI> WATracker::buildEngine() {
   debug_->info("WATracker (AS3) v" + version().toString() + "\naccount: " + account_);
-  adGlobals_ = std::make_shared<external::PageAdGlobals>(debug_);
-  dom_ = std::make_shared<external::HTMLDOM>(debug_);
+  adGlobals_ = std::make_shared<external::PageAdGlobals>(debug_, noPage(), facts_);
+  dom_ = std::make_shared<external::HTMLDOM>(debug_, noPage(), facts_);
   dom_->cacheProperties();
-  env_ = std::make_shared<utils::Environment>("", "", "", debug_, dom_);
+  env_ = std::make_shared<utils::Environment>("", "", "", debug_, dom_, facts_);
   buffer_ = std::make_shared<core::Buffer>(config_, debug_, false);
   gifRequest_ = std::make_shared<core::GIFRequest>(config_, debug_, buffer_, env_);
   idleTimer_ = std::make_shared<core::IdleTimer>(config_, debug_, *display_, buffer_);

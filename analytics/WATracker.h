@@ -150,6 +150,9 @@ class WATracker : public AnalyticsTracker {
  private:
   std::shared_ptr<v4::WebAnalyticsAPI> buildEngine();
   std::shared_ptr<v4::WebAnalyticsAPI> buildBridge();
+  static std::shared_ptr<external::PageBridge> noPage() {
+    return std::make_shared<external::NoPageBridge>();
+  }
 
   std::shared_ptr<external::PageAdGlobals> adGlobals_;
   std::shared_ptr<utils::Environment> env_;
@@ -163,6 +166,8 @@ class WATracker : public AnalyticsTracker {
   std::weak_ptr<rt::EventDispatcher> displayAlive_;
   std::shared_ptr<external::JavascriptProxy> jsproxy_;
   std::shared_ptr<external::HTMLDOM> dom_;
+  // The runtime's facts of the machine, shared by the environment and the page proxies.
+  std::shared_ptr<const utils::RuntimeFacts> facts_;
   std::shared_ptr<rt::EventDispatcher> eventDispatcher_ = std::make_shared<rt::EventDispatcher>();
   bool ready_ = false;
   std::shared_ptr<core::GIFRequest> gifRequest_;

@@ -14,14 +14,17 @@ int runHeadless(rt::Player& player, const Options& options) {
     queueInputs(inputs, player.tickCount() + 1, player);
     player.tick();
   }
-  takeScreenshot(player, options);
-  return 0;
+  return takeScreenshot(player, options) ? 0 : 1;
 }
 
-void takeScreenshot(rt::Player& player, const Options& options) {
-  if (options.screenshotFile.empty()) return;
-  if (rt::writeScreenshot(*player.stage(), options.screenshotFile, options.scale))
-    rt::debugLog("wrote the screenshot " + options.screenshotFile);
+bool takeScreenshot(rt::Player& player, const Options& options) {
+  if (options.screenshotFile.empty()) return true;
+  if (!rt::writeScreenshot(*player.stage(), options.screenshotFile, options.scale)) {
+    rt::errorLog("the screenshot " + options.screenshotFile + " could not be written");
+    return false;
+  }
+  rt::debugLog("wrote the screenshot " + options.screenshotFile);
+  return true;
 }
 
 }  // namespace app

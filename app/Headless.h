@@ -12,7 +12,8 @@ namespace app {
 // the screenshot. Returns the exit status.
 int runHeadless(rt::Player& player, const Options& options);
 
-// Writes the screenshot the options ask for, if any (a failure is logged).
-void takeScreenshot(rt::Player& player, const Options& options);
+// Writes the screenshot the options ask for, if any. False (with an error line) when it cannot
+// be written: the program then ends with a non-zero status.
+bool takeScreenshot(rt::Player& player, const Options& options);
 
 }  // namespace app

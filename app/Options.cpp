@@ -1,14 +1,56 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
 
 namespace app {
+
+namespace {
+
+// A number in [low, high]; NaN and infinities are refused (CLI::Range lets NaN through).
+CLI::Validator finiteRange(double low, double high) {
+  auto text = [](double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+  };
+  std::string range = text(low) + " to " + text(high);
+  return CLI::Validator(
+      [low, high, range](const std::string& given) -> std::string {
+        double value = 0;
+        if (!CLI::detail::lexical_cast(given, value) || !std::isfinite(value) || value < low ||
+            value > high)
+          return "must be a number from " + range + ", not " + given;
+        return "";
+      },
+      "FLOAT from " + range);
+}
+
+// A whole number from 0 (digits only: no sign, which would wrap around in an unsigned value).
+CLI::Validator wholeNumber() {
+  return CLI::Validator(
+      [](const std::string& given) -> std::string {
+        std::uint64_t value = 0;
+        const char* end = given.data() + given.size();
+        auto [stop, error] = std::from_chars(given.data(), end, value);
+        bool whole = !given.empty() && std::isdigit(static_cast<unsigned char>(given[0])) &&
+                     error == std::errc() && stop == end;
+        return whole ? "" : "must be a whole number from 0 to 18446744073709551615, not " + given;
+      },
+      "UINT");
+}
+
+}  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   CLI::App cli{"Zindrel: a touch-screen fighting game"};
   cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
   cli.add_option("--frames", options.frames, "Number of frames (ticks) of a headless run")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::Range(0L, Options::kMaxFrames));
   cli.add_option("--movie", options.movieDir, "Directory of the movie description")
       ->check(CLI::ExistingDirectory);
   cli.add_option(
@@ -19,14 +61,17 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
                  "Write the last frame as a PNG file (drawn without a display)");
   cli.add_option("--scale", options.scale,
                  "Size of the window and screenshot: the stage's 800 x 480 times this")
-      ->check(CLI::Range(0.25, 4.0));
+      ->check(finiteRange(0.25, 4.0));
   cli.add_flag("--mute", options.mute, "No sound");
   cli.add_flag("--verbose", options.verbose, "Print the runtime's debug lines too");
-  cli.add_option("--ads", options.advertising, "Whether advertising is supported (true/false)")
+  cli.add_option("--ads", options.advertising,
+                 "Whether advertising is supported (true/false; this platform has none: false)")
       ->envname("ZINDREL_ADS");
   cli.add_option("--vibration", options.vibration, "Whether vibration is supported (true/false)")
       ->envname("ZINDREL_VIBRATION");
-  cli.add_option("--seed", options.seed, "Seed of the random source, for a reproducible run")
+  cli.add_option("--seed", options.seed,
+                 "Seed of the random source (a whole number from 0), for a reproducible run")
+      ->check(wholeNumber())
       ->envname("ZINDREL_SEED");
   cli.add_option("--data-dir", options.dataDir, "Directory of the saved data")
       ->envname("ZINDREL_DATA_DIR");

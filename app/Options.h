@@ -9,13 +9,14 @@ namespace app {
 // The command line of zindrel.
 struct Options {
   bool headless = false;
-  long frames = 600;  // ticks of a headless run
+  long frames = 600;  // ticks of a headless run, 0..kMaxFrames
+  static constexpr long kMaxFrames = 100'000'000;
   std::string movieDir;
   bool verbose = false;  // debug lines in the log too
 
   // Device and runtime services.
-  bool advertising = true;  // the advertising extension answers supported
-  bool vibration = true;    // the vibration extension answers supported
+  bool advertising = false;  // the advertising extension answers supported (none here)
+  bool vibration = true;     // the vibration extension answers supported
   std::optional<std::uint64_t> seed;
   std::string dataDir;  // shared objects; empty: the default
   // Deployment values of the game; empty: the game's placeholders.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/Headless.h"
 #include "runtime/app/NativeApplication.h"
@@ -204,6 +205,40 @@ int keyCodeOf(int key) {
   }
 }
 
+Display openDisplay() {
+  Display display;
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    display.problem = "no X or Wayland display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    return display;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    display.problem = SDL_GetError();
+    return display;
+  }
+  // Without X or Wayland SDL falls back to drivers that draw nowhere.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::string name = driver ? driver : "";
+  if (name.empty() || name == "offscreen" || name == "dummy") {
+    display.problem = "no X or Wayland display (the video driver is \"" + name + "\")";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return display;
+  }
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) {
+    display.problem = std::string("no screen (") + SDL_GetError() + ")";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return display;
+  }
+  display.available = true;
+  display.width = mode.w;
+  display.height = mode.h;
+  return display;
+}
+
 int runWindow(rt::Player& player, const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     rt::warnLog(std::string("cannot open a window (") + SDL_GetError() + "): running headless");
@@ -239,11 +274,11 @@ int runWindow(rt::Player& player, const Options& options) {
     game.run();
   }
   sound.setBackend(std::make_shared<rt::SilentSoundBackend>());
-  takeScreenshot(player, options);
+  bool written = takeScreenshot(player, options);
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return 0;
+  return written ? 0 : 1;
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/Options.h"
 
 namespace rt {
@@ -8,10 +10,23 @@ class Player;
 
 namespace app {
 
+// The screen a window can open on. Without one (no X or Wayland display, or a video driver
+// that shows nothing, such as SDL's offscreen and dummy drivers), `problem` says why.
+struct Display {
+  bool available = false;
+  std::string problem;
+  int width = 0, height = 0;  // the main screen's size in pixels
+};
+
+// Opens SDL's video and looks for a screen; the window front end calls it before the game
+// starts (the analytics client reports the screen's size). Video stays open when available.
+Display openDisplay();
+
 // The game in a window: the stage drawn at --scale, letterboxed when the window is resized; the
 // left mouse button is the finger (down, moves while held, up), keys go to the stage, window
 // focus is the application's activation. Ticks at 60 a second until the window is closed.
-// Without a display it logs why and runs headless. Returns the exit status.
+// Call it after openDisplay found a screen; a window that still cannot open is logged and the
+// session runs headless. Returns the exit status.
 int runWindow(rt::Player& player, const Options& options);
 
 // The key code the stage reports for an SDL key, or -1 for keys it does not know.

@@ -8,8 +8,11 @@
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/Window.h"
+#include "runtime/app/Capabilities.h"
 #include "runtime/app/ServiceSettings.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/core/Trace.h"
+#include "runtime/display/Stage.h"
 #include "runtime/movie/Movie.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/player/Player.h"
@@ -41,14 +44,15 @@ void consoleSink(const rt::LogLine& line) {
 }
 
 // The game's trackers are real ones; they send to the given collection address (plain and
-// secure alike), or nowhere when none is given.
+// secure alike). Without one no hit leaves the machine: no address lookup, no request.
 void configureAnalytics(const std::string& url) {
+  wa::v4::CollectionSettings& collection = wa::v4::collectionSettings();
+  collection.sendHits = !url.empty();
   if (!url.empty()) {
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
       rt::warnLog("analytics: the collection address \"" + url +
                   "\" is not an http or https address: its hits will fail");
     }
-    wa::v4::CollectionSettings& collection = wa::v4::collectionSettings();
     collection.remoteGIFpath = url;
     collection.secureRemoteGIFpath = url;
   }
@@ -90,6 +94,21 @@ int main(int argc, char** argv) {
     std::cerr << "zindrel: broken text table: " << texts.error << '\n';
     return 2;
   }
+
+  // The window needs a screen; without one the session runs headless. Either way the runtime
+  // describes this machine (the screen of a headless run is the stage it draws).
+  double screenWidth = rt::Stage::kWidth, screenHeight = rt::Stage::kHeight;
+  if (!options.headless) {
+    app::Display display = app::openDisplay();
+    if (display.available) {
+      screenWidth = display.width;
+      screenHeight = display.height;
+    } else {
+      rt::warnLog("cannot open a window: " + display.problem + "; running headless");
+      options.headless = true;
+    }
+  }
+  rt::capabilities() = rt::Capabilities::ofMachine(screenWidth, screenHeight);
 
   rt::ServiceSettings services;
   services.advertisingSupported = options.advertising;

@@ -33,8 +33,8 @@ struct GameSettings {
   std::string walkthroughUrl = "https://vornak.invalid/walkthrough";
 
   // The studio's promotion server (scheme and host); the promotion files are in its folder
-  // "/prod/appPromotion/". The default reaches nothing until a server is configured.
-  std::string promotionServer = "https://promo.vornak.invalid";
+  // "/prod/appPromotion/". Empty (the default): nothing is fetched and no promotion shows.
+  std::string promotionServer;
   // The analytics account the house promotion reports its page views under.
   std::string promotionAccount = "UA-00000000-2";
 

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "analytics/core/Utils.h"
+#include "analytics/v4/CollectionSettings.h"
+#include "runtime/core/Trace.h"
 #include "runtime/es/Text.h"
 #include "runtime/net/Loader.h"
 #include "runtime/time/Clock.h"
@@ -170,6 +172,11 @@ void GIFRequest::sendRequest(const rt::URLRequest& request) {
 
   lastRequest_ = request;
   requests_.emplace_back(request);
+  if (!v4::collectionSettings().sendHits) {
+    rt::debugLog("analytics: no collection address is set: Gif Request #" + loader->name() +
+                 " not sent");
+    return;
+  }
   try {
     loader->load(request, &context);
   } catch (const std::exception&) {

@@ -5,7 +5,7 @@
 namespace wa::utils {
 
 // What the runtime tells the client about itself and the device. The defaults are the values
-// of the device the game is made for; front ends and tests change them.
+// of the device the game is made for; tests change them, and ofRuntime takes the runtime's.
 struct RuntimeFacts {
   double screenResolutionX = 800;
   double screenResolutionY = 480;
@@ -19,6 +19,10 @@ struct RuntimeFacts {
   bool useCodePage = false;
   std::string vmVersion = "1.4.0";
   std::string sandboxType = "application";
+
+  // The current runtime's capabilities (rt::capabilities(): screen, language, system, platform
+  // and version text), the defaults for the rest.
+  static RuntimeFacts ofRuntime();
 };
 
 }  // namespace wa::utils

@@ -9,6 +9,9 @@ namespace wa::v4 {
 struct CollectionSettings {
   std::string remoteGIFpath;
   std::string secureRemoteGIFpath;
+  // Off: hits are prepared and recorded as usual, but no request is made (no address lookup,
+  // nothing sent). The front end turns it off when no collection address is given.
+  bool sendHits = true;
 };
 
 // The settings of the current runtime (a fresh empty set per runtime).

@@ -52,6 +52,8 @@ class HttpClient {
     if (auto c = client.lock()) (*c)->cancel(id);
   }
   std::size_t inFlight() const { return transfers_.size(); }
+  // Transfers started since the client was made.
+  std::uint64_t startedCount() const { return nextId_ - 1; }
 
   void poll();
 

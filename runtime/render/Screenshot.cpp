@@ -3,7 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
@@ -33,9 +36,26 @@ bool writeScreenshot(const Stage& stage, const std::string& file, double scale) 
     SDL_RenderPresent(sdl);
   }
   SDL_DestroyRenderer(sdl);
-  bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+  // Our own stream, so a write that fails only when the buffer is flushed (a full disk) is seen.
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) {
+    SDL_FreeSurface(surface);
+    SDL_SetError("%s", std::strerror(errno));
+    return fail("cannot be created");
+  }
+  SDL_RWops* stream = SDL_RWFromFP(out, SDL_FALSE);
+  bool ok = stream && IMG_SavePNG_RW(surface, stream, 0) == 0;
+  if (stream) SDL_RWclose(stream);
   SDL_FreeSurface(surface);
+  bool flushed = std::fflush(out) == 0 && !std::ferror(out);
+  int error = errno;
+  bool closed = std::fclose(out) == 0;
+  if (!closed && flushed) error = errno;
   if (!ok) return fail("cannot be written");
+  if (!flushed || !closed) {
+    SDL_SetError("%s", std::strerror(error));
+    return fail("cannot be written");
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "runtime/core/ScriptAbort.h"
 #include "runtime/core/Trace.h"
 #include "runtime/net/NetEvents.h"
+#include "shell/GameSettings.h"
 #include "shell/MainTimeline.h"
 #include "shell/promo/PromoFiles.h"
 
@@ -14,6 +15,10 @@ AppPromotion_7_31::AppPromotion_7_31() {
 
 void AppPromotion_7_31::frame1() {
   setVisible(false);
+  if (gameSettings().promotionServer.empty()) {
+    rt::debugLog("no promotion server is set: no house promotion");
+    return;
+  }
   std::weak_ptr<rt::Object> ads = hub(*this)->ourAdVars;
   if (ads.expired()) throw rt::ScriptAbort("the hub's ourAdVars is null");
   const std::string folder = promo::folderUrl();

@@ -6,7 +6,10 @@
 #include "analytics/WATracker.h"
 #include "analytics/components/WATrackerLibrary.h"
 #include "analytics/events/AnalyticsEvent.h"
+#include "analytics/v4/CollectionSettings.h"
 #include "analytics/v4/Tracker.h"
+#include "runtime/app/Capabilities.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/time/Clock.h"
 #include "tests/analytics/Collector.h"
 #include "tests/analytics/Doubles.h"
@@ -68,6 +71,41 @@ TEST_F(WATrackerTest, BuildsItsEngineInsideTheConstructorAndReportsAtOnce) {
   EXPECT_EQ(tracker->getVersion(), "4.3as");
   EXPECT_EQ(WATracker::version().toString(), "1.0.1.319");
   EXPECT_EQ(&wa::components::WATrackerLibrary::version(), &WATracker::version());
+}
+
+// The facade reports the machine the runtime describes, not the device's fixed values.
+TEST_F(WATrackerTest, HitsCarryTheRuntimesScreenLanguageAndSystem) {
+  rt::Capabilities& machine = rt::capabilities();
+  machine.screenResolutionX = 1920;
+  machine.screenResolutionY = 1080;
+  machine.language = "de";
+  machine.os = "Linux 6.1.0";
+  machine.manufacturer = "Adobe Linux";
+  machine.version = "LNX 17,0,0,157";
+  auto tracker = facade();
+  EXPECT_EQ(tracker->environment()->platform(), "Linux");
+  EXPECT_NE(
+      tracker->environment()->userAgent().toString().find("(Linux; Desktop; Linux 6.1.0; de)"),
+      std::string::npos)
+      << tracker->environment()->userAgent().toString();
+  tracker->trackPageview("/GameLoaded");
+  settle(1);
+  ASSERT_EQ(collector.queries().size(), 1u);
+  EXPECT_NE(collector.queries()[0].find("&utmsr=1920x1080&utmsc=24-bit&utmul=de&"),
+            std::string::npos)
+      << collector.queries()[0];
+}
+
+// Without a collection address (sending off) a hit is prepared and recorded, never requested.
+TEST_F(WATrackerTest, NoHitLeavesTheMachineWhenSendingIsOff) {
+  wa::v4::collectionSettings().sendHits = false;
+  auto tracker = facade();
+  tracker->trackPageview("/GameLoaded");
+  wat::pumpSome(h.runtime(), 5);
+  EXPECT_EQ(tracker->gifRequest()->requests().size(), 1u);
+  EXPECT_EQ(rt::net::HttpClient::current().startedCount(), 0u);
+  EXPECT_TRUE(collector.queries().empty());
+  EXPECT_TRUE(h.log().contains("no collection address is set: Gif Request #0 not sent"));
 }
 
 TEST_F(WATrackerTest, CallsBeforeALateBuildAreQueuedAndReplayedBeforeReady) {

@@ -1,26 +1,19 @@
 // The program's start-up page view reaching a loopback collector named by --analytics-url.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "tests/analytics/Collector.h"
+#include "tests/app/RunZindrel.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
 
 int zindrel(const std::string& args, std::string& output) {
-  std::string command = std::string(ZINDREL_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return -1;
-  std::array<char, 4096> buf;
-  while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) output.append(buf.data(), n);
-  int status = pclose(pipe);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  zt::ZindrelRun run = zt::runZindrel(args);
+  output = run.output;
+  return run.status;
 }
 
 // The visitor part of a hit's cookie string: identifier and times, then the visit count.

@@ -1,57 +1,49 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
+#include <filesystem>
+#include <regex>
 #include <string>
+
+#include "tests/app/RunZindrel.h"
+#include "tests/support/TestRuntime.h"
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string output;
-};
-
-Outcome zindrel(const std::string& args, const std::string& env = "") {
-  std::string command = env + " " + std::string(ZINDREL_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {-1, ""};
-  std::string out;
-  std::array<char, 4096> buf;
-  while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+zt::ZindrelRun zindrel(const std::string& args, const std::string& env = "") {
+  return zt::runZindrel(args, env);
 }
 
 TEST(Headless, RunsTheMainTimelineAndExitsZero) {
-  Outcome r = zindrel("--headless --frames 60 --verbose");
+  zt::ZindrelRun r = zindrel("--headless --frames 60 --verbose");
   EXPECT_EQ(r.status, 0) << r.output;
   EXPECT_NE(r.output.find("[debug] ran 60 frames"), std::string::npos) << r.output;
 }
 
 TEST(Headless, LogsTheAdvertisingLineWhenAdvertisingIsUnsupported) {
   const std::string line = "Ads won't work on this platform!";
-  Outcome off = zindrel("--headless --frames 400 --ads false --verbose");
+  zt::ZindrelRun off = zindrel("--headless --frames 400 --verbose");  // unsupported by default
   EXPECT_EQ(off.status, 0) << off.output;
   EXPECT_NE(off.output.find(line), std::string::npos) << off.output;
   // The logo plays and lets the main timeline into the main menu.
   EXPECT_NE(off.output.find("main timeline at frame 20 of Scene 1"), std::string::npos)
       << off.output;
-  Outcome on = zindrel("--headless --frames 5 --ads true");
+  zt::ZindrelRun on = zindrel("--headless --frames 5 --ads true");
   EXPECT_EQ(on.output.find(line), std::string::npos) << on.output;
 }
 
 TEST(Headless, AdvertisingUnitFromTheCommandLineOrTheEnvironment) {
-  Outcome flag = zindrel("--headless --frames 2 --verbose --ad-unit unit-from-flag");
+  zt::ZindrelRun flag =
+      zindrel("--headless --frames 2 --verbose --ads true --ad-unit unit-from-flag");
   EXPECT_NE(flag.output.find("initialised with unit unit-from-flag"), std::string::npos)
       << flag.output;
-  Outcome env = zindrel("--headless --frames 2 --verbose", "ZINDREL_AD_UNIT=unit-from-env");
+  zt::ZindrelRun env =
+      zindrel("--headless --frames 2 --verbose --ads true", "ZINDREL_AD_UNIT=unit-from-env");
   EXPECT_NE(env.output.find("initialised with unit unit-from-env"), std::string::npos)
       << env.output;
 }
 
 TEST(Headless, RefusesABrokenMovieDescriptionNamingFileAndSymbol) {
-  Outcome r = zindrel("--headless --frames 5 --movie " ZINDREL_TEST_DIR "/app/broken_movie");
+  zt::ZindrelRun r = zindrel("--headless --frames 5 --movie " ZINDREL_TEST_DIR "/app/broken_movie");
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.output.find("broken_movie/main.json: symbol MainTimeline: child \"cnt\" refers to "
                           "the unknown symbol \"Container_140\""),
@@ -60,8 +52,50 @@ TEST(Headless, RefusesABrokenMovieDescriptionNamingFileAndSymbol) {
 }
 
 TEST(Headless, RefusesWrongArguments) {
-  EXPECT_NE(zindrel("--frames -3").status, 0);
-  EXPECT_NE(zindrel("--no-such-flag").status, 0);
+  struct Case {
+    const char* args;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{"--frames -3", "--frames"}, Case{"--frames 99999999999999999999", "--frames"},
+        Case{"--scale nan", "--scale: must be a number from 0.25 to 4"},
+        Case{"--scale inf", "--scale"}, Case{"--seed -5", "--seed: must be a whole"},
+        Case{"--seed 18446744073709551616", "--seed"}, Case{"--no-such-flag", "no-such-flag"}}) {
+    SCOPED_TRACE(c.args);
+    zt::ZindrelRun r = zt::runZindrel(std::string("--headless --frames 1 ") + c.args, "", 20);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.status, 124) << "ran instead of refusing";
+    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+  }
+}
+
+// What a newcomer sees: a plain run prints the advertising line and the date line, nothing
+// else (no promotion or analytics address is set, so nothing is fetched or sent).
+TEST(Headless, APlainRunPrintsOnlyTheAdvertisingAndTheDateLines) {
+  std::filesystem::path home = zt::makeTempDir();
+  zt::ZindrelRun r = zt::runZindrel("--headless --frames 400",
+                                    "-u ZINDREL_ADS -u ZINDREL_ANALYTICS_URL -u ZINDREL_PROMO_URL "
+                                    "XDG_DATA_HOME=" +
+                                        home.string());
+  std::filesystem::remove_all(home);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(std::regex_match(r.output, std::regex("Ads won't work on this platform!\n"
+                                                    "[0-9]{4}/[0-9]{1,2}/[0-9]{1,2}\n")))
+      << r.output;
+}
+
+// Without a screen (no X or Wayland, or SDL's offscreen driver) the window session says why
+// and runs headless to its end instead of running invisibly until killed.
+TEST(Headless, WithoutADisplayTheWindowSessionRunsHeadless) {
+  for (const char* env : {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                          "-u WAYLAND_DISPLAY DISPLAY=:77 SDL_VIDEODRIVER=offscreen"}) {
+    SCOPED_TRACE(env);
+    zt::ZindrelRun r = zt::runZindrel("--frames 30 --mute --verbose", env, 30);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("cannot open a window: no X or Wayland display"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("[debug] ran 30 frames"), std::string::npos) << r.output;
+  }
 }
 
 }  // namespace

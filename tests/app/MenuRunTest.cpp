@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/app/RunZindrel.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -24,16 +22,9 @@ class MenuRuns : public ::testing::Test {
   std::string run(const std::string& taps, long frames, const std::string& args = "") {
     std::filesystem::path input = dir / "input.txt";
     std::ofstream(input) << taps;
-    std::string command = std::string(ZINDREL_BINARY) + " --headless --verbose --frames " +
-                          std::to_string(frames) + " --data-dir " + dir.string() + " --input " +
-                          input.string() + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "";
-    std::string out;
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-    pclose(pipe);
-    return out;
+    return zt::runZindrel("--headless --verbose --frames " + std::to_string(frames) +
+                          " --data-dir " + dir.string() + " --input " + input.string() + " " + args)
+        .output;
   }
   std::filesystem::path recordFile() const { return dir / "sharedobjects" / "Zindrel_001.json"; }
   nlohmann::json stored() const {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
-#include <cstdio>
 #include <fstream>
 
+#include "tests/app/RunZindrel.h"
 #include "tests/runtime/render/Picture.h"
 #include "tests/support/TestRuntime.h"
 
@@ -13,15 +11,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string run(const std::string& args, int* status = nullptr) {
-  std::string command = std::string(ZINDREL_BINARY) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  if (!pipe) return out;
-  std::array<char, 4096> buf;
-  while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) out.append(buf.data(), n);
-  int s = pclose(pipe);
-  if (status) *status = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
-  return out;
+  zt::ZindrelRun r = zt::runZindrel(args);
+  if (status) *status = r.status;
+  return r.output;
 }
 
 class HeadlessScreenshot : public ::testing::Test {
@@ -85,13 +77,19 @@ TEST_F(HeadlessScreenshot, TheGameItselfIsDrawn) {
   EXPECT_GT(pic.countDifferent(0, 0, 800, 480, corner, 16), 1000) << out;
 }
 
-TEST_F(HeadlessScreenshot, AnUnwritableScreenshotIsLoggedAndTheRunStillEnds) {
-  int status = -1;
-  std::string out = run(
-      "--headless --frames 2 " + movie_ + " --screenshot " + (dir_ / "missing" / "x.png").string(),
-      &status);
-  EXPECT_EQ(status, 0);
-  EXPECT_NE(out.find("[warning] screenshot"), std::string::npos) << out;
+// A screenshot that cannot be written (a missing folder, a full disk) is logged with its
+// reason and fails the run.
+TEST_F(HeadlessScreenshot, AnUnwritableScreenshotEndsTheRunWithAnError) {
+  for (const std::string file : {(dir_ / "missing" / "x.png").string(), std::string("/dev/full")}) {
+    SCOPED_TRACE(file);
+    int status = -1;
+    std::string out = run("--headless --frames 2 " + movie_ + " --screenshot " + file, &status);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("[warning] screenshot " + file + ": "), std::string::npos) << out;
+    EXPECT_NE(out.find("[error] the screenshot " + file + " could not be written"),
+              std::string::npos)
+        << out;
+  }
 }
 
 }  // namespace

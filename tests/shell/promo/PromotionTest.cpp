@@ -11,6 +11,7 @@
 
 #include "analytics/WATracker.h"
 #include "runtime/device/DeviceStandIns.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/net/NetSettings.h"
 #include "shell/menus/FlowBoxes.h"
 #include "shell/promo/AppPromotion_1_124.h"
@@ -124,6 +125,16 @@ void serveFiles(zt::LoopbackServer& server, const std::string& ratio, const std:
 
 // The period from the server picks every N-th decision for the panel; each showing fetches the
 // link and picture again and reports one page view through the run's single promotion tracker.
+// A plain start: no promotion server, so no file is asked for and nothing is logged.
+TEST(Promotion, WithoutAServerNothingIsFetched) {
+  zt::GameHarness game;
+  auto& hub = game.startAtMainMenu();
+  game.step(30);
+  EXPECT_EQ(rt::net::HttpClient::current().startedCount(), 0u);
+  EXPECT_TRUE(hub.ourAdVars->get("appPromotionRatio").isUndefined());
+  EXPECT_TRUE(game.log().lines(rt::LogLevel::warning).empty());
+}
+
 TEST(Promotion, ThePeriodShowsThePanelEveryNthDecision) {
   struct Case {
     const char* period;

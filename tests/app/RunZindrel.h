@@ -1,0 +1,39 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace zt {
+
+// One run of the zindrel program: its exit status (124 when it outlived its time limit and was
+// killed, -1 when it did not exit), standard output and error together, and its wall time.
+struct ZindrelRun {
+  int status = -1;
+  std::string output;
+  double seconds = 0;
+};
+
+// Runs zindrel with `args` (shell words). `env` goes to env(1) before the program: assignments
+// ("NAME=value") and removals ("-u NAME"). A run past `limitSeconds` is killed, so a program
+// that hangs fails its test instead of stopping the suite.
+inline ZindrelRun runZindrel(const std::string& args, const std::string& env = "",
+                             int limitSeconds = 60) {
+  std::string command = "env " + env + " timeout -k 2 " + std::to_string(limitSeconds) + " " +
+                        std::string(ZINDREL_BINARY) + " " + args + " 2>&1";
+  ZindrelRun run;
+  auto start = std::chrono::steady_clock::now();
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buf;
+  while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) run.output.append(buf.data(), n);
+  int status = pclose(pipe);
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+}  // namespace zt
