@@ -1,18 +1,16 @@
 #pragma once
 
-#include <array>
-#include <memory>
-
-#include "runtime/timeline/MovieClip.h"
+#include "kit/Clip.h"
+#include "runtime/timeline/Child.h"
 
 namespace shell {
 
 // The loading animation: five cubes mc_1..mc_5 started out of step.
-class LoadingCubes_2_130 : public rt::MovieClip {
+class LoadingCubes_2_130 : public kit::Clip {
  public:
   LoadingCubes_2_130();
 
-  std::array<std::shared_ptr<rt::MovieClip>, 5> mc;  // mc_1..mc_5
+  rt::Children<rt::MovieClip, 5> mc{this, "mc_"};  // mc_1..mc_5
 
   void frame1();
 };

@@ -1,10 +1,9 @@
 // The four places of the main timeline: entry frames, per-frame handlers and the gotos.
-#include "runtime/core/ScriptAbort.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/sound/SoundSystem.h"
 #include "shell/LoadingCubes_2_130.h"
-#include "shell/MainTimeline.h"
+#include "shell/ShellHub.h"
 #include "shell/device/FpsRate_Mc_299.h"
 #include "shell/menus/SubMenu_33.h"
 #include "shell/sound/SoundRule.h"
@@ -12,63 +11,48 @@
 
 namespace shell {
 
-namespace {
-
-rt::Object& object(const std::shared_ptr<rt::Object>& o, const char* name) {
-  if (!o) throw rt::ScriptAbort(std::string("the hub's ") + name + " is null");
-  return *o;
-}
-
-template <class T>
-T& placed(const std::shared_ptr<T>& member, const char* name) {
-  if (!member) throw rt::ScriptAbort(std::string("the hub has no placed ") + name);
-  return *member;
-}
-
-}  // namespace
-
-void MainTimeline::addSoundHolder() {
+void ShellHub::addSoundHolder() {
   muzsfx = rt::make<::shell::muzsfx>();
   muzsfx->setName("muzsfx");
   addChildAt(muzsfx, 0);
 }
 
-void MainTimeline::gotoClear() {
+void ShellHub::gotoClear() {
   if (gotoPlace == 1) {
-    removeEventListener(rt::Event::ENTER_FRAME, this, &MainTimeline::mainMenu);
+    removeEventListener(rt::Event::ENTER_FRAME, this, &ShellHub::mainMenu);
   } else if (gotoPlace == 2) {
-    removeEventListener(rt::Event::ENTER_FRAME, this, &MainTimeline::subMenu);
+    removeEventListener(rt::Event::ENTER_FRAME, this, &ShellHub::subMenu);
   } else if (gotoPlace == 3) {
-    removeEventListener(rt::Event::ENTER_FRAME, this, &MainTimeline::loadingGameplay);
+    removeEventListener(rt::Event::ENTER_FRAME, this, &ShellHub::loadingGameplay);
   } else if (gotoPlace == 4) {
-    // The fight's handler `gameplay` is removed here once the fight is built.
+    // The fight's handler `gameplay` (fight/FightHub.h) is removed here once it is built.
   } else {
     return;
   }
   removeChild(muzsfx);
 }
 
-void MainTimeline::gotoMainMenu() {
+void ShellHub::gotoMainMenu() {
   gotoClear();
   gotoAndStop(20, "Scene 1");
 }
 
-void MainTimeline::gotoSubMenu() {
+void ShellHub::gotoSubMenu() {
   gotoClear();
   gotoAndStop(40, "Scene 1");
 }
 
-void MainTimeline::gotoLoadingGameplay() {
+void ShellHub::gotoLoadingGameplay() {
   gotoClear();
   gotoAndStop(50, "Scene 1");
 }
 
-void MainTimeline::gotoGameplay() {
+void ShellHub::gotoGameplay() {
   gotoClear();
   gotoAndStop(1, "Scene 2");
 }
 
-void MainTimeline::frame20() {
+void ShellHub::frame20() {
   addSoundHolder();
   ourAdVars = rt::Object::make();
   rt::SoundMixer::stopAll();
@@ -97,54 +81,54 @@ void MainTimeline::frame20() {
   writeDateStrings();
   loadLangue();
   stop();
-  addEventListener(rt::Event::ENTER_FRAME, this, &MainTimeline::mainMenu);
-  addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &MainTimeline::mousePressed);
-  addEventListener(rt::MouseEvent::MOUSE_UP, this, &MainTimeline::mouseReleased);
+  addEventListener(rt::Event::ENTER_FRAME, this, &ShellHub::mainMenu);
+  addEventListener(rt::MouseEvent::MOUSE_DOWN, this, &ShellHub::mousePressed);
+  addEventListener(rt::MouseEvent::MOUSE_UP, this, &ShellHub::mouseReleased);
 }
 
-void MainTimeline::frame40() {
+void ShellHub::frame40() {
   addSoundHolder();
   gotoPlace = 2;
-  rt::Object& vars = object(allVars, "allVars");
-  vars.set("timerMuzWin", 0);
+  rt::Object& hubVars = vars();
+  hubVars.set("timerMuzWin", 0);
   // A fight's result is routed once: only the level box still needs to know of a win (it
   // sets fromWin back itself), so a later fight quit from the pause panel counts for nothing.
   if (fromWin == 2) {
     music = 7;
-    vars.set("timerMuzWin", 245);
+    hubVars.set("timerMuzWin", 245);
     if (lvl >= 7) {
-      placed(submenuu, "submenuu").gotoAndStop(10);
+      submenuu->gotoAndStop(10);
       fromWin = 1;
     } else {
-      placed(submenuu, "submenuu").gotoAndStop(8);
+      submenuu->gotoAndStop(8);
     }
   }
   if (fromWin == 3) {
     fromLoose = 2;
     music = 11;
-    placed(submenuu, "submenuu").gotoAndStop(7);
+    submenuu->gotoAndStop(7);
     fromWin = 1;
   }
   if (fromNewGame == 2) {
     fromNewGame = 1;
-    placed(submenuu, "submenuu").gotoAndStop(13);
+    submenuu->gotoAndStop(13);
   }
   emotion = 1;
   enemyWeapon = 1;
   stop();
-  addEventListener(rt::Event::ENTER_FRAME, this, &MainTimeline::subMenu);
+  addEventListener(rt::Event::ENTER_FRAME, this, &ShellHub::subMenu);
 }
 
-void MainTimeline::frame50() {
+void ShellHub::frame50() {
   addSoundHolder();
   gotoPlace = 3;
   loadingGameplay_timer = 150;
   stop();
-  addEventListener(rt::Event::ENTER_FRAME, this, &MainTimeline::loadingGameplay);
+  addEventListener(rt::Event::ENTER_FRAME, this, &ShellHub::loadingGameplay);
 }
 
-void MainTimeline::applyQualitySetting() {
-  rt::Stage& stage = stageOf(*this);
+void ShellHub::applyQualitySetting() {
+  rt::Stage& stage = kit::stageOf(*this);
   if (st_qual == 0) {
     // Auto: the frame-rate probe's choice once it has waited, else medium.
     auto probed = fpsrate ? fpsrate->autoQuality() : std::nullopt;
@@ -158,24 +142,23 @@ void MainTimeline::applyQualitySetting() {
   }
 }
 
-void MainTimeline::mainMenu(rt::Event&) {
+void ShellHub::mainMenu(rt::Event&) {
   soundRule(*this);
   applyQualitySetting();
 }
 
-void MainTimeline::subMenu(rt::Event&) {
-  rt::Object& vars = object(allVars, "allVars");
-  double timerMuzWin = vars.get("timerMuzWin").toNumber();
+void ShellHub::subMenu(rt::Event&) {
+  rt::Object& hubVars = vars();
+  double timerMuzWin = hubVars.get("timerMuzWin").toNumber();
   if (timerMuzWin > 0) {
     timerMuzWin -= 1;
-    vars.set("timerMuzWin", timerMuzWin);
+    hubVars.set("timerMuzWin", timerMuzWin);
     if (timerMuzWin == 1) {
       music = 12;
-      if (!muzsfx || !muzsfx->music) throw rt::ScriptAbort("no music clip for the win jingle");
-      muzsfx->music->gotoAndPlay(24);
+      sounds().music->gotoAndPlay(24);
     }
   }
-  rt::Object& ads = object(ourAdVars, "ourAdVars");
+  rt::Object& ads = adVars();
   if (ads.get("checkUp").looseEquals(2)) {
     ads.set("checkUp", 1);
     rt::Value period = ads.get("appPromotionRatio");
@@ -186,7 +169,7 @@ void MainTimeline::subMenu(rt::Event&) {
       if (left <= 0) {
         ads.set("appPromotionRatio", ads.get("appPromotionRatio_st"));
         promotion = true;
-        placed(appPromotion_Box, "appPromotion_Box").gotoAndPlay(2);
+        appPromotion_Box->gotoAndPlay(2);
       }
     }
     if (!promotion) {
@@ -198,7 +181,7 @@ void MainTimeline::subMenu(rt::Event&) {
   applyQualitySetting();
 }
 
-void MainTimeline::loadingGameplay(rt::Event&) {
+void ShellHub::loadingGameplay(rt::Event&) {
   if (loadingGameplay_timer > 0) {
     loadingGameplay_timer -= 1;
   } else {
@@ -207,11 +190,11 @@ void MainTimeline::loadingGameplay(rt::Event&) {
   }
 }
 
-void MainTimeline::mousePressed(rt::MouseEvent&) {
+void ShellHub::mousePressed(rt::MouseEvent&) {
   pressed = 2;
 }
 
-void MainTimeline::mouseReleased(rt::MouseEvent&) {
+void ShellHub::mouseReleased(rt::MouseEvent&) {
   pressed = 1;
 }
 

@@ -1,5 +1,5 @@
 #include "runtime/core/Number.h"
-#include "shell/MainTimeline.h"
+#include "shell/ShellHub.h"
 
 namespace shell {
 
@@ -12,7 +12,7 @@ constexpr std::array<double, 10> kCostumePrices{0,      4000,   10000,  25000,  
 }  // namespace
 
 // Every price from its base price and the discount percentage, rounded halves up.
-void MainTimeline::rabateGo() {
+void ShellHub::rabateGo() {
   costMulti = rabate / -100 + 1;
   for (std::size_t i = 0; i < cost_wp.size(); ++i)
     cost_wp[i] = rt::round(costMulti * kItemPrices[i]);

@@ -1,77 +1,65 @@
 // The player record and the settings kept in the shared object "Zindrel_001".
 #include "runtime/core/Runtime.h"
-#include "runtime/core/ScriptAbort.h"
 #include "runtime/core/Trace.h"
 #include "runtime/es/Text.h"
 #include "runtime/storage/SharedObject.h"
 #include "runtime/time/Clock.h"
-#include "shell/MainTimeline.h"
+#include "shell/PlayerRecord.h"
+#include "shell/ShellHub.h"
 
 namespace shell {
 
-namespace {
-
-rt::Object& storedData(const std::shared_ptr<rt::SharedObject>& user) {
-  if (!user) throw rt::ScriptAbort("the shared object user is null");
-  return *user->data();
-}
-
-std::string numbered(const char* prefix, int n) {
-  return prefix + std::to_string(n);
-}
-
-}  // namespace
-
-std::shared_ptr<rt::Object> MainTimeline::newRecord() {
-  auto record = rt::Object::make();
-  record->set("coins", 0);
-  record->set("lvl", 1);
-  record->set("lives", 5);
-  record->set("costume", 1);
-  record->set("objectsBroken", 0);
-  record->set("dailyGiftDate", "");
-  record->set("dif", 1);
-  for (int n = 1; n <= 3; ++n) record->set(numbered("dif_", n), 1);
-  for (int n = 1; n <= 3; ++n) record->set(numbered("social_", n), 1);
-  for (int n = 1; n <= 10; ++n) record->set(numbered("wp_", n), 0);
-  for (int n = 1; n <= 10; ++n) record->set(numbered("costume_", n), n == 1 ? 2 : 1);
-  for (int n = 1; n <= 10; ++n) record->set(numbered("ac_", n), 1);
-  for (int n = 1; n <= 10; ++n) record->set(numbered("tuto_", n), 1);
-  return record;
+std::shared_ptr<rt::Object> ShellHub::newRecord() {
+  auto data = rt::Object::make();
+  PlayerRecord record(*data);
+  record.set(key::coins, 0);
+  record.set(key::lvl, 1);
+  record.set(key::lives, 5);
+  record.set(key::costume, 1);
+  record.set(key::objectsBroken, 0);
+  record.set(key::dailyGiftDate, "");
+  record.set(key::dif, 1);
+  for (int n = 1; n <= key::kDifficulties; ++n) record.set(key::dif_n(n), 1);
+  for (int n = 1; n <= key::kSocials; ++n) record.set(key::social_n(n), 1);
+  for (int n = 1; n <= key::kItems; ++n) record.set(key::wp_n(n), 0);
+  for (int n = 1; n <= key::kCostumes; ++n) record.set(key::costume_n(n), n == 1 ? 2 : 1);
+  for (int n = 1; n <= key::kAchievements; ++n) record.set(key::ac_n(n), 1);
+  for (int n = 1; n <= key::kTutorials; ++n) record.set(key::tuto_n(n), 1);
+  return data;
 }
 
 // Stores the record itself (not a copy): later changes reach the file with the next flush.
-void MainTimeline::saveGo() {
-  rt::Object& data = storedData(user);
-  data.set("userVars", userVars ? rt::Value(userVars) : rt::Value(rt::Null{}));
-  user->flush();
+void ShellHub::saveGo() {
+  rt::SharedObject& shared = store();
+  shared.data()->set(stored::userVars, userVars ? rt::Value(userVars) : rt::Value(rt::Null{}));
+  shared.flush();
 }
 
 // Takes the stored record whole: keys it lacks stay missing.
-void MainTimeline::loadGo() {
-  rt::Value stored = storedData(user).get("userVars");
-  if (stored.isUndefined() || stored.isNull()) return;
-  if (!stored.isObject()) {
-    rt::warnLog("the stored player record is not a record (" + stored.toString() +
+void ShellHub::loadGo() {
+  rt::Value saved = store().data()->get(stored::userVars);
+  if (saved.isUndefined() || saved.isNull()) return;
+  if (!saved.isObject()) {
+    rt::warnLog("the stored player record is not a record (" + saved.toString() +
                 "): the new record is kept");
     return;
   }
-  userVars = stored.asObject();
-  costume = userVars->get("costume").toNumber();
+  userVars = saved.asObject();
+  costume = record().number(key::costume);
 }
 
-void MainTimeline::loadLangue() {
-  rt::Value stored = storedData(user).get("langue");
-  if (stored.truthy()) langue = stored.toNumber();
+void ShellHub::loadLangue() {
+  rt::Value saved = store().data()->get(stored::langue);
+  if (saved.truthy()) langue = saved.toNumber();
 }
 
-void MainTimeline::loadVibrationOn() {
-  rt::Value stored = storedData(user).get("vibrationOn");
-  if (stored.truthy()) vibrationOn = stored.toNumber();
+void ShellHub::loadVibrationOn() {
+  rt::Value saved = store().data()->get(stored::vibrationOn);
+  if (saved.truthy()) vibrationOn = saved.toNumber();
 }
 
 // Today's local date as text, and its line in the log ("2015/3/7").
-void MainTimeline::writeDateStrings() {
+void ShellHub::writeDateStrings() {
   double now = rt::wallClockMs();
   dateObj = rt::Date{now};
   rt::LocalDate local = rt::Runtime::current().clock().localDateOf(now);

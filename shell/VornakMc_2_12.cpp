@@ -1,6 +1,5 @@
 #include "shell/VornakMc_2_12.h"
 
-#include "runtime/core/ScriptAbort.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/sound/SoundSystem.h"
@@ -9,19 +8,16 @@
 namespace shell {
 
 VornakMc_2_12::VornakMc_2_12() {
-  bindChild("bt", bt);
-  bindChild("boxx", boxx);
-  addFrameScript(0, &VornakMc_2_12::frame1);
-  addFrameScript(48, &VornakMc_2_12::frame49);
-  addFrameScript(257, &VornakMc_2_12::frame258);
+  frameScript(1, &VornakMc_2_12::frame1);
+  frameScript(49, &VornakMc_2_12::frame49);
+  frameScript(258, &VornakMc_2_12::frame258);
 }
 
 void VornakMc_2_12::frame1() {
   setVisible(false);
-  rt::Stage& stage = stageOf(*this);
+  rt::Stage& stage = kit::stageOf(*this);
   setX(stage.stageWidth() * 0.5);
   setY(stage.stageHeight() * 0.5);
-  if (!bt) throw rt::ScriptAbort(rt::describe(*this) + " has no child \"bt\"");
   bt->addEventListener(rt::MouseEvent::CLICK, this, &VornakMc_2_12::clicked);
 }
 

@@ -35,12 +35,14 @@ struct Listener {
 };
 
 namespace detail {
-// The identity and owner tracking shared by every member-function listener.
-template <class T, class M>
-Listener memberListener(T* owner, M method) {
+// The identity and owner tracking shared by every member-function listener. The identity is
+// the object as the method's class sees it (`self`), so a handler registered through a derived
+// pointer and looked up through another (the hub's slices) is the same handler.
+template <class T, class C, class M>
+Listener memberListener(T* owner, C* self, M method) {
   static_assert(sizeof(method) <= sizeof(Listener::Identity::bytes));
   Listener l;
-  l.id.owner = owner;
+  l.id.owner = self;
   l.id.method = typeid(method);
   std::memcpy(l.id.bytes.data(), &method, sizeof(method));
   if constexpr (std::is_base_of_v<EventDispatcher, T>) {
@@ -54,24 +56,27 @@ Listener memberListener(T* owner, M method) {
 }
 }  // namespace detail
 
-template <class T, class E>
-Listener listener(T* owner, void (T::*method)(E&)) {
+// A member handler of the owner's class or of one of its bases (C).
+template <class T, class C, class E>
+requires std::is_base_of_v<C, T> Listener listener(T* owner, void (C::*method)(E&)) {
   static_assert(std::is_base_of_v<Event, E>);
-  Listener l = detail::memberListener(owner, method);
-  l.call = [owner, method](Event& e) {
+  C* self = owner;
+  Listener l = detail::memberListener(owner, self, method);
+  l.call = [self, method](Event& e) {
     if constexpr (std::is_same_v<E, Event>) {
-      (owner->*method)(e);
+      (self->*method)(e);
     } else {
-      (owner->*method)(static_cast<E&>(e));
+      (self->*method)(static_cast<E&>(e));
     }
   };
   return l;
 }
 
-template <class T>
-Listener listener(T* owner, void (T::*method)()) {
-  Listener l = detail::memberListener(owner, method);
-  l.call = [owner, method](Event&) { (owner->*method)(); };
+template <class T, class C>
+requires std::is_base_of_v<C, T> Listener listener(T* owner, void (C::*method)()) {
+  C* self = owner;
+  Listener l = detail::memberListener(owner, self, method);
+  l.call = [self, method](Event&) { (self->*method)(); };
   return l;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace rt {
 
@@ -30,6 +31,12 @@ class ClassRegistry {
   std::string classNameOf(std::type_index type) const {
     auto it = names_.find(type);
     return it == names_.end() ? std::string() : it->second;
+  }
+  // Every registered class name, in name order.
+  std::vector<std::string> classNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : factories_) names.push_back(entry.first);
+    return names;
   }
 
  private:

@@ -1,12 +1,12 @@
 #include "runtime/device/Devices.h"
 #include "shell/GameSettings.h"
-#include "shell/MainTimeline.h"
+#include "shell/ShellHub.h"
 
 namespace shell {
 
 // Asks for an interstitial that the service shows by itself when loaded; nothing is awaited.
 // Both request kinds (1 after a level, 2 for a trailer) make the same request.
-void MainTimeline::adMobileGO() {
+void ShellHub::adMobileGO() {
   if (mobileAdType == 1 || mobileAdType == 2)
     rt::advertising().loadInterstitial(gameSettings().advertisingUnit, true);
 }

@@ -8,7 +8,7 @@
 namespace shell {
 
 FpsRate_Mc_299::FpsRate_Mc_299() {
-  addFrameScript(0, &FpsRate_Mc_299::frame1);
+  frameScript(1, &FpsRate_Mc_299::frame1);
 }
 
 void FpsRate_Mc_299::frame1() {
@@ -23,8 +23,7 @@ void FpsRate_Mc_299::frame1() {
 }
 
 void FpsRate_Mc_299::performFrameTest(rt::Event&) {
-  if (!stage()) {
-    removeEventListener(rt::Event::ENTER_FRAME, this, &FpsRate_Mc_299::performFrameTest);
+  if (!onStage(&FpsRate_Mc_299::performFrameTest)) {
     takingEffect_ = false;
     return;
   }
@@ -40,7 +39,7 @@ void FpsRate_Mc_299::performFrameTest(rt::Event&) {
     return;
   }
   takingEffect_ = true;
-  if (hub(*this)->st_qual == 0) stageOf(*this).setQuality(qualityFor(framerate));
+  if (hub(*this)->st_qual == 0) kit::stageOf(*this).setQuality(qualityFor(framerate));
 }
 
 std::string FpsRate_Mc_299::qualityFor(double rate) {

@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 
+#include "kit/Clip.h"
 #include "runtime/events/Event.h"
-#include "runtime/timeline/MovieClip.h"
 
 namespace shell {
 
 // The frame-rate probe behind the graphics setting Auto: it measures frames per second over
 // windows of at least one second and, after waiting 150 frames, sets the stage quality from the
 // last rate while the hub's st_qual is 0.
-class FpsRate_Mc_299 : public rt::MovieClip {
+class FpsRate_Mc_299 : public kit::Clip {
  public:
   FpsRate_Mc_299();
 

@@ -7,7 +7,7 @@
 namespace shell {
 
 NattiveApplication_1::NattiveApplication_1() {
-  addFrameScript(0, &NattiveApplication_1::frame1);
+  frameScript(1, &NattiveApplication_1::frame1);
 }
 
 void NattiveApplication_1::frame1() {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "kit/Clip.h"
 #include "runtime/events/Event.h"
-#include "runtime/timeline/MovieClip.h"
 
 namespace shell {
 
 // Follows the application going to the background and coming back: the hub's mobileAppOn and
 // the global volume.
-class NattiveApplication_1 : public rt::MovieClip {
+class NattiveApplication_1 : public kit::Clip {
  public:
   NattiveApplication_1();
 

@@ -1,11 +1,11 @@
 #include "runtime/device/Devices.h"
-#include "shell/MainTimeline.h"
+#include "shell/ShellHub.h"
 
 namespace shell {
 
 // Vibrates for vibrateTimer ms when the device can and the player wants it; records whether the
 // device can (the options box shows its vibration switch only then).
-void MainTimeline::vibrateGo() {
+void ShellHub::vibrateGo() {
   rt::Vibration& vibration = rt::vibration();
   if (vibration.isSupported()) {
     vibrationSupported = 2;

@@ -4,14 +4,12 @@
 #include "runtime/display/TextField.h"
 #include "runtime/es/Text.h"
 #include "runtime/timeline/MovieClip.h"
-#include "shell/menus/Checked.h"
 #include "shell/text/Utf8.h"
 
 namespace shell {
 
-void refreshCaption(rt::MovieClip& owner, const std::shared_ptr<rt::MovieClip>& boxx1,
-                    const LabelVars& vars, double iconFrame, std::string& lastInvalid) {
-  rt::MovieClip& holder = need(boxx1, owner, "boxx1");
+void refreshCaption(const rt::MovieClip& owner, rt::MovieClip& holder, const LabelVars& vars,
+                    double iconFrame, std::string& lastInvalid) {
   if (vars.iconn == 0) {
     holder.gotoAndStop(vars.textSize);
     std::string caption = vars.txx;

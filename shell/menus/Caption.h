@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "runtime/core/Number.h"
@@ -26,11 +25,11 @@ struct ButtonVars : LabelVars {
   double dalink = 1;  // 2: a click also opens the button's url
 };
 
-// Shows the caption or the icon on the caption holder `boxx1`: icon frame `iconFrame` with its
-// child `boxx` at frame `iconn`, or frame `textSize` with the caption in its field "txx" +
-// textSize. A missing holder, field or icon ends the caller's call (rt::ScriptAbort). A caption
-// that is not valid UTF-8 is written as it is (and logged once per distinct text).
-void refreshCaption(rt::MovieClip& owner, const std::shared_ptr<rt::MovieClip>& boxx1,
-                    const LabelVars& vars, double iconFrame, std::string& lastInvalid);
+// Shows the caption or the icon of `owner` on its caption holder (its child `boxx1`): icon frame
+// `iconFrame` with its child `boxx` at frame `iconn`, or frame `textSize` with the caption in
+// its field "txx" + textSize. A missing field or icon ends the caller's call (rt::ScriptAbort).
+// A caption that is not valid UTF-8 is written as it is (and logged once per distinct text).
+void refreshCaption(const rt::MovieClip& owner, rt::MovieClip& holder, const LabelVars& vars,
+                    double iconFrame, std::string& lastInvalid);
 
 }  // namespace shell

@@ -1,7 +1,6 @@
 #include "shell/menus/SubMenu_33.h"
 
 #include "runtime/core/Runtime.h"
-#include "runtime/core/ScriptAbort.h"
 #include "runtime/es/Text.h"
 #include "runtime/time/Clock.h"
 #include "shell/MainTimeline.h"
@@ -9,9 +8,7 @@
 namespace shell {
 
 SubMenu_33::SubMenu_33() {
-  bindChild("coins", coins);
-  bindChild("boxx_8", boxx_8);
-  addFrameScript(1, &SubMenu_33::frame2);
+  frameScript(2, &SubMenu_33::frame2);
 }
 
 void SubMenu_33::frame2() {
@@ -23,9 +20,8 @@ void SubMenu_33::frame2() {
   dateObj = rt::Date{now};
   date = rt::es::numberToString(rt::Runtime::current().clock().localDateOf(now).date);
 
-  if (!main->userVars) throw rt::ScriptAbort("the player record userVars is null");
-  rt::Object& record = *main->userVars;
-  rt::Value lastGift = record.get("dailyGiftDate");
+  PlayerRecord record = main->record();
+  rt::Value lastGift = record.get(key::dailyGiftDate);
   bool giftDue;
   if (lastGift.looseEquals("")) {
     // Never given: the first gift waits for a lost fight.
@@ -35,7 +31,7 @@ void SubMenu_33::frame2() {
     giftDue = !lastGift.looseEquals(date);
   }
   if (giftDue) {
-    record.set("dailyGiftDate", date);
+    record.set(key::dailyGiftDate, date);
     gotoAndStop(15);
   }
   stop();

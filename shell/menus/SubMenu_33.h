@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 
+#include "kit/Clip.h"
 #include "runtime/es/Value.h"
-#include "runtime/timeline/MovieClip.h"
+#include "runtime/timeline/Child.h"
 
 namespace shell {
 
@@ -14,12 +14,12 @@ namespace shell {
 // 10 results, 11 end, 12 "Game Over", 13 difficulty, 14 follow us, 15 daily gift, 16 items
 // list, 17 item box, 18 purchase confirmation, 19 vibration prompt, 20 trailer box, 21 other
 // games). Boxes send it to another page.
-class SubMenu_33 : public rt::MovieClip {
+class SubMenu_33 : public kit::Clip {
  public:
   SubMenu_33();
 
-  std::shared_ptr<rt::MovieClip> coins;
-  std::shared_ptr<rt::MovieClip> boxx_8;
+  rt::Child<rt::MovieClip> coins{this, "coins"};
+  rt::Child<rt::MovieClip> boxx_8{this, "boxx_8"};
   std::optional<rt::Date> dateObj;
   std::string date;  // today's day of the month
 

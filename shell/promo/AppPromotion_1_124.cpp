@@ -1,35 +1,22 @@
 #include "shell/promo/AppPromotion_1_124.h"
 
-#include "runtime/core/ScriptAbort.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/net/Navigate.h"
 #include "runtime/net/NetEvents.h"
 #include "shell/MainTimeline.h"
+#include "shell/Trackers.h"
 #include "shell/promo/PromoFiles.h"
 #include "shell/promo/PromoTracker.h"
 
 namespace shell {
 
-namespace {
-
-rt::MovieClip& part(const std::shared_ptr<rt::MovieClip>& child, const char* name) {
-  if (!child) throw rt::ScriptAbort(std::string("the promotion panel has no child ") + name);
-  return *child;
-}
-
-}  // namespace
-
 AppPromotion_1_124::AppPromotion_1_124() {
-  bindChild("backk", backk);
-  bindChild("bt1", bt1);
-  bindChild("bt2", bt2);
-  bindChild("imageArea", imageArea);
-  addFrameScript(0, &AppPromotion_1_124::frame1);
-  addFrameScript(1, &AppPromotion_1_124::frame2);
-  addFrameScript(2, &AppPromotion_1_124::frame3);
-  addFrameScript(3, &AppPromotion_1_124::frame4);
+  frameScript(1, &AppPromotion_1_124::frame1);
+  frameScript(2, &AppPromotion_1_124::frame2);
+  frameScript(3, &AppPromotion_1_124::frame3);
+  frameScript(4, &AppPromotion_1_124::frame4);
 }
 
 void AppPromotion_1_124::frame1() {
@@ -42,16 +29,16 @@ void AppPromotion_1_124::frame2() {
   rt::Value gameId = main->ourAdVars ? main->ourAdVars->get("appPromotionGameId") : rt::Value();
   featureAd = promo::stemFor(gameId);
 
-  rt::Stage& stage = stageOf(*this);
+  rt::Stage& stage = kit::stageOf(*this);
   const double w = stage.stageWidth(), h = stage.stageHeight();
-  rt::MovieClip& go = part(bt2, "bt2");
+  rt::MovieClip& go = *bt2;
   go.setWidth(w);
   go.setHeight(h);
   go.setX(0);
   go.setY(0);
-  part(bt1, "bt1").setX(30);
+  bt1->setX(30);
   bt1->setY(30);
-  rt::MovieClip& back = part(backk, "backk");
+  rt::MovieClip& back = *backk;
   back.setWidth(w);
   back.setHeight(h);
   back.setX(0);
@@ -76,7 +63,7 @@ void AppPromotion_1_124::frame2() {
 
 void AppPromotion_1_124::loadImage(const std::string& address) {
   // The picture of an earlier showing goes, so the new one is laid out on its own.
-  rt::MovieClip& area = part(imageArea, "imageArea");
+  rt::MovieClip& area = *imageArea;
   if (imageLoader && imageLoader->parent() == &area) area.removeChild(imageLoader);
   area.setScaleX(1);
   area.setScaleY(1);
@@ -115,10 +102,10 @@ void AppPromotion_1_124::imageLoading(rt::Event&) {}
 
 void AppPromotion_1_124::imageLoaded(rt::Event&) {
   if (!waitingForLoads() || !imageLoader) return;
-  rt::MovieClip& area = part(imageArea, "imageArea");
+  rt::MovieClip& area = *imageArea;
   area.addChild(imageLoader);
   if (imageLoader->content()) imageLoader->content()->setSmoothing(true);
-  rt::Stage& stage = stageOf(*this);
+  rt::Stage& stage = kit::stageOf(*this);
   const double w = stage.stageWidth(), h = stage.stageHeight();
   if (area.width() > w) {
     area.setWidth(w);
@@ -157,17 +144,11 @@ void AppPromotion_1_124::frame4() {
   }
   setVisible(true);
   stop();
-  part(bt1, "bt1").addEventListener(rt::MouseEvent::CLICK, this, &AppPromotion_1_124::clicked1);
+  bt1->addEventListener(rt::MouseEvent::CLICK, this, &AppPromotion_1_124::clicked1);
   url = rt::URLRequest(promo::trimmed(allVars ? allVars->dalink : std::string()));
-  part(bt2, "bt2").addEventListener(rt::MouseEvent::CLICK, this, &AppPromotion_1_124::clicked2);
+  bt2->addEventListener(rt::MouseEvent::CLICK, this, &AppPromotion_1_124::clicked2);
   tracker = promo::promotionTracker(*hub(*this));
-  if (tracker) {
-    try {
-      tracker->trackPageview("/AdLoaded");
-    } catch (const std::exception& e) {
-      rt::warnLog(std::string("promotion page view failed: ") + e.what());
-    }
-  }
+  trackPage(tracker.get(), "/AdLoaded", "promotion");
 }
 
 void AppPromotion_1_124::clicked2(rt::Event& event) {

@@ -5,17 +5,18 @@
 #include <string>
 
 #include "analytics/AnalyticsTracker.h"
+#include "kit/Clip.h"
 #include "runtime/net/Loader.h"
 #include "runtime/net/URLLoader.h"
 #include "runtime/net/URLRequest.h"
-#include "runtime/timeline/MovieClip.h"
+#include "runtime/timeline/Child.h"
 
 namespace shell {
 
 // The house-promotion panel of the sub menu (the hub's `appPromotion_Box`). Frame 1: hidden and
 // idle. Frame 2: lays itself over the stage and fetches the link file and the picture; each
 // arrival moves it one frame on. Frame 4: shown, reports "/AdLoaded", waits for a button.
-class AppPromotion_1_124 : public rt::MovieClip {
+class AppPromotion_1_124 : public kit::Clip {
  public:
   // The store link before the link file arrives.
   static inline const std::string kPlaceholderLink = "https://vornak.invalid/";
@@ -27,10 +28,10 @@ class AppPromotion_1_124 : public rt::MovieClip {
 
   AppPromotion_1_124();
 
-  std::shared_ptr<rt::MovieClip> backk;
-  std::shared_ptr<rt::MovieClip> bt1;
-  std::shared_ptr<rt::MovieClip> bt2;
-  std::shared_ptr<rt::MovieClip> imageArea;
+  rt::Child<rt::MovieClip> backk{this, "backk"};
+  rt::Child<rt::MovieClip> bt1{this, "bt1"};  // close
+  rt::Child<rt::MovieClip> bt2{this, "bt2"};  // go: the whole panel
+  rt::Child<rt::MovieClip> imageArea{this, "imageArea"};
 
   std::string featureAd;
   std::optional<Vars> allVars;

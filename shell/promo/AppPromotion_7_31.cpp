@@ -1,6 +1,5 @@
 #include "shell/promo/AppPromotion_7_31.h"
 
-#include "runtime/core/ScriptAbort.h"
 #include "runtime/core/Trace.h"
 #include "runtime/net/NetEvents.h"
 #include "shell/GameSettings.h"
@@ -10,7 +9,7 @@
 namespace shell {
 
 AppPromotion_7_31::AppPromotion_7_31() {
-  addFrameScript(0, &AppPromotion_7_31::frame1);
+  frameScript(1, &AppPromotion_7_31::frame1);
 }
 
 void AppPromotion_7_31::frame1() {
@@ -19,8 +18,9 @@ void AppPromotion_7_31::frame1() {
     rt::debugLog("no promotion server is set: no house promotion");
     return;
   }
-  std::weak_ptr<rt::Object> ads = hub(*this)->ourAdVars;
-  if (ads.expired()) throw rt::ScriptAbort("the hub's ourAdVars is null");
+  auto main = hub(*this);
+  main->adVars();  // without them the script ends here
+  std::weak_ptr<rt::Object> ads = main->ourAdVars;
   const std::string folder = promo::folderUrl();
   myTextLoader = loadInto(ads, folder + "ad_ratio.txt", &AppPromotion_7_31::onLoaded);
   myTextLoader2 = loadInto(ads, folder + "ad_gameId.txt", &AppPromotion_7_31::onLoaded2);

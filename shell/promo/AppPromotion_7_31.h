@@ -2,15 +2,15 @@
 
 #include <memory>
 
+#include "kit/Clip.h"
 #include "runtime/es/Value.h"
 #include "runtime/net/URLLoader.h"
-#include "runtime/timeline/MovieClip.h"
 
 namespace shell {
 
 // The promotion loader of the main menu: an invisible clip that fetches the promotion period
 // ("ad_ratio.txt") and the promoted game's id ("ad_gameId.txt") into the hub's `ourAdVars`.
-class AppPromotion_7_31 : public rt::MovieClip {
+class AppPromotion_7_31 : public kit::Clip {
  public:
   AppPromotion_7_31();
 

@@ -69,3 +69,29 @@ TEST(EventDispatcher, HandlerOfAGoneOwnerIsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+// A handler declared by a base class and registered on a derived object (the hub's slices).
+struct Slice : rt::EventDispatcher {
+  int calls = 0;
+  void handler(rt::Event&) { ++calls; }
+};
+struct Whole : Slice {};
+
+TEST(EventDispatcher, ABaseClassHandlerIsOneHandlerThroughEitherPointer) {
+  zt::TestRuntime rt;
+  auto whole = std::make_shared<Whole>();
+  Slice* slice = whole.get();
+  whole->addEventListener("x", slice, &Slice::handler);
+  whole->addEventListener("x", whole.get(), &Whole::handler);  // the same handler again
+  EXPECT_TRUE(whole->hasListener("x", whole.get(), &Whole::handler));
+  EXPECT_TRUE(whole->hasListener("x", slice, &Slice::handler));
+  rt::Event e("x");
+  whole->dispatchEvent(e);
+  EXPECT_EQ(whole->calls, 1);
+  whole->removeEventListener("x", whole.get(), &Slice::handler);
+  EXPECT_FALSE(whole->hasEventListener("x"));
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/display/TextField.h"
-#include "shell/menus/MainMenuBoxes.h"
+#include "shell/menus/MenuBox_1_15.h"
 #include "shell/menus/RegisterMenus.h"
 #include "tests/support/Harness.h"
 

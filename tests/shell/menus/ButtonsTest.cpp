@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "kit/Box.h"
 #include "runtime/es/Text.h"
 #include "runtime/net/Navigate.h"
-#include "shell/menus/Box.h"
-#include "shell/menus/MainBt.h"
-#include "shell/menus/PageButtons.h"
+#include "shell/menus/MainBt_1_8.h"
+#include "shell/menus/MainBt_2_4.h"
+#include "shell/menus/MainBt_6_29.h"
+#include "shell/menus/Symbol13_261.h"
+#include "shell/menus/Symbol173_63.h"
+#include "shell/menus/Symbol40_106.h"
 #include "tests/shell/menus/MenuTestSupport.h"
 
 namespace {
@@ -185,8 +189,8 @@ TEST_F(LinkButtons, TwoClicksInOneFrameAreOneReport) {
   game.tapAt(150, 400);
   game.step();
   int reports = 0;
-  game.script([&] { reports += shell::box::clicked(button, *hub, "button"); });
-  game.script([&] { reports += shell::box::clicked(button, *hub, "button"); });
+  game.script([&] { reports += kit::clicked(*button); });
+  game.script([&] { reports += kit::clicked(*button); });
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(button->vars().act, 1);
 }

@@ -8,7 +8,12 @@
 #include "runtime/es/Text.h"
 #include "runtime/net/Navigate.h"
 #include "runtime/timeline/Instantiate.h"
-#include "shell/menus/FlowBoxes.h"
+#include "shell/menus/MenuBox_1copy3_276.h"
+#include "shell/menus/MenuBox_6copy3_78.h"
+#include "shell/menus/MenuBox_6copy4_80.h"
+#include "shell/menus/MenuBox_6copy5_79.h"
+#include "shell/menus/MenuBox_6copy7_90.h"
+#include "shell/menus/MenuBox_6copy8_91.h"
 #include "tests/shell/menus/FlowTestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/menus/MainMenuBoxes.h"
+#include "shell/menus/MenuBox_1_15.h"
 #include "shell/menus/SubMenu_33.h"
 #include "tests/shell/menus/MenuTestSupport.h"
 

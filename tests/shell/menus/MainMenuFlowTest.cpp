@@ -9,7 +9,11 @@
 #include "runtime/es/Text.h"
 #include "runtime/net/Navigate.h"
 #include "runtime/storage/SharedObject.h"
-#include "shell/menus/MainMenuBoxes.h"
+#include "shell/menus/MenuBox_1_15.h"
+#include "shell/menus/MenuBox_1copy2_27.h"
+#include "shell/menus/MenuBox_1copy3_276.h"
+#include "shell/menus/MenuBox_1copy4_28.h"
+#include "shell/menus/MenuBox_1copy5_30.h"
 #include "shell/menus/SubMenu_33.h"
 #include "tests/shell/menus/MenuTestSupport.h"
 

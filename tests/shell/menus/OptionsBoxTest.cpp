@@ -6,7 +6,10 @@
 #include "runtime/display/Stage.h"
 #include "runtime/es/Text.h"
 #include "shell/device/FpsRate_Mc_299.h"
-#include "shell/menus/OptionsBoxes.h"
+#include "shell/menus/MenuBox_1_15.h"
+#include "shell/menus/MenuBox_1copy2_27.h"
+#include "shell/menus/MenuBox_1copy_21.h"
+#include "shell/menus/MenuBox_6copy13_121.h"
 #include "shell/sound/muzsfx.h"
 #include "tests/shell/menus/FlowTestSupport.h"
 
@@ -83,8 +86,9 @@ TEST(OptionsBox, MusicEffectsAndQualityTakeEffectThroughThePlaceHandler) {
     double st_qual;
     std::string quality;
   };
-  for (const Case& c : {Case{options->mc6, 3, "high"}, Case{options->mc5, 2, "medium"},
-                        Case{options->mc4, 1, "low"}, Case{options->mc3, 0, probed}}) {
+  for (const Case& c :
+       {Case{options->mc6.shared(), 3, "high"}, Case{options->mc5.shared(), 2, "medium"},
+        Case{options->mc4.shared(), 1, "low"}, Case{options->mc3.shared(), 0, probed}}) {
     SCOPED_TRACE(c.st_qual);
     game.tapOn(*c.button->bt);
     game.step();
@@ -154,7 +158,7 @@ class VibrationChoice : public ::testing::Test {
 TEST_F(VibrationChoice, EveryTapCountsAndTheChoiceSurvivesARestart) {
   {
     zt::GameHarness game(options());
-    auto mc9 = openFromMainMenu(game)->mc9;
+    auto mc9 = openFromMainMenu(game)->mc9.shared();
     auto& hub = game.hub();
     game.step();
     tapButton(game, *mc9);

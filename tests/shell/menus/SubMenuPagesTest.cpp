@@ -5,10 +5,14 @@
 #include "runtime/es/Text.h"
 #include "runtime/net/Navigate.h"
 #include "runtime/storage/SharedObject.h"
-#include "shell/menus/EndPages.h"
-#include "shell/menus/MainMenuBoxes.h"
+#include "shell/menus/EndPage_Back.h"
+#include "shell/menus/MenuBox_1_15.h"
+#include "shell/menus/MenuBox_1copy2_27.h"
 #include "shell/menus/MenuBox_6copy6_87.h"
 #include "shell/menus/SubMenu_33.h"
+#include "shell/menus/Symbol139_401.h"
+#include "shell/menus/Symbol139copy2_403.h"
+#include "shell/menus/Symbol139copy_402.h"
 #include "tests/shell/menus/MenuTestSupport.h"
 
 namespace {

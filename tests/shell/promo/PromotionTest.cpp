@@ -13,7 +13,7 @@
 #include "runtime/device/DeviceStandIns.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/net/NetSettings.h"
-#include "shell/menus/FlowBoxes.h"
+#include "shell/menus/MenuBox_6copy5_79.h"
 #include "shell/promo/AppPromotion_1_124.h"
 #include "tests/analytics/Collector.h"
 #include "tests/runtime/net/NetTestSupport.h"
@@ -78,7 +78,7 @@ struct PromoGame {
   }
 
   AppPromotion_1_124& panel() {
-    auto p = std::dynamic_pointer_cast<AppPromotion_1_124>(game.hub().appPromotion_Box);
+    auto p = std::dynamic_pointer_cast<AppPromotion_1_124>(game.hub().appPromotion_Box.shared());
     if (!p) throw std::runtime_error("appPromotion_Box is not the promotion panel");
     return *p;
   }
@@ -365,7 +365,7 @@ TEST(Promotion, LateAnswersAfterThePanelLeftChangeNothing) {
   PromoGame promo(server);
   auto& hub = promo.toSubMenu();
   EXPECT_EQ(promo.decide(), 'p');
-  auto panel = std::dynamic_pointer_cast<AppPromotion_1_124>(hub.appPromotion_Box);
+  auto panel = std::dynamic_pointer_cast<AppPromotion_1_124>(hub.appPromotion_Box.shared());
   ASSERT_TRUE(promo.waitFor([&] { return panel->currentFrame() == 3; }));
   promo.game.script([&] { hub.gotoLoadingGameplay(); });
   promo.game.step(2);

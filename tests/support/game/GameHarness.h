@@ -35,7 +35,7 @@ struct GameOptions {
 };
 
 // The game headless on the real movie description: a fresh runtime with captured log, virtual
-// time, the shell's classes, device stand-ins and a recording tracker. Scripted touches are
+// time, the game's classes, device stand-ins and a recording tracker. Scripted touches are
 // queued and delivered at the start of the next step.
 class GameHarness {
  public:

@@ -1,0 +1,9 @@
+#include "levels/RegisterLevels.h"
+
+#include "kit/Register.h"
+
+namespace levels {
+
+void registerLevelClasses(rt::ClassRegistry& classes) {}
+
+}  // namespace levels
