@@ -191,7 +191,7 @@ void MovieLoader::add(const MovieSource& source) {
 
 void MovieLoader::readSoundAsset(const json& j) {
   std::string where = "a library sound";
-  expectKeys(j, {"id", "length", "loop"}, where);
+  expectKeys(j, {"id", "length", "loop", "synth"}, where);
   SoundAssetDesc a;
   a.id = text(j, "id", "", where);
   if (a.id.empty()) fail(where + " has no \"id\"");
@@ -199,6 +199,10 @@ void MovieLoader::readSoundAsset(const json& j) {
   a.length = whole(j, "length", 60, where);
   if (a.length < 1) fail(where + ": \"length\" must be at least 1 frame");
   a.loop = flag(j, "loop", false, where);
+  if (auto synth = j.find("synth"); synth != j.end()) {
+    if (!synth->is_object()) fail(where + ": \"synth\" must be an object");
+    a.synth = synth->dump();
+  }
   if (movie_.sounds_.count(a.id)) fail(where + " is given twice");
   movie_.sounds_.emplace(a.id, a);
 }

@@ -60,12 +60,14 @@ struct FrameSoundDesc {
   Sync sync = Sync::event;
 };
 
-// A sound of the movie's library: how long it plays, in frames of the nominal rate, and
-// whether it loops (then it plays until stopped).
+// A sound of the movie's library: how long it plays, in frames of the nominal rate, whether it
+// loops (then it plays until stopped) and how the sound layer makes it (its "synth" object as
+// JSON text, read by runtime/sound; empty when the entry has none).
 struct SoundAssetDesc {
   std::string id;
   int length = 60;
   bool loop = false;
+  std::string synth;
 };
 
 struct SceneDesc {

@@ -30,6 +30,7 @@ bool SdlAudioBackend::open() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (!device_) return fail("cannot open the audio device");
   mixer_ = ToneMixer(have.freq);
+  bank_ = std::make_unique<SoundBank>(have.freq, true);
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
@@ -48,7 +49,9 @@ void SdlAudioBackend::locked(F&& f) {
 }
 
 void SdlAudioBackend::started(const SoundInstance& s) {
-  locked([&] { mixer_.start(s.serial, toneFor(s.id), s.volume, s.pan); });
+  if (!device_) return;
+  auto sound = bank_->sound(s);  // rendering happens outside the lock
+  locked([&] { mixer_.start(s.serial, std::move(sound), s.volume, s.pan); });
 }
 
 void SdlAudioBackend::volumeChanged(const SoundInstance& s) {

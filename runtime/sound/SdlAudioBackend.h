@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "runtime/sound/SoundBackend.h"
+#include "runtime/sound/SoundBank.h"
 #include "runtime/sound/ToneMixer.h"
 
 namespace rt {
 
-// The window's sound: every started sound plays its placeholder tone through SDL audio (the
-// movie's own sounds are not ours), at its live volume and pan; a stopped sound is cut short.
+// The window's sound: every started sound plays through SDL audio as the synthesiser renders its
+// library description (music, effects by kind; rendered on its first start and kept, tracks on a
+// worker thread), at its live volume and pan, through the mixer's limiter; a stopped sound is cut
+// short with a fade.
 class SdlAudioBackend : public SoundBackend {
  public:
   SdlAudioBackend() = default;
@@ -31,6 +35,7 @@ class SdlAudioBackend : public SoundBackend {
   std::uint32_t device_ = 0;
   bool subsystem_ = false;
   ToneMixer mixer_{48000};
+  std::unique_ptr<SoundBank> bank_;
 };
 
 }  // namespace rt

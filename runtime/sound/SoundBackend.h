@@ -18,6 +18,11 @@ struct SoundInstance {
   long startTick = 0;
   double volume = 1;  // effective: global volume x the clip's sound transform
   double pan = 0;
+  // From the library entry: length in nominal frames, looping, and the "synth" description
+  // (JSON text, empty when none) that the window's backend renders.
+  int length = 0;
+  bool loop = false;
+  std::string synth;
 };
 
 // Where started sounds go: the window's audio, a recorder for tests, or nowhere.

@@ -37,6 +37,9 @@ void SoundSystem::frameSound(MovieClip& clip, const FrameSoundDesc& sound, const
   p.sound.clip = describe(clip);
   p.sound.sync = sound.sync;
   p.sound.startTick = tick;
+  p.sound.length = asset->length;
+  p.sound.loop = asset->loop;
+  p.sound.synth = asset->synth;
   p.clip = std::static_pointer_cast<DisplayObject>(clip.weak_from_this().lock());
   p.clipAddress = &clip;
   p.clipTransform = clip.soundTransformState();

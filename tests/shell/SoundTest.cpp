@@ -127,19 +127,21 @@ TEST(Sound, GoingToTheBackgroundSilencesAtOnce) {
   EXPECT_EQ(hub.muzsfx->sfx_transform->volume, 0);
 }
 
-// An effect plays into the next frame and stops there; the run 164..202 plays through to 203.
+// An effect plays into the next frame and stops there; the run 164..202 plays through to 203,
+// passing frame 202, whose effect (level 1's) sounds on the way.
 TEST(Sound, EffectsStopOnTheFollowingFrame) {
   struct Case {
     double effect;
     int restsOn;
-    const char* sound;
+    std::vector<std::string> sounds;
   };
-  for (const Case& c : std::vector<Case>{{112, 113, "sfx_112"},
-                                         {2, 3, "sfx_2"},
-                                         {266, 267, "sfx_266"},
-                                         {164, 203, "sfx_164"},
-                                         {170, 203, nullptr},
-                                         {200, 203, nullptr}}) {
+  for (const Case& c : std::vector<Case>{{112, 113, {"sfx_112"}},
+                                         {2, 3, {"sfx_2"}},
+                                         {266, 267, {"sfx_266"}},
+                                         {164, 203, {"sfx_164", "sfx_202"}},
+                                         {170, 203, {"sfx_202"}},
+                                         {200, 203, {"sfx_202"}},
+                                         {202, 203, {"sfx_202"}}}) {
     SCOPED_TRACE(c.effect);
     zt::GameHarness game;
     auto& hub = game.startAtMainMenu();
@@ -151,7 +153,7 @@ TEST(Sound, EffectsStopOnTheFollowingFrame) {
     EXPECT_FALSE(hub.muzsfx->sfx->isPlaying());
     std::vector<std::string> ids;
     for (const auto& r : game.sounds().records()) ids.push_back(r.sound.id);
-    EXPECT_EQ(ids, c.sound ? std::vector<std::string>{c.sound} : std::vector<std::string>{});
+    EXPECT_EQ(ids, c.sounds);
   }
 }
 

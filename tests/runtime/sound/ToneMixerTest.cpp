@@ -2,75 +2,114 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <tuple>
 
 #include "runtime/sound/ToneMixer.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
 constexpr int kRate = 8000;
+constexpr float kMaster = rt::ToneMixer::kMasterGain;
 
-// Peak of each channel over `frames` frames of the mix.
-std::pair<float, float> peaks(rt::ToneMixer& m, int frames) {
-  std::vector<float> buf(2 * frames);
-  m.mix(buf.data(), frames);
-  float l = 0, r = 0;
+// A buffer of `seconds` at one constant level: what the mixer does to it is easy to read.
+std::shared_ptr<const rt::SampleBuffer> level(float value, double seconds, bool loop = false) {
+  auto b = std::make_shared<rt::SampleBuffer>();
+  b->rate = kRate;
+  b->loop = loop;
+  b->samples.assign(static_cast<std::size_t>(seconds * kRate), value);
+  return b;
+}
+
+struct Mixed {
+  std::vector<float> left, right;
+  float peak() const {
+    float p = 0;
+    for (std::size_t i = 0; i < left.size(); ++i)
+      p = std::max({p, std::abs(left[i]), std::abs(right[i])});
+    return p;
+  }
+};
+
+Mixed mix(rt::ToneMixer& m, int frames) {
+  std::vector<float> out(2 * frames, 99.0f);  // whatever was there is replaced
+  m.mix(out.data(), frames);
+  Mixed r;
   for (int i = 0; i < frames; ++i) {
-    l = std::max(l, std::abs(buf[2 * i]));
-    r = std::max(r, std::abs(buf[2 * i + 1]));
+    r.left.push_back(out[2 * i]);
+    r.right.push_back(out[2 * i + 1]);
   }
-  return {l, r};
+  return r;
 }
 
-TEST(ToneMixer, SoundsGetStableDistinctTones) {
-  const std::vector<std::string> ids = {"hit",  "punch", "coin", "click", "shot",
-                                        "grab", "music", "win",  "lose",  "rocket"};
-  std::set<std::tuple<double, double, double, bool>> distinct;
-  for (const auto& id : ids) {
-    rt::Tone t = rt::toneFor(id), again = rt::toneFor(id);
-    EXPECT_EQ(t.from, again.from);
-    EXPECT_EQ(t.to, again.to);
-    EXPECT_GT(t.from, 200);
-    EXPECT_LT(t.seconds, 0.5);  // short
-    distinct.insert({t.from, t.to, t.seconds, t.bright});
-  }
-  EXPECT_GE(distinct.size(), 8u);
-}
-
-TEST(ToneMixer, VolumeAndPanScaleTheToneLive) {
-  rt::Tone tone{440, 440, 1.0, false};
-  rt::ToneMixer full(kRate), half(kRate), left(kRate);
-  full.start(1, tone, 1, 0);
-  half.start(1, tone, 0.5, 0);
-  left.start(1, tone, 1, -1);
-  auto [fl, fr] = peaks(full, 800);
-  auto [hl, hr] = peaks(half, 800);
-  auto [ll, lr] = peaks(left, 800);
-  EXPECT_GT(fl, 0.05f);
-  EXPECT_NEAR(hl / fl, 0.5, 0.02);
-  EXPECT_NEAR(fl, fr, 1e-6);
-  EXPECT_GT(ll, fl);  // all of it on the left
-  EXPECT_EQ(lr, 0.0f);
-
-  full.setVolume(1, 0, 0);
-  EXPECT_EQ(peaks(full, 400).first, 0.0f);
-  full.setVolume(1, std::nan(""), 0);
-  EXPECT_EQ(peaks(full, 400).first, 0.0f);
-  full.setVolume(1, 7, 0);  // clamped to full
-  EXPECT_LE(peaks(full, 400).first, fl);
-}
-
-TEST(ToneMixer, TonesEndByThemselvesOrWhenStopped) {
+TEST(ToneMixer, VolumeAndPanScaleEachSoundLiveWithoutClicks) {
   rt::ToneMixer m(kRate);
-  m.start(1, {440, 660, 0.1, true}, 1, 0);
-  m.start(2, {880, 880, 0.4, false}, 1, 0);
-  peaks(m, kRate / 10 + 1);  // the first has played out
+  m.start(1, level(0.5f, 1), 1, 0);
+  m.start(2, level(0.5f, 1), 0.5, -1);  // all on the left
+  Mixed first = mix(m, 100);
+  float centre = 0.5f * std::sqrt(0.5f) * kMaster, side = 0.5f * 0.5f * kMaster;
+  EXPECT_NEAR(first.left[0], centre + side, 1e-6);
+  EXPECT_NEAR(first.right[0], centre, 1e-6);
+
+  struct Case {
+    const char* name;
+    double volume;
+    float expected;  // of the first sound, on the right, once the change has glided in
+  };
+  for (const Case& c : std::vector<Case>{{"silenced", 0, 0},
+                                         {"NaN is silent", std::nan(""), 0},
+                                         {"above 1 is full", 7, centre},
+                                         {"half", 0.5, centre / 2}}) {
+    SCOPED_TRACE(c.name);
+    m.setVolume(1, c.volume, 0);
+    Mixed after = mix(m, 400);
+    float glide = std::abs(after.right[1] - after.right[0]);
+    EXPECT_LT(glide, 0.05f);  // no jump
+    EXPECT_NEAR(after.right.back(), c.expected, 1e-6);
+  }
+}
+
+TEST(ToneMixer, SoundsEndByThemselvesLoopOrFadeWhenStopped) {
+  rt::ToneMixer m(kRate);
+  m.start(1, level(0.5f, 0.1), 1, 0);
+  m.start(2, level(0.5f, 0.1, true), 1, 0);
+  m.start(3, std::shared_ptr<const rt::SampleBuffer>(), 1, 0);  // ignored
+  m.start(4, std::make_shared<rt::SampleBuffer>(), 1, 0);       // empty: ignored
+  EXPECT_EQ(m.voices(), 2u);
+  mix(m, kRate / 10 + 1);  // the first has played out, the loop goes on
   EXPECT_EQ(m.voices(), 1u);
+  EXPECT_GT(mix(m, kRate).peak(), 0.1f);
   m.stop(2);
-  peaks(m, kRate / 50);  // a short fade
+  Mixed fade = mix(m, kRate / 100);
+  EXPECT_GT(fade.left[0], fade.left[kRate / 400]);  // down over 5 ms, not cut
+  EXPECT_EQ(fade.left.back(), 0.0f);
   EXPECT_EQ(m.voices(), 0u);
-  EXPECT_EQ(peaks(m, 100).first, 0.0f);
+  EXPECT_EQ(mix(m, 100).peak(), 0.0f);
+}
+
+// A hundred of the game's loudest effects at once, at full volume: the limiter keeps the mix
+// within its ceiling (no clipping), still loud, and lets go once they are over; a quiet mix passes
+// untouched.
+TEST(ToneMixer, LimiterHoldsAHundredSimultaneousEffectsInRange) {
+  auto movie = zt::realMovie();
+  const char* loud[] = {"sfx_32", "sfx_34", "sfx_36", "sfx_48", "sfx_54", "sfx_60", "sfx_122"};
+  rt::ToneMixer m(kRate);
+  for (int i = 0; i < 100; ++i) {
+    const rt::SoundAssetDesc* a = movie->sound(loud[i % 7]);
+    ASSERT_NE(a, nullptr);
+    m.start(i, rt::renderSound({a->id, a->synth, a->length, a->loop}, kRate).buffer, 1,
+            (i % 5 - 2) / 2.0);
+  }
+  Mixed busy = mix(m, 2 * kRate);
+  EXPECT_LE(busy.peak(), rt::ToneMixer::kCeiling);
+  EXPECT_GT(busy.peak(), 0.8f * rt::ToneMixer::kCeiling);
+  for (float s : busy.left) ASSERT_TRUE(std::isfinite(s));
+  EXPECT_EQ(m.voices(), 0u);
+  mix(m, kRate);
+  EXPECT_GT(m.limiterGain(), 0.99f);
+
+  m.start(200, level(0.25f, 1), 1, 0);
+  Mixed quiet = mix(m, 100);
+  EXPECT_NEAR(quiet.left[50], 0.25f * std::sqrt(0.5f) * kMaster, 1e-4);
 }
 
 }  // namespace
