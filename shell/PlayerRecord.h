@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -46,11 +47,13 @@ inline constexpr std::string_view langue = "langue";
 inline constexpr std::string_view vibrationOn = "vibrationOn";
 }  // namespace stored
 
-// The record as scripts read and write it (the hub's `record()`): a view on the record object,
-// valid while the hub keeps that object. Reads never throw.
+// The record as scripts read and write it (the hub's `record()`): a view that keeps the record
+// object it was made from alive, as a script's local variable would (a record the hub replaces
+// meanwhile is not this one). Reads never throw.
 class PlayerRecord {
  public:
-  explicit PlayerRecord(rt::Object& data) : data_(&data) {}
+  // data must not be null (the hub's record() checks it).
+  explicit PlayerRecord(std::shared_ptr<rt::Object> data) : data_(std::move(data)) {}
 
   // The stored value, undefined when the key is missing.
   const rt::Value& get(std::string_view key) const { return data_->get(key); }
@@ -67,7 +70,7 @@ class PlayerRecord {
   rt::Object& object() const { return *data_; }
 
  private:
-  rt::Object* data_;
+  std::shared_ptr<rt::Object> data_;
 };
 
 }  // namespace shell

@@ -11,7 +11,7 @@ namespace shell {
 
 std::shared_ptr<rt::Object> ShellHub::newRecord() {
   auto data = rt::Object::make();
-  PlayerRecord record(*data);
+  PlayerRecord record(data);
   record.set(key::coins, 0);
   record.set(key::lvl, 1);
   record.set(key::lives, 5);

@@ -52,7 +52,8 @@ const std::string& ShellHub::txx(double langue, double n) const {
 }
 
 PlayerRecord ShellHub::record() const {
-  return PlayerRecord(rt::checked(userVars, "the hub's userVars"));
+  rt::checked(userVars, "the hub's userVars");
+  return PlayerRecord(userVars);
 }
 
 rt::SharedObject& ShellHub::store() const {

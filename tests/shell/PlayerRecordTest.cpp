@@ -27,7 +27,7 @@ TEST(PlayerRecord, ReadsTakeTheStoredValueAsItIs) {
   auto data = rt::Object::make();
   data->set("lives", "lots");
   data->set("dif_1", "2");
-  shell::PlayerRecord record(*data);
+  shell::PlayerRecord record(data);
   EXPECT_TRUE(record.get(shell::key::coins).isUndefined());
   EXPECT_FALSE(record.has(shell::key::coins));
   EXPECT_TRUE(std::isnan(record.number(shell::key::coins)));
@@ -43,7 +43,7 @@ TEST(PlayerRecord, ANumberThatIsNotOneIsLoggedWhenAsked) {
   auto data = rt::Object::make();
   data->set("lives", "lots");
   data->set("coins", 3);
-  shell::PlayerRecord record(*data);
+  shell::PlayerRecord record(data);
   EXPECT_EQ(record.numberLogged(shell::key::coins), 3);
   EXPECT_FALSE(runtime.log().contains("not a number"));
   EXPECT_TRUE(std::isnan(record.numberLogged(shell::key::lives)));
