@@ -91,6 +91,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   cli.add_option("--walkthrough-url", options.walkthroughUrl,
                  "Web page of the walkthrough (level box)")
       ->envname("ZINDREL_WALKTHROUGH_URL");
+  cli.add_option("--studio-url", options.studioServer,
+                 "Address of the studio's web server (social pages of the home page)")
+      ->envname("ZINDREL_STUDIO_URL");
   cli.add_option("--promo-url", options.promotionServer,
                  "Address of the promotion server (its files are under /prod/appPromotion/)")
       ->envname("ZINDREL_PROMO_URL");

@@ -26,6 +26,7 @@ struct Options {
   std::string advertisingUnit;
   std::string storeGamesUrl;
   std::string walkthroughUrl;
+  std::string studioServer;
   std::string promotionServer, promotionAccount;
   std::string otherGame1Title, otherGame1Url, otherGame2Title, otherGame2Url;
 

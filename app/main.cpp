@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
   };
   setIfGiven(game.storeGamesUrl, options.storeGamesUrl);
   setIfGiven(game.walkthroughUrl, options.walkthroughUrl);
+  setIfGiven(game.studioServer, options.studioServer);
   setIfGiven(game.promotionServer, options.promotionServer);
   setIfGiven(game.promotionAccount, options.promotionAccount);
   setIfGiven(game.otherGame1Title, options.otherGame1Title);

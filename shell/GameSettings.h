@@ -31,6 +31,9 @@ struct GameSettings {
   std::string otherGame2Url = "https://vornak.invalid/games/2";
   // The walkthrough web page, linked from the level box.
   std::string walkthroughUrl = "https://vornak.invalid/walkthrough";
+  // The studio's web server (scheme and host) of the social networks' redirection pages
+  // "/prod/redirection/social_<network>.html" (shop/SocialPages.h).
+  std::string studioServer = "https://vornak.invalid";
 
   // The studio's promotion server (scheme and host); the promotion files are in its folder
   // "/prod/appPromotion/". Empty (the default): nothing is fetched and no promotion shows.

@@ -6,6 +6,7 @@
 #include "kit/Clip.h"
 #include "runtime/es/Value.h"
 #include "runtime/timeline/Child.h"
+#include "shop/Symbol2_60.h"
 
 namespace shell {
 
@@ -18,7 +19,7 @@ class SubMenu_33 : public kit::Clip {
  public:
   SubMenu_33();
 
-  rt::Child<rt::MovieClip> coins{this, "coins"};
+  rt::Child<shop::Symbol2_60> coins{this, "coins"};  // the coin counter
   rt::Child<rt::MovieClip> boxx_8{this, "boxx_8"};
   std::optional<rt::Date> dateObj;
   std::string date;  // today's day of the month
