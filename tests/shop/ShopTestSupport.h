@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "fight/actor/corps_51.h"
+#include "fight/actor/tete_56.h"
+#include "shell/PlayerRecord.h"
+#include "shell/menus/MenuBox_6copy8_91.h"
+#include "shop/MenuBox_6_35.h"
+#include "tests/shell/menus/FlowTestSupport.h"
+
+namespace zt {
+
+// The home page of a new game, reached by the difficulty page's way back; `prepare` changes the
+// record (and the hub) first, before the home box sets itself up. The box has run its first
+// frame when this returns.
+inline std::shared_ptr<shop::MenuBox_6_35> openHomePage(
+    GameHarness& game, const std::function<void(shell::MainTimeline&)>& prepare = {}) {
+  auto& hub = startNewGame(game);
+  auto difficulty = shownBox<shell::MenuBox_6copy8_91>(game, *hub.submenuu);
+  if (!difficulty) return nullptr;
+  // Today's gift is given, so the home page stays on page 2.
+  game.script([&] {
+    hub.record().set(shell::key::dailyGiftDate, hub.date);
+    if (prepare) prepare(hub);
+  });
+  tapButton(game, *difficulty->mc0);
+  return shownBox<shop::MenuBox_6_35>(game, *hub.submenuu);
+}
+
+inline int pageOf(shell::MainTimeline& hub) {
+  return hub.submenuu->currentFrame();
+}
+
+inline double coinsOf(shell::MainTimeline& hub) {
+  return hub.record().number(shell::key::coins);
+}
+
+inline bool owns(shell::MainTimeline& hub, double costume) {
+  return hub.record().isSet(shell::key::costume_n(costume));
+}
+
+// The frames the preview's body and head show (the costume they wear).
+inline std::pair<int, int> previewCostume(const shop::MenuBox_6_35& box) {
+  auto body = std::dynamic_pointer_cast<fight::corps_51>(box.perso->getChildByName("corps"));
+  auto head = std::dynamic_pointer_cast<fight::tete_56>(box.perso->getChildByName("tete"));
+  return {body ? body->currentFrame() : 0, head ? head->currentFrame() : 0};
+}
+
+// The number the coin counter shows.
+inline std::string counterText(shell::MainTimeline& hub) {
+  return hub.submenuu->coins->coins->boxx->child<rt::TextField>("txx")->text();
+}
+
+}  // namespace zt
