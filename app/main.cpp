@@ -1,6 +1,5 @@
 #include <chrono>
 #include <iostream>
-#include <thread>
 
 #include "analytics/WATracker.h"
 #include "analytics/v4/CollectionSettings.h"
@@ -57,17 +56,6 @@ void configureAnalytics(const std::string& url) {
     collection.secureRemoteGIFpath = url;
   }
   shell::gameSettings().trackerFactory = &wa::WATracker::create;
-}
-
-// Requests still in flight (a page view sent in the last frames) get a moment to reach their
-// server before the program ends; whatever is left after that is dropped.
-void settleNetwork() {
-  auto& http = rt::net::HttpClient::current();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (http.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
-    http.poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
 }
 
 }  // namespace
@@ -143,7 +131,9 @@ int main(int argc, char** argv) {
   rt::debugLog("ran " + std::to_string(player.tickCount()) + " frames; main timeline at frame " +
                std::to_string(mainTimeline->currentFrame()) + " of " +
                mainTimeline->currentScene());
-  settleNetwork();
+  // Requests still in flight (a page view of the last frames) get up to 2 s to reach their
+  // server; whatever is left then is dropped, lookups that never answer included.
+  rt::net::HttpClient::current().settle(std::chrono::seconds(2));
   runtime.runExitHooks();
   std::cout << std::flush;
   return status;

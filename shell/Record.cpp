@@ -1,4 +1,6 @@
 // The player record and the settings kept in the shared object "Zindrel_001".
+#include <cmath>
+
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/es/Text.h"
@@ -48,9 +50,18 @@ void ShellHub::loadGo() {
   costume = record().number(key::costume);
 }
 
+// A stored language outside the table's 1..11 would leave every text blank: it reads as 1.
 void ShellHub::loadLangue() {
   rt::Value saved = store().data()->get(stored::langue);
-  if (saved.truthy()) langue = saved.toNumber();
+  if (!saved.truthy()) return;
+  double number = saved.toNumber();
+  if (number >= 1 && number <= 11 && number == std::floor(number)) {
+    langue = number;
+    return;
+  }
+  rt::warnLog("the stored language " + saved.toString() +
+              " is not one of 1..11: language 1 is used");
+  langue = 1;
 }
 
 void ShellHub::loadVibrationOn() {

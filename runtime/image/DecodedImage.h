@@ -15,8 +15,16 @@ struct DecodedImage {
   std::vector<std::uint8_t> rgba;
 };
 
+// Pictures are refused past these sizes, from their header, before any pixel memory is taken.
+constexpr int kMaxPictureSide = 8192;
+constexpr long long kMaxPicturePixels = 4096LL * 4096;
+
+// The width and height a PNG, JPEG or GIF header gives (GIF: its screen or first frame, the
+// larger). False when the bytes hold no such header.
+bool pictureSize(std::string_view bytes, int& width, int& height);
+
 // Decodes PNG, JPEG or GIF bytes (GIF: the first frame). Null, with the reason in `error`, when
-// the bytes are no picture of those kinds.
+// the bytes are no picture of those kinds, or one whose header is unreadable or past the limits.
 std::shared_ptr<DecodedImage> decodeImage(std::string_view bytes, std::string* error = nullptr);
 
 }  // namespace rt

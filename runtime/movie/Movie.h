@@ -13,6 +13,10 @@
 
 namespace rt {
 
+// Symbols nest at most this deep (a placed child's placed child ..., the outermost counting as
+// one): the loader refuses deeper chains and the timelines place no child deeper.
+constexpr int kMaxNesting = 100;
+
 // A movie description that cannot be used; the message names the file and the symbol.
 class MovieError : public std::runtime_error {
  public:

@@ -60,7 +60,9 @@ class MovieLoader {
                            double defaultDepth, const std::string& where);
   void checkSpan(int first, int last, const SymbolDesc& s, const std::string& where) const;
   void validate(const SymbolDesc& s);
-  void checkNoFrameOneCycle();
+  void checkNesting(bool frameOneOnly);
+  [[noreturn]] void failChain(const std::vector<const SymbolDesc*>& path, const std::string& what,
+                              const std::string& last);
 
   Movie movie_;
   std::string file_;
@@ -76,7 +78,8 @@ void MovieLoader::fail(const std::string& problem) const {
 void MovieLoader::expectKeys(const json& j, std::initializer_list<const char*> allowed,
                              const std::string& where) const {
   if (!j.is_object()) fail(where + " must be an object");
-  for (const auto& [key, value] : j.items()) {
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const std::string& key = it.key();
     bool known =
         std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
     if (!known) fail(where + " has an unknown key \"" + key + "\"");
@@ -160,7 +163,7 @@ void MovieLoader::add(const MovieSource& source) {
   json doc;
   try {
     doc = json::parse(source.json);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // a parse error, or a number past a double's range
     fail(std::string("malformed JSON: ") + e.what());
   }
   expectKeys(doc, {"main", "symbols", "sounds"}, "the file");
@@ -427,37 +430,80 @@ void MovieLoader::validate(const SymbolDesc& s) {
   }
 }
 
-// A symbol that holds itself on frame 1 (directly or through others) could never be built.
-void MovieLoader::checkNoFrameOneCycle() {
-  std::map<std::string, int, std::less<>> state;  // 1 visiting, 2 done
-  std::function<void(const SymbolDesc&, std::vector<std::string>&)> visit =
-      [&](const SymbolDesc& s, std::vector<std::string>& path) {
-        state[s.name] = 1;
-        path.push_back(s.name);
-        for (const auto& p : s.children) {
-          if (p.isText || p.first != 1) continue;
-          const SymbolDesc* c = movie_.symbol(p.symbol);
-          if (state[c->name] == 1) {
-            std::string chain;
-            for (const auto& n : path) chain += n + " > ";
-            file_ = s.file;
-            symbol_ = s.name;
-            fail("holds itself on frame 1 (" + chain + c->name + ")");
-          }
-          if (state[c->name] == 0) visit(*c, path);
+void MovieLoader::failChain(const std::vector<const SymbolDesc*>& path, const std::string& what,
+                            const std::string& last) {
+  std::string chain;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path.size() > 8 && i == 4) {
+      chain += "... > ";
+      i = path.size() - 3;
+    }
+    chain += path[i]->name + " > ";
+  }
+  file_ = path.front()->file;
+  symbol_ = path.front()->name;
+  fail(what + " (" + chain + last + ")");
+}
+
+// Walks the placements depth first, without recursion (a description may chain thousands of
+// symbols), once over frame-1 placements only and once over all. A symbol that holds itself on
+// frame 1 (directly or through others) could never be built; a chain of nested symbols deeper
+// than kMaxNesting is refused. A placement on a later frame that leads back to a symbol on the
+// path is not followed: the timelines stop such a chain at kMaxNesting as it grows.
+void MovieLoader::checkNesting(bool frameOneOnly) {
+  struct Step {
+    const SymbolDesc* symbol;
+    std::size_t next = 0;
+    int below = 0;  // the longest chain under the symbol found so far, in levels
+  };
+  std::map<std::string_view, int> levelsBelow;  // of the symbols done
+  std::set<std::string_view> onPath;
+  std::vector<Step> path;
+  std::vector<const SymbolDesc*> names;  // the path's symbols, for messages
+  auto tooDeep = [&](const std::string& last) {
+    failChain(names, "nests symbols deeper than " + std::to_string(kMaxNesting) + " levels", last);
+  };
+  for (const auto& [rootName, root] : movie_.symbols_) {
+    if (levelsBelow.count(rootName)) continue;
+    path.push_back({&root});
+    names.push_back(&root);
+    onPath.insert(root.name);
+    while (!path.empty()) {
+      Step& step = path.back();
+      if (step.next < step.symbol->children.size()) {
+        const PlacementDesc& p = step.symbol->children[step.next++];
+        if (p.isText || (frameOneOnly && p.first != 1)) continue;
+        const SymbolDesc* c = movie_.symbol(p.symbol);
+        if (onPath.count(c->name)) {
+          if (frameOneOnly) failChain(names, "holds itself on frame 1", c->name);
+          continue;
         }
-        path.pop_back();
-        state[s.name] = 2;
-      };
-  for (const auto& [name, s] : movie_.symbols_) {
-    std::vector<std::string> path;
-    if (state[name] == 0) visit(s, path);
+        if (auto done = levelsBelow.find(c->name); done != levelsBelow.end()) {
+          step.below = std::max(step.below, done->second + 1);
+          if (static_cast<int>(path.size()) + step.below > kMaxNesting)
+            tooDeep(c->name + " > ... (" + std::to_string(done->second + 1) + " levels)");
+          continue;
+        }
+        if (static_cast<int>(path.size()) >= kMaxNesting) tooDeep(c->name + " > ...");
+        path.push_back({c});
+        names.push_back(c);
+        onPath.insert(c->name);
+        continue;
+      }
+      const int below = step.below;
+      levelsBelow[step.symbol->name] = below;
+      onPath.erase(step.symbol->name);
+      path.pop_back();
+      names.pop_back();
+      if (!path.empty()) path.back().below = std::max(path.back().below, below + 1);
+    }
   }
 }
 
 std::shared_ptr<const Movie> MovieLoader::finish() {
   for (const auto& [name, s] : movie_.symbols_) validate(s);
-  checkNoFrameOneCycle();
+  checkNesting(true);
+  checkNesting(false);
   symbol_.clear();
   if (movie_.main_.empty()) {
     file_ = "the movie description";

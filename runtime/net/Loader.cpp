@@ -3,6 +3,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/TaskQueue.h"
 #include "runtime/core/Trace.h"
+#include "runtime/net/NetSettings.h"
 #include "runtime/net/UrlTarget.h"
 
 namespace rt {
@@ -87,7 +88,8 @@ void Loader::load(const URLRequest& request, const LoaderContext*) {
   };
   net::HttpClient& client = net::HttpClient::current();
   client_ = client.handle();
-  transfer_ = client.start(info_->url_, request, std::move(callbacks));
+  transfer_ =
+      client.start(info_->url_, request, std::move(callbacks), netSettings().maxPictureBytes);
 }
 
 }  // namespace rt

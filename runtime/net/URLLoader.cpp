@@ -3,6 +3,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/TaskQueue.h"
 #include "runtime/core/Trace.h"
+#include "runtime/net/NetSettings.h"
 #include "runtime/net/UrlTarget.h"
 
 namespace rt {
@@ -65,7 +66,7 @@ void URLLoader::load(const URLRequest& request) {
   };
   net::HttpClient& client = net::HttpClient::current();
   client_ = client.handle();
-  transfer_ = client.start(requestUrl_, request, std::move(callbacks));
+  transfer_ = client.start(requestUrl_, request, std::move(callbacks), netSettings().maxTextBytes);
 }
 
 }  // namespace rt

@@ -72,15 +72,27 @@ SharedObject::SharedObject(std::string name, fs::path file)
 
 void SharedObject::load() {
   std::error_code ec;
+  // What an interrupted save left (the file itself still holds the last complete save).
+  fs::path temp = file_;
+  temp += ".tmp";
+  if (fs::remove(temp, ec)) debugLog("removed " + temp.string() + ", left by an interrupted save");
   if (!fs::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    warnLog("shared object \"" + name_ + "\": cannot read " + file_.string() + "; starting empty");
-    return;
+  const std::uintmax_t limit = service().settings.maxFileBytes;
+  std::uintmax_t size = fs::file_size(file_, ec);
+  storage::DecodeResult result;
+  if (!ec && size > limit) {
+    result.error = "larger than " + std::to_string(limit) + " bytes";
+  } else {
+    std::ifstream in(file_, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      warnLog("shared object \"" + name_ + "\": cannot read " + file_.string() +
+              "; starting empty");
+      return;
+    }
+    result = storage::decodeFile(text.str());
   }
-  storage::DecodeResult result = storage::decodeFile(text.str());
   if (result.data) {
     data_ = result.data;
     return;
@@ -100,7 +112,10 @@ std::string SharedObject::write() {
   std::string warning;
   std::string text = storage::encodeFile(*data_, &warning);
   if (!warning.empty()) warnLog("shared object \"" + name_ + "\": " + warning);
-  std::string error = storage::writeFileAtomically(file_, text);
+  const std::uintmax_t limit = service().settings.maxFileBytes;
+  std::string error = text.size() > limit
+                          ? "its file would be larger than " + std::to_string(limit) + " bytes"
+                          : storage::writeFileAtomically(file_, text);
   if (!error.empty())
     warnLog("shared object \"" + name_ + "\" not saved: " + error + " (kept in memory)");
   return error;

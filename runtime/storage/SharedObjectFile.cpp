@@ -89,7 +89,8 @@ double decodeSpecialNumber(const Json& j) {
   if (j == "NaN") return std::nan("");
   if (j == "Infinity") return HUGE_VAL;
   if (j == "-Infinity") return -HUGE_VAL;
-  throw DecodeError{"unknown special number " + j.dump()};
+  throw DecodeError{"unknown special number " +
+                    (j.is_string() ? j.get<std::string>() : std::string(j.type_name()))};
 }
 
 std::shared_ptr<Object> decodeObject(const Json& j, int depth) {
@@ -196,7 +197,10 @@ DecodeResult decodeFile(std::string_view text) {
   auto data = file.find("data");
   if (format == file.end() || *format != kFormat) return {nullptr, "not a shared-object file"};
   if (version == file.end() || *version != kVersion)
-    return {nullptr, "unknown version " + (version == file.end() ? "(none)" : version->dump())};
+    return {nullptr,
+            "unknown version " + (version == file.end()  ? std::string("(none)")
+                                  : version->is_number() ? version->dump()
+                                                         : std::string(version->type_name()))};
   if (data == file.end() || !data->is_object()) return {nullptr, "no data object"};
   try {
     Value v = decodeValue(*data, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 namespace rt {
@@ -15,6 +16,9 @@ struct StorageSettings {
   // ~/.local/share/zindrel).
   std::filesystem::path dataDirectory;
   FlushMode flushMode = FlushMode::immediate;
+  // A shared-object file past this size is moved aside unread (like an unreadable one), and
+  // data that would make a larger file is not written (the flush fails, the data stays).
+  std::uintmax_t maxFileBytes = 1024 * 1024;
 };
 
 // The settings of the current runtime; change them before the first getLocal.

@@ -22,8 +22,8 @@ namespace {
 
 std::shared_ptr<DisplayObject> buildWith(
     const std::shared_ptr<const Movie>& movie, const SymbolDesc* symbol,
-    const std::function<std::shared_ptr<DisplayObject>()>& make) {
-  g_building = {movie, symbol};
+    const std::function<std::shared_ptr<DisplayObject>()>& make, int nesting = 1) {
+  g_building = {movie, symbol, nesting};
   std::shared_ptr<DisplayObject> o;
   try {
     o = make();
@@ -40,15 +40,17 @@ std::shared_ptr<DisplayObject> buildWith(
 }  // namespace
 
 std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Movie>& movie,
-                                           const SymbolDesc& symbol) {
+                                           const SymbolDesc& symbol, int nesting) {
   const ClassRegistry::Factory* factory = nullptr;
   if (!symbol.className.empty())
     if (Player* player = Player::currentOrNull())
       factory = player->classes().factory(symbol.className);
-  if (factory) return buildWith(movie, &symbol, *factory);
+  if (factory) return buildWith(movie, &symbol, *factory, nesting);
   if (symbol.isButton)
-    return buildWith(movie, &symbol, [] { return std::make_shared<SimpleButton>(); });
-  return buildWith(movie, &symbol, [] { return std::make_shared<MovieClip>(); });
+    return buildWith(
+        movie, &symbol, [] { return std::make_shared<SimpleButton>(); }, nesting);
+  return buildWith(
+      movie, &symbol, [] { return std::make_shared<MovieClip>(); }, nesting);
 }
 
 std::shared_ptr<DisplayObject> instantiateSymbol(std::string_view symbolName) {

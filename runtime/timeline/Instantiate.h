@@ -13,9 +13,10 @@ class DisplayObject;
 
 // Builds an instance of a symbol: the registered class of its class name (else a plain
 // MovieClip, or a SimpleButton for a button symbol), at frame 1 with its placed children and
-// its frame-1 script pending.
+// its frame-1 script pending. `nesting` is the level it is placed at (1: outermost); children
+// beyond kMaxNesting are not placed.
 std::shared_ptr<DisplayObject> instantiate(const std::shared_ptr<const Movie>& movie,
-                                           const SymbolDesc& symbol);
+                                           const SymbolDesc& symbol, int nesting = 1);
 // An instance of a symbol of the running player's movie, by symbol name (null if unknown).
 std::shared_ptr<DisplayObject> instantiateSymbol(std::string_view symbolName);
 // A clip made by code (`new Foo()` of the original): the class T as registered, built from its
@@ -33,6 +34,7 @@ std::shared_ptr<T> make() {
 struct BuildingSymbol {
   std::shared_ptr<const Movie> movie;
   const SymbolDesc* symbol = nullptr;
+  int nesting = 1;
 };
 BuildingSymbol takeBuildingSymbol();
 

@@ -23,6 +23,7 @@ MovieClip::MovieClip() {
   auto building = takeBuildingSymbol();
   movie_ = std::move(building.movie);
   symbol_ = building.symbol;
+  nesting_ = building.nesting;
   if (symbol_) {
     scripts_.resize(static_cast<std::size_t>(symbol_->frames));
     placed_.resize(symbol_->children.size());
@@ -220,7 +221,18 @@ std::shared_ptr<DisplayObject> MovieClip::createPlaced(const PlacementDesc& p) {
   } else {
     const SymbolDesc* s = movie_ ? movie_->symbol(p.symbol) : nullptr;
     if (!s) return nullptr;  // the loader refuses such descriptions
-    o = instantiate(movie_, *s);
+    // Its level: one below this clip's, which is the level it was built at or, once in a tree,
+    // the number of its ancestors if more (a symbol that holds itself on a later frame would
+    // otherwise nest one level deeper at every entry).
+    int ancestors = 0;
+    for (const DisplayObject* up = parent(); up; up = up->parent()) ++ancestors;
+    int levels = std::max(nesting_, ancestors);
+    if (levels >= kMaxNesting) {
+      warnLog("child \"" + p.name + "\" of " + describe(*this) + " not placed: symbols nest " +
+              "no deeper than " + std::to_string(kMaxNesting) + " levels");
+      return nullptr;
+    }
+    o = instantiate(movie_, *s, levels + 1);
   }
   o->setName(p.name);
   o->setX(p.x);

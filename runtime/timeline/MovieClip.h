@@ -99,6 +99,7 @@ class MovieClip : public DisplayObjectContainer {
   std::shared_ptr<const Movie> movie_;
   const SymbolDesc* symbol_ = nullptr;
   int frame_ = 1;
+  int nesting_ = 1;  // the level it was built at (1: outermost), see kMaxNesting
   bool playing_ = true;
   long movedInTick_ = -1;
   long advancedInTick_ = -1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -49,6 +50,26 @@ TEST(Headless, RefusesABrokenMovieDescriptionNamingFileAndSymbol) {
                           "the unknown symbol \"Container_140\""),
             std::string::npos)
       << r.output;
+}
+
+// A hostile description: 40 000 symbols, each holding the next on its frame 1 (a stack overflow
+// once). Refused with the file named, exit status 2.
+TEST(Headless, RefusesSymbolsNestedTooDeeply) {
+  std::filesystem::path dir = zt::makeTempDir();
+  {
+    std::ofstream out(dir / "deep.json");
+    out << R"({"main": "S0", "symbols": [)";
+    for (int i = 0; i < 40000; ++i)
+      out << (i ? "," : "") << R"({"name": "S)" << i << R"(", "children": [{"symbol": "S)" << i + 1
+          << R"("}]})";
+    out << R"(, {"name": "S40000"}]})";
+  }
+  zt::ZindrelRun r = zindrel("--headless --frames 5 --movie " + dir.string());
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(r.status, 2) << r.output.substr(0, 500);
+  EXPECT_NE(r.output.find("deep.json: symbol S0: nests symbols deeper than 100 levels"),
+            std::string::npos)
+      << r.output.substr(0, 500);
 }
 
 TEST(Headless, RefusesWrongArguments) {

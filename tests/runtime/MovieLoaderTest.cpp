@@ -77,6 +77,8 @@ TEST(MovieLoader, RefusesBrokenDescriptionsNamingFileAndSymbol) {
   };
   std::vector<Case> cases = {
       {R"({"main": "M", "symbols": [)", "m.json: malformed JSON"},
+      {R"({"main": "M", "symbols": [{"name": "M", "frames": 1e999}]})",
+       "m.json: malformed JSON: [json.exception.out_of_range.406] number overflow"},
       {R"({"main": "M", "symbols": [{"name": "M", "children": [{"name": "a", "symbol": "Q"}]}]})",
        "m.json: symbol M: child \"a\" refers to the unknown symbol \"Q\""},
       {R"({"main": "M", "symbols": [{"name": "M", "frames": 3, "children": [
@@ -127,6 +129,42 @@ TEST(MovieLoader, RefusesBrokenDescriptionsNamingFileAndSymbol) {
     std::string got = refusal(c.json);
     EXPECT_NE(got.find(c.message), std::string::npos) << "got: " << got;
   }
+}
+
+// A description whose symbols S0 > S1 > ... each place the next, on the given frame.
+std::string chainOf(int symbols, int frame) {
+  std::string json = R"({"main": "S0", "symbols": [)";
+  for (int i = 0; i < symbols; ++i) {
+    json += i ? "," : "";
+    json += R"({"name": "S)" + std::to_string(i) + R"(", "frames": 2)";
+    if (i + 1 < symbols)
+      json += R"(, "children": [{"symbol": "S)" + std::to_string(i + 1) + R"(", "first": )" +
+              std::to_string(frame) + "}]";
+    json += "}";
+  }
+  return json + "]}";
+}
+
+// 40 000 nested symbols (they would overflow the stack) are refused, on frame 1 or later; a
+// chain of the limit's length loads and builds.
+TEST(MovieLoader, RefusesSymbolsNestedPastTheLimit) {
+  for (int frame : {1, 2}) {
+    SCOPED_TRACE(frame);
+    std::string got = refusal(chainOf(40000, frame));
+    EXPECT_EQ(got.rfind("m.json: symbol S0: nests symbols deeper than 100 levels (S0 > S1 > S2 > "
+                        "S3 > ... > S97 > S98 > S99 > S100 > ...)",
+                        0),
+              0u)
+        << got.substr(0, 300);
+  }
+  EXPECT_NE(refusal(chainOf(101, 1)).find("nests symbols deeper than 100 levels"),
+            std::string::npos);
+  zt::Harness h(chainOf(rt::kMaxNesting, 1));
+  auto root = h.start();
+  int levels = 1;
+  for (auto c = root; c->numChildren() > 0; ++levels)
+    c = std::static_pointer_cast<rt::MovieClip>(c->getChildAt(0));
+  EXPECT_EQ(levels, rt::kMaxNesting);
 }
 
 class MovieDirectory : public ::testing::Test {

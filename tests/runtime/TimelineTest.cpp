@@ -309,6 +309,29 @@ TEST(TimelineAdvance, FrameOneOfAChildPlacedInTheAdvanceRunsRightAfterItsParents
   Recorder::reset();
 }
 
+// "Rec" holds another Rec on its frame 2 and stops there, so the tree grows one level a tick;
+// the timelines stop it at the nesting limit.
+struct Rec : rt::MovieClip {
+  Rec() {
+    addFrameScript(1, [this] { stop(); });
+  }
+};
+
+TEST(TimelineNesting, ASymbolHoldingItselfOnALaterFrameStopsAtTheLimit) {
+  zt::Harness h(R"({"main": "Main", "symbols": [
+    {"name": "Main", "children": [{"name": "r", "symbol": "Rec"}]},
+    {"name": "Rec", "class": "Rec", "frames": 2,
+     "children": [{"name": "r", "symbol": "Rec", "first": 2}]}]})");
+  h.classes().add<Rec>("Rec");
+  auto root = h.start();
+  h.step(rt::kMaxNesting + 20);
+  int levels = 1;  // the main timeline's
+  for (auto c = root; c->numChildren() > 0; ++levels)
+    c = std::static_pointer_cast<rt::MovieClip>(c->getChildAt(0));
+  EXPECT_EQ(levels, rt::kMaxNesting);
+  EXPECT_TRUE(h.log().contains("not placed: symbols nest no deeper than 100 levels"));
+}
+
 TEST_F(Timeline, ClipMadeByCodeRunsFrameOneUnlessMovedFirst) {
   h.start();
   Recorder::journal().clear();

@@ -132,8 +132,8 @@ TEST(Record, StoredValuesOfTheWrongTypeLoadAsTheyAre) {
       {"good values", record(4), 6, 2, 6, 2, 4, true},
       {"zeros", record(rt::Value(rt::Null{})), 0, 0, 1, 1, 0, true},
       {"texts", record("3"), "4", "2", 4, 2, 3, true},
-      {"bad texts", record("tall"), "abc", "yes", rt::NaN, rt::NaN, rt::NaN, true},
-      {"out of range", record(99), 12, 7, 12, 7, 99, true},
+      {"bad texts", record("tall"), "abc", "yes", 1, rt::NaN, rt::NaN, true},
+      {"out of range", record(99), 12, 7, 1, 7, 99, true},
       {"NaN", record(rt::NaN), rt::NaN, rt::NaN, 1, 1, rt::NaN, true},
       {"record is text", "oops", rt::Value(), rt::Value(), 1, 1, 1, false},
       {"record is null", rt::Value(rt::Null{}), rt::Value(), rt::Value(), 1, 1, 1, false},
@@ -158,6 +158,22 @@ TEST(Record, StoredValuesOfTheWrongTypeLoadAsTheyAre) {
     game.script([&] { hub.text(4); });
     game.step(5);
     EXPECT_EQ(hub.gotoPlace, 1);
+  }
+}
+
+// A stored language that is not one of the table's 1..11 would leave every text box blank (and
+// the options page without its way back): it is read as language 1, with a warning.
+TEST(Record, AStoredLanguageOutsideTheTableIsReadAsLanguageOne) {
+  for (rt::Value stored :
+       {rt::Value(12), rt::Value(-3), rt::Value(2.5), rt::Value("abc"), rt::Value(1e300)}) {
+    SCOPED_TRACE(stored.toString());
+    zt::GameHarness game;
+    rt::SharedObject::getLocal("Zindrel_001")->data()->set("langue", stored);
+    auto& hub = game.startAtMainMenu();
+    EXPECT_EQ(hub.langue, 1);
+    EXPECT_TRUE(game.log().contains("the stored language " + stored.toString() +
+                                    " is not one of 1..11: language 1 is used"));
+    EXPECT_EQ(hub.text(4), hub.txx(1, 4));
   }
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
+#include "runtime/image/DecodedImage.h"
 #include "runtime/net/Loader.h"
 #include "runtime/net/NetSettings.h"
 #include "tests/runtime/net/NetTestSupport.h"
@@ -83,6 +86,104 @@ TEST(Loader, FailuresAndUndecodableBytesEndInOneIOErrorEvent) {
     EXPECT_EQ(0u, log.count("complete"));
     EXPECT_EQ(nullptr, loader->content());
   }
+}
+
+// Hostile pictures: small files whose headers promise huge pictures (a 1 MB PNG of 16384 x
+// 16384 would take 1 GB of pixels and a long frame to decode).
+std::string pngHeader(unsigned width, unsigned height) {
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (unsigned v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>((v >> shift) & 0xFF);
+  png += std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');  // RGBA, a CRC
+  return png + std::string(1 << 20, '\x55');
+}
+std::string gifWithFrame(unsigned width, unsigned height) {
+  std::string gif = zt::tinyGif();  // a 1 x 1 screen, its frame descriptor at byte 27
+  gif[32] = static_cast<char>(width & 0xFF);
+  gif[33] = static_cast<char>(width >> 8);
+  gif[34] = static_cast<char>(height & 0xFF);
+  gif[35] = static_cast<char>(height >> 8);
+  return gif;
+}
+std::string jpegWithFrame(unsigned width, unsigned height) {
+  std::string jpeg = zt::encodePicture(8, 8, true);
+  std::size_t sof = jpeg.find("\xFF\xC0");
+  jpeg[sof + 5] = static_cast<char>(height >> 8);
+  jpeg[sof + 6] = static_cast<char>(height & 0xFF);
+  jpeg[sof + 7] = static_cast<char>(width >> 8);
+  jpeg[sof + 8] = static_cast<char>(width & 0xFF);
+  return jpeg;
+}
+
+TEST(Picture, SizeFromTheHeaderAndTheLimitsBeforeAnyPixel) {
+  int w = 0, h = 0;
+  ASSERT_TRUE(rt::pictureSize(zt::encodePicture(40, 30, false), w, h));
+  EXPECT_EQ(w * 1000 + h, 40030);
+  ASSERT_TRUE(rt::pictureSize(zt::encodePicture(160, 60, true), w, h));
+  EXPECT_EQ(w * 1000 + h, 160060);
+  ASSERT_TRUE(rt::pictureSize(zt::tinyGif(), w, h));
+  EXPECT_EQ(w * 1000 + h, 1001);
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* size;
+  };
+  const Case cases[] = {
+      {"PNG 16384 x 16384", pngHeader(16384, 16384), "16384 x 16384"},
+      {"PNG 5000 x 5000", pngHeader(5000, 5000), "5000 x 5000"},
+      {"PNG 9000 x 1", pngHeader(9000, 1), "9000 x 1"},
+      {"GIF frame 40000 x 40000", gifWithFrame(40000, 40000), "40000 x 40000"},
+      {"JPEG 30000 x 30000", jpegWithFrame(30000, 30000), "30000 x 30000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(rt::decodeImage(c.bytes, &error), nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    EXPECT_NE(error.find(std::string("a picture of ") + c.size + " pixels is past the limit"),
+              std::string::npos)
+        << error;
+  }
+  // At the limit a picture still decodes.
+  EXPECT_NE(rt::decodeImage(zt::encodePicture(4096, 16, false)), nullptr);
+}
+
+// Body limits fit what the loads carry: a small text file, a picture.
+TEST(Loader, AnswersPastTheirKindsBodyLimitFail) {
+  zt::TestRuntime rt;
+  zt::LoopbackServer server;
+  server.serve("/huge.png", pngHeader(64, 64) + std::string(9 << 20, 'x'), "image/png");
+  server.serve("/big.png", pngHeader(1, 1) + std::string(2 << 20, 'x'), "image/png");
+  const std::pair<const char*, bool> cases[] = {{"/huge.png", true}, {"/big.png", false}};
+  for (const auto& [path, refused] : cases) {
+    SCOPED_TRACE(path);
+    EventLog log;
+    auto loader = watchedLoader(log);
+    loader->load(rt::URLRequest(server.url(path)));
+    ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
+    ASSERT_EQ(log.count("ioError"), 1u);
+    // Past the body limit the load ends as a network error; below it the bytes fail to decode.
+    EXPECT_EQ(log.lastError.find("larger than 8388608 bytes") != std::string::npos, refused)
+        << log.lastError;
+  }
+}
+
+// A hit's picture or a promotion picture past the pixel limit ends in one ioError.
+TEST(Loader, AHugePictureIsRefusedFromItsHeader) {
+  zt::TestRuntime rt;
+  zt::LoopbackServer server;
+  server.serve("/ad.png", pngHeader(16384, 16384), "image/png");
+  EventLog log;
+  auto loader = watchedLoader(log);
+  loader->load(rt::URLRequest(server.url("/ad.png")));
+  ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
+  EXPECT_EQ(log.types.back(), "ioError");
+  EXPECT_NE(log.lastError.find("Error #2124"), std::string::npos) << log.lastError;
+  EXPECT_NE(log.lastError.find("16384 x 16384 pixels is past the limit"), std::string::npos)
+      << log.lastError;
+  EXPECT_EQ(loader->content(), nullptr);
 }
 
 TEST(Loader, AHitLoaderLeftToItselfReportsUnderItsName) {

@@ -9,6 +9,7 @@
 
 #include "runtime/core/Runtime.h"
 #include "runtime/net/NetEvents.h"
+#include "runtime/net/URLLoader.h"
 
 namespace zt {
 
@@ -46,6 +47,16 @@ struct EventLog {
   }
   bool ended() const { return count("complete") + count("ioError") > 0; }
 };
+
+// A text loader whose completion, error and progress events go to `log`.
+inline std::shared_ptr<rt::URLLoader> watchedTextLoader(EventLog& log) {
+  auto loader = std::make_shared<rt::URLLoader>();
+  auto fn = [&log](rt::Event& e) { log.on(e); };
+  loader->addEventListener(rt::Event::COMPLETE, rt::listener(&log, fn));
+  loader->addEventListener(rt::IOErrorEvent::IO_ERROR, rt::listener(&log, fn));
+  loader->addEventListener(rt::ProgressEvent::PROGRESS, rt::listener(&log, fn));
+  return loader;
+}
 
 // A picture of w x h pixels, all one colour, as PNG or JPEG bytes.
 inline std::string encodePicture(int w, int h, bool jpeg) {

@@ -11,12 +11,7 @@ namespace {
 using zt::EventLog;
 
 std::shared_ptr<rt::URLLoader> watchedLoader(EventLog& log) {
-  auto loader = std::make_shared<rt::URLLoader>();
-  auto fn = [&log](rt::Event& e) { log.on(e); };
-  loader->addEventListener(rt::Event::COMPLETE, rt::listener(&log, fn));
-  loader->addEventListener(rt::IOErrorEvent::IO_ERROR, rt::listener(&log, fn));
-  loader->addEventListener(rt::ProgressEvent::PROGRESS, rt::listener(&log, fn));
-  return loader;
+  return zt::watchedTextLoader(log);
 }
 
 TEST(URLLoader, LoadsATextAndCompletesBetweenTicksNeverInsideLoad) {
@@ -40,10 +35,24 @@ TEST(URLLoader, LoadsATextAndCompletesBetweenTicksNeverInsideLoad) {
   EXPECT_EQ("GET", server.requests()[0].method);
 }
 
+// A text load carries a small file: past 1 MB its answer is refused.
+TEST(URLLoader, ATextPastOneMegabyteFails) {
+  zt::TestRuntime rt;
+  zt::LoopbackServer server;
+  server.serve("/ad_ratio.txt", std::string((1 << 20) + 1, '7'));
+  EventLog log;
+  auto loader = watchedLoader(log);
+  loader->load(rt::URLRequest(server.url("/ad_ratio.txt")));
+  ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
+  EXPECT_EQ(log.types.back(), "ioError");
+  EXPECT_NE(log.lastError.find("larger than 1048576 bytes"), std::string::npos) << log.lastError;
+  EXPECT_TRUE(loader->data().empty());
+}
+
 TEST(URLLoader, EveryFailureEndsInOneIOErrorEvent) {
   zt::TestRuntime rt;
   rt::netSettings().totalTimeoutMs = 300;
-  rt::netSettings().maxBodyBytes = 1000;
+  rt::netSettings().maxTextBytes = 1000;
   zt::LoopbackServer server;
   zt::RawReplyServer garbage("this is not HTTP\r\n\r\n");
   server.serve("/missing", "not here", "text/plain", 404);

@@ -259,7 +259,7 @@ TEST(SharedObject, AKilledWriterLeavesTheOldOrTheNewFileNeverAHalfOne) {
   }
 }
 
-TEST(SharedObject, ALeftOverTemporaryFileIsIgnored) {
+TEST(SharedObject, ALeftOverTemporaryFileIsRemovedAtStart) {
   zt::TestRuntime first;
   auto so = rt::SharedObject::getLocal("Zindrel_001");
   so->data()->set("langue", 4);
@@ -271,6 +271,36 @@ TEST(SharedObject, ALeftOverTemporaryFileIsIgnored) {
   zt::TestRuntime second(first.dataDir());
   EXPECT_EQ(4, rt::SharedObject::getLocal("Zindrel_001")->data()->get("langue").asNumber());
   EXPECT_TRUE(second.log().lines(rt::LogLevel::warning).empty());
+  EXPECT_FALSE(fs::exists(temp));
+  EXPECT_TRUE(second.log().contains("left by an interrupted save"));
+}
+
+// A file past 1 MB is not read (a record is a few kilobytes): it is moved aside like an
+// unreadable one. Data that would make such a file is kept in memory, not written.
+TEST(SharedObject, AFileOverOneMegabyteIsMovedAsideAndNeverWritten) {
+  zt::TestRuntime rt;
+  fs::path file = rt::storage::fileFor(rt.dataDir(), "Zindrel_001", "/");
+  auto big = rt::Object::make();
+  big->set("payload", std::string(1 << 20, 'x'));
+  const std::string huge = rt::storage::encodeFile(*big);
+  writeFile(file, huge);
+
+  auto so = rt::SharedObject::getLocal("Zindrel_001");
+  EXPECT_EQ(0u, so->data()->size());
+  auto warnings = rt.log().lines(rt::LogLevel::warning);
+  ASSERT_EQ(1u, warnings.size());
+  EXPECT_NE(std::string::npos, warnings[0].find("larger than 1048576 bytes")) << warnings[0];
+  EXPECT_NE(std::string::npos, warnings[0].find("moved to")) << warnings[0];
+  EXPECT_FALSE(fs::exists(file));
+
+  so->data()->set("langue", 3);
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
+  so->data()->set("payload", std::string(1 << 20, 'x'));
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FAILED, so->flush());
+  EXPECT_EQ(so->data()->get("payload").asString().size(), 1u << 20);
+  auto kept = rt::storage::decodeFile(readFile(file));
+  ASSERT_TRUE(kept.data);
+  EXPECT_TRUE(kept.data->get("payload").isUndefined());  // the last good save stays
 }
 
 struct StatusRecorder {
