@@ -41,7 +41,7 @@ CLI::Validator wholeNumber() {
                      error == std::errc() && stop == end;
         return whole ? "" : "must be a whole number from 0 to 18446744073709551615, not " + given;
       },
-      "UINT");
+      "from 0 to 18446744073709551615");
 }
 
 }  // namespace

@@ -145,12 +145,13 @@ std::string chainOf(int symbols, int frame) {
   return json + "]}";
 }
 
-// 40 000 nested symbols (they would overflow the stack) are refused, on frame 1 or later; a
-// chain of the limit's length loads and builds.
+// 40 000 nested symbols (they would overflow the stack) are refused, and so is a chain past the
+// limit on later frames (the timelines would grow it); a chain of the limit's length loads and
+// builds.
 TEST(MovieLoader, RefusesSymbolsNestedPastTheLimit) {
-  for (int frame : {1, 2}) {
+  for (auto [symbols, frame] : {std::pair{40000, 1}, std::pair{200, 2}}) {
     SCOPED_TRACE(frame);
-    std::string got = refusal(chainOf(40000, frame));
+    std::string got = refusal(chainOf(symbols, frame));
     EXPECT_EQ(got.rfind("m.json: symbol S0: nests symbols deeper than 100 levels (S0 > S1 > S2 > "
                         "S3 > ... > S97 > S98 > S99 > S100 > ...)",
                         0),

@@ -8,6 +8,7 @@
 #include "shell/menus/EndPage_Back.h"
 #include "shell/menus/MenuBox_1_15.h"
 #include "shell/menus/MenuBox_1copy2_27.h"
+#include "shell/menus/MenuBox_6copy13_121.h"
 #include "shell/menus/MenuBox_6copy6_87.h"
 #include "shell/menus/SubMenu_33.h"
 #include "shell/menus/Symbol139_401.h"
@@ -83,14 +84,16 @@ TEST(EndPage, ShowsItsCaptionsOnTheThirdFrameInTheChosenLanguage) {
 }
 
 // The shop's boxes take pages 5 (achievements list), 18 (purchase confirmation) and 20 (trailer
-// box): nothing else is placed there.
-TEST(SubMenuPages, TheShopsPagesAreFree) {
+// box); the vibration prompt is on page 19 and the other-games box on page 21.
+TEST(SubMenuPages, TheShopsPagesHoldNoneOfTheShellsBoxes) {
   zt::GameHarness game;
   auto& hub = startAtSubMenu(game, 1);
-  for (int page : {5, 18, 20}) {
+  for (int page : {5, 18, 19, 20, 21}) {
     SCOPED_TRACE(page);
     game.script([&] { hub.submenuu->gotoAndStop(page); });
-    EXPECT_EQ(hub.submenuu->getChildByName("boxx"), nullptr);
+    auto box = hub.submenuu->getChildByName("boxx");
+    EXPECT_EQ(page == 19, std::dynamic_pointer_cast<shell::MenuBox_6copy13_121>(box) != nullptr);
+    EXPECT_EQ(page == 21, std::dynamic_pointer_cast<shell::MenuBox_6copy6_87>(box) != nullptr);
   }
 }
 
