@@ -139,7 +139,7 @@ TEST_F(CoinCounter, SlidesOutOnPagesWithoutUseAndCountsOnceBack) {
   game.script([&] { hub->submenuu->gotoAndStop(18); });
   game.step();  // shown last frame: this one still counts
   setCoins(3000);
-  game.step(60);
+  game.step(50);  // within the confirmation's 62 frames on page 18
   EXPECT_NEAR(counter->y(), -200, 0.01);
   EXPECT_EQ(counter->allVars->coins, 5000);
   EXPECT_EQ(ticks(), 0);

@@ -9,6 +9,7 @@
 #include "shell/PlayerRecord.h"
 #include "shell/menus/MenuBox_6copy8_91.h"
 #include "shop/MenuBox_6_35.h"
+#include "shop/Symbol39copy2_105.h"
 #include "tests/shell/menus/FlowTestSupport.h"
 
 namespace zt {
@@ -52,6 +53,27 @@ inline std::pair<int, int> previewCostume(const shop::MenuBox_6_35& box) {
 // The number the coin counter shows.
 inline std::string counterText(shell::MainTimeline& hub) {
   return hub.submenuu->coins->coins->boxx->child<rt::TextField>("txx")->text();
+}
+
+// The shop's item list (page 16), by the home page's item button; `prepare` as for the home
+// page. The list has run its first frame when this returns.
+inline std::shared_ptr<shop::Symbol39copy2_105> openItemList(
+    GameHarness& game, const std::function<void(shell::MainTimeline&)>& prepare = {}) {
+  auto home = openHomePage(game, prepare);
+  if (!home) return nullptr;
+  tapButton(game, *home->mc[0]);
+  return shownBox<shop::Symbol39copy2_105>(game, *game.hub().submenuu);
+}
+
+// A real tap on an item slot, then one frame for its list to act.
+inline void tapSlot(GameHarness& game, const shell::Symbol40_106& slot) {
+  game.tapOn(*slot.bt);
+  game.step();
+}
+
+// The count an item slot shows.
+inline std::string slotCount(const shell::Symbol40_106& slot) {
+  return captionOf(*slot.boxx2->child<shell::LabelClip>("title1"));
 }
 
 }  // namespace zt

@@ -1,0 +1,28 @@
+#include "shop/Items.h"
+
+#include <cmath>
+
+namespace shop {
+
+namespace key = shell::key;
+
+std::string heldKey(double item) {
+  return item == 1 ? std::string(key::lives) : key::wp_n(item);
+}
+
+double countOf(const shell::PlayerRecord& record, std::string_view key) {
+  double count = record.number(key);
+  return std::isnan(count) ? 0 : count;
+}
+
+bool buyItem(shell::PlayerRecord& record, double item, double price) {
+  double coins = record.number(key::coins);
+  if (!(coins >= price)) return false;
+  record.set(key::coins, coins - price);
+  std::string held = heldKey(item);
+  double count = record.numberLogged(held);
+  record.set(held, (std::isnan(count) ? 0 : count) + 1);
+  return true;
+}
+
+}  // namespace shop
