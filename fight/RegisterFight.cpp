@@ -1,7 +1,17 @@
 #include "fight/RegisterFight.h"
 
+#include "fight/Container_140.h"
+#include "fight/Lieux_Mc.h"
+#include "fight/PausePanel_Mc.h"
+#include "fight/PoolItem.h"
+#include "fight/StatusOverlay_Mc.h"
+#include "fight/Symbol59_134.h"
 #include "fight/actor/corps_51.h"
 #include "fight/actor/tete_56.h"
+#include "fight/enemy/Enemy_Mc.h"
+#include "fight/finger/Finger_Mc.h"
+#include "fight/overlay/Symbol176_281.h"
+#include "fight/sky_1.h"
 #include "kit/Register.h"
 
 namespace fight {
@@ -9,6 +19,16 @@ namespace fight {
 void registerFightClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, corps_51);
   KIT_CLASS(classes, tete_56);
+  KIT_CLASS(classes, Container_140);
+  KIT_CLASS(classes, Symbol59_134);
+  KIT_CLASS(classes, sky_1);
+  KIT_CLASS(classes, PoolItem);
+  KIT_CLASS(classes, Finger_Mc);
+  KIT_CLASS(classes, Enemy_Mc);
+  KIT_CLASS(classes, StatusOverlay_Mc);
+  KIT_CLASS(classes, PausePanel_Mc);
+  KIT_CLASS(classes, Lieux_Mc);
+  KIT_CLASS(classes, Symbol176_281);
 }
 
 }  // namespace fight

@@ -3,6 +3,7 @@
 #include "runtime/events/MouseEvent.h"
 #include "runtime/sound/SoundSystem.h"
 #include "shell/LoadingCubes_2_130.h"
+#include "shell/MainTimeline.h"
 #include "shell/ShellHub.h"
 #include "shell/device/FpsRate_Mc_299.h"
 #include "shell/menus/SubMenu_33.h"
@@ -25,7 +26,8 @@ void ShellHub::gotoClear() {
   } else if (gotoPlace == 3) {
     removeEventListener(rt::Event::ENTER_FRAME, this, &ShellHub::loadingGameplay);
   } else if (gotoPlace == 4) {
-    // The fight's handler `gameplay` (fight/FightHub.h) is removed here once it is built.
+    MainTimeline& main = mainTimeline();
+    removeEventListener(rt::Event::ENTER_FRAME, &main, &fight::FightHub::gameplay);
   } else {
     return;
   }

@@ -27,6 +27,7 @@
 #include "shell/menus/Symbol139copy_402.h"
 #include "shell/menus/Symbol13_261.h"
 #include "shell/menus/Symbol173_63.h"
+#include "shell/menus/Symbol34_264.h"
 #include "shell/menus/Symbol40_106.h"
 
 namespace shell {
@@ -59,6 +60,7 @@ void registerMenuClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, MenuBox_6copy4_80);
   KIT_CLASS(classes, MenuBox_6copy7_90);
   KIT_CLASS(classes, MenuBox_6copy8_91);
+  KIT_CLASS(classes, Symbol34_264);
 }
 
 }  // namespace shell

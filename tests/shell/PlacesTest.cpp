@@ -28,6 +28,7 @@ std::vector<std::string> placeHandlers(MainTimeline& hub) {
   if (hub.hasListener(type, &hub, &MainTimeline::subMenu)) found.push_back("subMenu");
   if (hub.hasListener(type, &hub, &MainTimeline::loadingGameplay))
     found.push_back("loadingGameplay");
+  if (hub.hasListener(type, &hub, &MainTimeline::gameplay)) found.push_back("gameplay");
   return found;
 }
 
@@ -55,6 +56,7 @@ TEST(Places, EachPlaceHasExactlyOneHandlerAndOneSoundHolder) {
   std::vector<Step> steps = {
       {"sub menu", [&] { hub.gotoSubMenu(); }, 2, 40, "subMenu"},
       {"loading", [&] { hub.gotoLoadingGameplay(); }, 3, 50, "loadingGameplay"},
+      {"fight", [&] { hub.gotoGameplay(); }, 4, 1, "gameplay"},
       {"main menu", [&] { hub.gotoMainMenu(); }, 1, 20, "mainMenu"},
   };
   EXPECT_EQ(placeHandlers(hub), std::vector<std::string>{"mainMenu"});
@@ -104,9 +106,9 @@ TEST(Places, LoadingCountsItsFramesThenStartsTheFight) {
   game.step();
   EXPECT_EQ(hub.currentScene(), "Scene 2");
   EXPECT_EQ(hub.currentFrame(), 1);
-  EXPECT_EQ(hub.gotoPlace, 3);
-  EXPECT_TRUE(placeHandlers(hub).empty());
-  EXPECT_EQ(soundHolders(hub), 0);
+  EXPECT_EQ(hub.gotoPlace, 4);
+  EXPECT_EQ(placeHandlers(hub), std::vector<std::string>{"gameplay"});
+  EXPECT_EQ(soundHolders(hub), 1);
 }
 
 TEST(Places, LoadingWithAnUnsetTimerGoesAtOnce) {

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fight/FightHub.h"
+#include "runtime/events/KeyboardEvent.h"
+#include "shell/PlayerRecord.h"
+#include "shell/sound/muzsfx.h"
+#include "tests/support/game/FightSupport.h"
+
+namespace {
+
+using shell::MainTimeline;
+
+// The level clips the world container holds, bottom to top.
+std::vector<std::string> levelClips(const fight::Container_140& world) {
+  std::vector<std::string> names;
+  for (const auto& child : world.children())
+    if (child->name().rfind("sol_", 0) == 0) names.push_back(child->name());
+  return names;
+}
+
+TEST(FightSetUp, Level3OnNormalStartsWithItsTuningAndHandlers) {
+  zt::GameHarness game;
+  auto& hub = zt::startFight(game, 3, 1);
+  EXPECT_EQ(hub.gotoPlace, 4);
+  EXPECT_EQ(hub.currentScene(), "Scene 2");
+  EXPECT_FALSE(hub.isPlaying());
+  EXPECT_EQ(hub.act, 0);
+  EXPECT_EQ(hub.pausedd, 1);
+  EXPECT_EQ(hub.knockedTimer_st, 100);
+  EXPECT_EQ(hub.knockedTimer, 100);
+  EXPECT_DOUBLE_EQ(hub.enemyDegat, 1.125);
+  EXPECT_DOUBLE_EQ(hub.fingerDegat, 0.44);
+  EXPECT_EQ(hub.music, 2);
+  EXPECT_EQ(hub.energy, 100);
+  EXPECT_EQ(hub.shotsGiven, 0);
+  EXPECT_EQ(hub.pauseReleaseTimer, 150);
+  EXPECT_EQ(hub.wpTimerOf(3), 750);
+  EXPECT_TRUE(std::isnan(hub.wpTimerOf(7)));
+  EXPECT_EQ(hub.bullet_nb, 1);
+
+  auto& world = zt::world(game);
+  EXPECT_EQ(world.currentFrame(), 3);
+  EXPECT_EQ(hub.sky->currentFrame(), 3);
+  EXPECT_EQ(world.finger->x(), 600);
+  EXPECT_EQ(world.finger->y(), 150);
+  EXPECT_EQ(hub.getChildIndex(hub.muzsfx.get()), 0);
+  EXPECT_TRUE(hub.hasListener(rt::Event::ENTER_FRAME, &hub, &MainTimeline::gameplay));
+  EXPECT_TRUE(
+      hub.stage()->hasListener(rt::KeyboardEvent::KEY_DOWN, &hub, &MainTimeline::myKeyDown));
+}
+
+// Only the level's own clip is made, once, at the bottom of the container, in place.
+TEST(FightSetUp, TheContainerMakesOnlyTheLevelsClip) {
+  for (double lvl : {1, 5, 8}) {
+    SCOPED_TRACE(lvl);
+    zt::GameHarness game;
+    zt::startFight(game, lvl);
+    game.step(3);
+    auto& world = zt::world(game);
+    std::string name = "sol_" + std::to_string(static_cast<int>(lvl));
+    EXPECT_EQ(levelClips(world), std::vector<std::string>{name});
+    EXPECT_EQ(world.getChildIndex(&world.level(lvl)), 0);
+    EXPECT_EQ(world.level(lvl).x(), 0);
+    EXPECT_EQ(world.level(lvl).y(), 0);
+    EXPECT_EQ(world.level(lvl).scaleX(), 1);
+    EXPECT_EQ(world.level(lvl).rotation(), 0);
+    EXPECT_TRUE(world.ground(lvl).hitTestPoint(400, 450, true));  // the floor
+    EXPECT_FALSE(world.ground(lvl).hitTestPoint(400, 300, true));
+  }
+}
+
+// Level 7 chains into the closing sequence in the place: sol_8 comes in under sol_7, which the
+// frame change keeps.
+TEST(FightSetUp, AFrameChangeKeepsTheLevelClipsMadeBefore) {
+  zt::GameHarness game;
+  auto& hub = zt::startFight(game, 7);
+  game.script([&] {
+    hub.lvl = 8;
+    hub.cnt->gotoAndStop(8);
+    hub.sky->gotoAndStop(8);
+  });
+  EXPECT_EQ(levelClips(zt::world(game)), (std::vector<std::string>{"sol_8", "sol_7"}));
+}
+
+// The sky's own piece is made by its frame 1 only: level 1's fresh sky keeps it on top.
+TEST(FightSetUp, OnLevel1TheSkyAddsItsPiece) {
+  zt::GameHarness game;
+  auto& hub = zt::startFight(game, 1);
+  ASSERT_TRUE(hub.sky->sky_1);
+  EXPECT_EQ(hub.sky->getChildIndex(hub.sky->sky_1.get()), hub.sky->numChildren() - 1);
+
+  zt::GameHarness other;
+  auto& hub2 = zt::startFight(other, 2);
+  EXPECT_FALSE(hub2.sky->sky_1);
+}
+
+TEST(FightSetUp, ARecordWithoutADifficultyFightsAsNormalWithAWarning) {
+  zt::GameHarness game;
+  auto& hub = game.startAtMainMenu();
+  game.script([&] {
+    hub.userVars->remove(shell::key::dif);
+    hub.lvl = 1;
+    hub.gotoGameplay();
+  });
+  EXPECT_DOUBLE_EQ(hub.enemyDegat, 0.5625);
+  EXPECT_DOUBLE_EQ(hub.fingerDegat, 1.1);
+  auto warnings = game.warningLines();
+  ASSERT_FALSE(warnings.empty());
+  EXPECT_NE(warnings.back().find("dif is not a number (undefined)"), std::string::npos)
+      << warnings.back();
+}
+
+// The test keys act in the fight place only, and 1 and 2 only toward levels 1 to 7.
+TEST(FightSetUp, TestKeys) {
+  struct Case {
+    const char* name;
+    double lvl, key;
+    double lvlAfter;
+    double placeAfter;  // 3: the loading place
+  };
+  const std::vector<Case> cases = {
+      {"2 on level 3", 3, 50, 4, 3},      {"1 on level 3", 3, 49, 2, 3},
+      {"1 on level 1", 1, 49, 1, 4},      {"2 on level 7", 7, 50, 7, 4},
+      {"not a number", 3, rt::NaN, 3, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    zt::GameHarness game;
+    auto& hub = zt::startFight(game, c.lvl);
+    game.player().keyDown(c.key);
+    game.step();
+    EXPECT_EQ(hub.lvl, c.lvlAfter);
+    EXPECT_EQ(hub.gotoPlace, c.placeAfter);
+  }
+}
+
+TEST(FightSetUp, KeyTAsksForOneHitOf15) {
+  zt::GameHarness game;
+  auto& hub = zt::startFight(game, 2);
+  for (int i = 0; i < 3; ++i) game.player().keyDown(84);
+  game.step();
+  EXPECT_EQ(hub.enemyHited, 15);
+}
+
+// The key listener outlives the fight place; from the menus the keys do nothing.
+TEST(FightSetUp, TestKeysDoNothingOutsideTheFight) {
+  zt::GameHarness game;
+  auto& hub = zt::startFight(game, 3);
+  game.script([&] { hub.gotoSubMenu(); });
+  game.player().keyDown(50);
+  game.player().keyDown(84);
+  game.step(2);
+  EXPECT_EQ(hub.gotoPlace, 2);
+  EXPECT_EQ(hub.lvl, 3);
+}
+
+}  // namespace

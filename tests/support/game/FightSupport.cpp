@@ -1,0 +1,48 @@
+#include "tests/support/game/FightSupport.h"
+
+#include <stdexcept>
+
+#include "shell/PlayerRecord.h"
+
+namespace zt {
+
+shell::MainTimeline& startFight(GameHarness& game, double lvl, double dif) {
+  auto& hub = game.startAtMainMenu();
+  game.script([&] {
+    hub.userVars->set(shell::key::lvl, lvl);
+    hub.userVars->set(shell::key::dif, dif);
+    hub.lvl = lvl;
+    hub.gotoGameplay();
+  });
+  if (hub.gotoPlace != 4) throw std::runtime_error("the fight place was not entered");
+  return hub;
+}
+
+fight::Container_140& world(GameHarness& game) {
+  return *game.hub().cnt;
+}
+
+fight::StatusOverlay_Mc& overlay(GameHarness& game) {
+  return *game.hub().interr;
+}
+
+void holdFinger(GameHarness& game, double x, double y) {
+  if (game.hub().pressed == 2) {
+    game.player().pointerMove(x, y);
+  } else {
+    game.pressAt(x, y);
+  }
+}
+
+void liftFinger(GameHarness& game) {
+  auto& hub = game.hub();
+  game.releaseAt(hub.mouseX(), hub.mouseY());
+}
+
+bool resumeFromPause(GameHarness& game) {
+  auto& hub = game.hub();
+  holdFinger(game, hub.lastPosiX, hub.lastPosiY);
+  return game.stepUntil([&] { return hub.pausedd == 1; }, 20);
+}
+
+}  // namespace zt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "fight/Container_140.h"
+#include "fight/StatusOverlay_Mc.h"
+#include "shell/MainTimeline.h"
+#include "tests/support/game/GameHarness.h"
+
+namespace zt {
+
+// Fights for the tests of the fight and the levels, on the game harness (real movie, virtual
+// time, scripted random). A fight starts frozen nowhere: it runs (pausedd 1) until the pause
+// rule freezes it, 150 frames without a touch at the start and 10 later, so a test that wants
+// running frames holds the finger down.
+//
+//   zt::GameHarness game;
+//   auto& hub = zt::startFight(game, 3, 2);   // level 3 on Hard
+//   zt::holdFinger(game, 500, 300);          // delivered at the next step
+//   game.step(20);                           // 20 running frames
+//   zt::liftFinger(game);
+//   game.step(11);                           // hub.pausedd == 2, the pause box shows
+
+// The main menu, then a fight on level `lvl` and difficulty `dif` (the record's `lvl` and `dif`
+// and the hub's `lvl` written first, as the home page's play button leaves them), entered as the
+// loading place enters it (gotoGameplay). Returns once `frame51` and the frame-1 scripts of the
+// fresh clips (the level's set-up among them) have run, before the first `gameplay`.
+shell::MainTimeline& startFight(GameHarness& game, double lvl, double dif = 1);
+
+// The world container and the overlay of the running fight (the script ends while absent).
+fight::Container_140& world(GameHarness& game);
+fight::StatusOverlay_Mc& overlay(GameHarness& game);
+
+// Puts the finger down at a stage point, or moves it there when it is already down; delivered
+// at the next step, and held until liftFinger.
+void holdFinger(GameHarness& game, double x = 600, double y = 150);
+// Lifts the finger where it is; delivered at the next step.
+void liftFinger(GameHarness& game);
+
+// From a frozen fight on the pause page: holds on the pause box's marker until the fight
+// runs again (seven frames) and keeps holding there. False when it did not resume.
+bool resumeFromPause(GameHarness& game);
+
+}  // namespace zt
