@@ -3,11 +3,13 @@
 #include "kit/Register.h"
 #include "shop/MenuBox_6_35.h"
 #include "shop/MenuBox_6copy11_112.h"
+#include "shop/MenuBox_6copy_66.h"
 #include "shop/PurchaseFrame_Mc.h"
 #include "shop/Symbol167_59.h"
 #include "shop/Symbol191_114.h"
 #include "shop/Symbol2_60.h"
 #include "shop/Symbol39copy2_105.h"
+#include "shop/Symbol52_83.h"
 #include "shop/Symbol53_61.h"
 
 namespace shop {
@@ -21,6 +23,8 @@ void registerShopClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, Symbol191_114);
   KIT_CLASS(classes, PurchaseFrame_Mc);
   KIT_CLASS(classes, Symbol167_59);
+  KIT_CLASS(classes, Symbol52_83);
+  KIT_CLASS(classes, MenuBox_6copy_66);
 }
 
 }  // namespace shop

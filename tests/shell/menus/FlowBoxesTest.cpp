@@ -14,6 +14,7 @@
 #include "shell/menus/MenuBox_6copy5_79.h"
 #include "shell/menus/MenuBox_6copy7_90.h"
 #include "shell/menus/MenuBox_6copy8_91.h"
+#include "shop/Symbol52_83.h"
 #include "tests/shell/menus/FlowTestSupport.h"
 
 namespace {
@@ -235,8 +236,7 @@ TEST(LevelCompleted, ArmsTheAdvertisementDecisionOnceAndTheLevelBoxBlinksTheLeve
   EXPECT_EQ(pageOf(hub), 10);
   EXPECT_EQ(record(hub).get("lvl").toNumber(), 4);
   EXPECT_EQ(hub.fromWin, 1);
-  // The results page belongs to the shop: an empty page for now.
-  EXPECT_EQ(hub.submenuu->getChildByName("boxx"), nullptr);
+  EXPECT_TRUE(std::dynamic_pointer_cast<shop::Symbol52_83>(hub.submenuu->getChildByName("boxx")));
   game.step(300);
   EXPECT_EQ(game.advertising().requests(Kind::loadInterstitial).size(), 1u);
 }
