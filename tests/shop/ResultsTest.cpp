@@ -185,13 +185,14 @@ TEST(Results, AWonFirstLevelPaysItsCoinsThroughTheLevelBoxAndReturnsHome) {
   game.script([&] { hub.record().set(key::dailyGiftDate, hub.date); });
   auto difficulty = zt::shownBox<shell::MenuBox_6copy8_91>(game, *hub.submenuu);
   ASSERT_TRUE(difficulty);
-  tapButton(game, *difficulty->mc1);  // Normal
-  ASSERT_EQ(hub.gotoPlace, 3);
+  tapButton(game, *difficulty->mc1);                                     // Normal
+  ASSERT_TRUE(game.stepUntil([&] { return hub.gotoPlace == 4; }, 200));  // the fight place
   ASSERT_EQ(hub.lvl, 1);
+  EXPECT_EQ(hub.energy, 100);
+  EXPECT_EQ(hub.shotsGiven, 0);
   game.step(10);
 
-  // Level 1 won with 64 energy left and 37 hits, as the level script ends it (the fight is faked
-  // on the loading place: the fight place is built elsewhere).
+  // Level 1 won with 64 energy left and 37 hits, as the fight and the level script leave it.
   game.script([&] {
     hub.energy = 64;
     hub.shotsGiven = 37;
