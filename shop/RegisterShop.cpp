@@ -8,7 +8,9 @@
 #include "shop/Symbol167_59.h"
 #include "shop/Symbol191_114.h"
 #include "shop/Symbol2_60.h"
+#include "shop/Symbol39_277.h"
 #include "shop/Symbol39copy2_105.h"
+#include "shop/Symbol44_278.h"
 #include "shop/Symbol52_83.h"
 #include "shop/Symbol53_61.h"
 
@@ -25,6 +27,8 @@ void registerShopClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, Symbol167_59);
   KIT_CLASS(classes, Symbol52_83);
   KIT_CLASS(classes, MenuBox_6copy_66);
+  KIT_CLASS(classes, Symbol39_277);
+  KIT_CLASS(classes, Symbol44_278);
 }
 
 }  // namespace shop
