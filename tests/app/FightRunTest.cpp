@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/app/RunZindrel.h"
+#include "tests/runtime/render/Picture.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pixels of a box near a colour.
+int countNear(const zt::Picture& pic, int x, int y, int w, int h, zt::Rgb colour) {
+  int n = 0;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) n += pic.at(i, j).near(colour, 12);
+  return n;
+}
+
+// A new game by touches (play, Normal), the loading place, then a fight with the finger held
+// at (520, 300): the screenshot shows the ground, the enemy, the finger and the status bar.
+TEST(FightRun, TheFightIsDrawn) {
+  fs::path dir = zt::makeTempDir();
+  std::ofstream(dir / "input.txt") << "300 down 400 240\n301 up 400 240\n"
+                                      "310 down 215 295\n311 up 215 295\n"
+                                      "520 down 600 200\n540 move 560 260\n560 move 520 300\n";
+  fs::path shot = dir / "fight.png";
+  zt::ZindrelRun run =
+      zt::runZindrel("--headless --frames 600 --data-dir " + (dir / "data").string() + " --input " +
+                     (dir / "input.txt").string() + " --screenshot " + shot.string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  zt::Picture pic(shot);
+  ASSERT_TRUE(pic.ok()) << run.output;
+  EXPECT_GT(countNear(pic, 0, 440, 800, 40, {0x5d, 0x4a, 0x33}), 20000) << "level 1's ground";
+  EXPECT_GT(countNear(pic, 180, 260, 120, 120, {0x8c, 0x1c, 0x1c}), 1000) << "the enemy";
+  EXPECT_GT(countNear(pic, 30, 10, 320, 40, {0xd0, 0x40, 0x40}), 2000) << "the enemy's bar";
+  EXPECT_GT(countNear(pic, 420, 10, 320, 40, {0x40, 0xb0, 0x60}), 2000) << "the finger's bar";
+  zt::Rgb sky = pic.at(700, 180);
+  EXPECT_GT(pic.countDifferent(500, 280, 40, 40, sky, 24), 600) << "the finger";
+  fs::remove_all(dir);
+}
+
+}  // namespace
