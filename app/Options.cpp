@@ -94,6 +94,18 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   cli.add_option("--studio-url", options.studioServer,
                  "Address of the studio's web server (social pages of the home page)")
       ->envname("ZINDREL_STUDIO_URL");
+  cli.add_option("--share-host", options.shareDialogHost,
+                 "Host of the social network's feed dialog (sharing an achievement)")
+      ->envname("ZINDREL_SHARE_HOST");
+  cli.add_option("--share-app-id", options.shareAppId,
+                 "Application identifier the feed dialog is opened with")
+      ->envname("ZINDREL_SHARE_APP_ID");
+  cli.add_option("--share-home", options.shareHomePage,
+                 "The social network's home page, where the feed dialog returns")
+      ->envname("ZINDREL_SHARE_HOME");
+  cli.add_option("--share-pictures", options.sharePictures,
+                 "Address of the folder of the achievements' post pictures (achievement_N.png)")
+      ->envname("ZINDREL_SHARE_PICTURES");
   cli.add_option("--promo-url", options.promotionServer,
                  "Address of the promotion server (its files are under /prod/appPromotion/)")
       ->envname("ZINDREL_PROMO_URL");

@@ -27,6 +27,10 @@ struct Options {
   std::string storeGamesUrl;
   std::string walkthroughUrl;
   std::string studioServer;
+  std::string shareDialogHost;
+  std::string shareAppId;
+  std::string shareHomePage;
+  std::string sharePictures;
   std::string promotionServer, promotionAccount;
   std::string otherGame1Title, otherGame1Url, otherGame2Title, otherGame2Url;
 

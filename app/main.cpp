@@ -115,6 +115,10 @@ int main(int argc, char** argv) {
   setIfGiven(game.storeGamesUrl, options.storeGamesUrl);
   setIfGiven(game.walkthroughUrl, options.walkthroughUrl);
   setIfGiven(game.studioServer, options.studioServer);
+  setIfGiven(game.shareDialogHost, options.shareDialogHost);
+  setIfGiven(game.shareAppId, options.shareAppId);
+  setIfGiven(game.shareHomePage, options.shareHomePage);
+  setIfGiven(game.sharePictures, options.sharePictures);
   setIfGiven(game.promotionServer, options.promotionServer);
   setIfGiven(game.promotionAccount, options.promotionAccount);
   setIfGiven(game.otherGame1Title, options.otherGame1Title);

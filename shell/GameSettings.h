@@ -34,6 +34,14 @@ struct GameSettings {
   // The studio's web server (scheme and host) of the social networks' redirection pages
   // "/prod/redirection/social_<network>.html" (shop/SocialPages.h).
   std::string studioServer = "https://vornak.invalid";
+  // The achievement share box's post (shop/MenuBox_6copy2_75.h): the social network's host of
+  // the feed dialog ("https://<host>/dialog/feed"), the application identifier it is opened
+  // with, the network's home page the dialog returns to, and the folder of the eight post
+  // pictures ("achievement_<n>.png").
+  std::string shareDialogHost = "social.vornak.invalid";
+  std::string shareAppId = "000000000000000";
+  std::string shareHomePage = "http://social.vornak.invalid/";
+  std::string sharePictures = "https://vornak.invalid/prod/share/";
 
   // The studio's promotion server (scheme and host); the promotion files are in its folder
   // "/prod/appPromotion/". Empty (the default): nothing is fetched and no promotion shows.

@@ -98,6 +98,8 @@ class ShellHub : public kit::Clip {
   double fromAchivDone = rt::NaN;
   double fromLoose = rt::NaN;
   double mobileAdType = rt::NaN;
+  // 2: a trailer was asked for (shop/MenuBox_6copy12_119.cpp); adMobileGO sets it back to 1.
+  double fromTheater = 1;
 
   // Prices (shell/Prices.cpp): cost_wp_1..cost_wp_6 and cost_costume_1..cost_costume_10 at
   // index n - 1.

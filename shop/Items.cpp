@@ -19,10 +19,14 @@ bool buyItem(shell::PlayerRecord& record, double item, double price) {
   double coins = record.number(key::coins);
   if (!(coins >= price)) return false;
   record.set(key::coins, coins - price);
+  giveItem(record, item);
+  return true;
+}
+
+void giveItem(shell::PlayerRecord& record, double item) {
   std::string held = heldKey(item);
   double count = record.numberLogged(held);
   record.set(held, (std::isnan(count) ? 0 : count) + 1);
-  return true;
 }
 
 }  // namespace shop

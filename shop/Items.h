@@ -21,6 +21,10 @@ std::string heldKey(double item);
 // the key) is 0.
 double countOf(const shell::PlayerRecord& record, std::string_view key);
 
+// Adds one item n to the record, under heldKey(n) (a Plaster is a life). A held count that is not
+// a number counts as 0 (with a warning), so the item is kept.
+void giveItem(shell::PlayerRecord& record, double item);
+
 // A purchase of item n at `price`: when the record's coins are at least the price (equal is
 // enough) the price is taken, 1 is added under heldKey(n) and the answer is true; otherwise
 // (a price or balance that is not a number too) nothing changes and the answer is false. A

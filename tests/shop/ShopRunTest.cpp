@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "shell/menus/MenuBox_1_15.h"
-#include "shell/menus/MenuBox_1copy4_28.h"
 #include "shell/menus/MenuBox_6copy4_80.h"
 #include "shell/menus/MenuBox_6copy5_79.h"
 #include "tests/shop/ShopTestSupport.h"
@@ -87,14 +85,8 @@ TEST_F(ShopRun, TheCoinsOfAWonLevelBuyACostumeWornInTheNextFightAndKeptAfterARes
   }
 
   zt::GameHarness game(options());
-  auto& hub = game.startAtMainMenu();
-  auto mainBox = zt::shownBox<shell::MenuBox_1_15>(game, *hub.menuu);
-  ASSERT_TRUE(mainBox);
-  tapButton(game, *mainBox->mc2);
-  auto existing = zt::shownBox<shell::MenuBox_1copy4_28>(game, *hub.menuu);
-  ASSERT_TRUE(existing);
-  tapButton(game, *existing->mc1);  // Continue
-  ASSERT_TRUE(game.stepUntil([&] { return hub.submenuu && pageOf(hub) == 2; }, 10));
+  ASSERT_TRUE(zt::continueSavedGame(game, 2));
+  auto& hub = game.hub();
   auto home = zt::shownBox<shop::MenuBox_6_35>(game, *hub.submenuu);
   ASSERT_TRUE(home);
   game.step();

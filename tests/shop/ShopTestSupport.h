@@ -7,6 +7,8 @@
 #include "fight/actor/corps_51.h"
 #include "fight/actor/tete_56.h"
 #include "shell/PlayerRecord.h"
+#include "shell/menus/MenuBox_1_15.h"
+#include "shell/menus/MenuBox_1copy4_28.h"
 #include "shell/menus/MenuBox_6copy8_91.h"
 #include "shop/MenuBox_6_35.h"
 #include "shop/Symbol39copy2_105.h"
@@ -33,6 +35,19 @@ inline std::shared_ptr<shop::MenuBox_6_35> openHomePage(
 
 inline int pageOf(shell::MainTimeline& hub) {
   return hub.submenuu->currentFrame();
+}
+
+// A saved game continued from the main menu (its "Continue"), until the sub menu shows `page`
+// (false when it does not within a few frames). The page's box has not run its set-up yet.
+inline bool continueSavedGame(GameHarness& game, int page) {
+  auto& hub = game.startAtMainMenu();
+  auto mainBox = shownBox<shell::MenuBox_1_15>(game, *hub.menuu);
+  if (!mainBox) return false;
+  tapButton(game, *mainBox->mc2);
+  auto existing = shownBox<shell::MenuBox_1copy4_28>(game, *hub.menuu);
+  if (!existing) return false;
+  tapButton(game, *existing->mc1);  // Continue
+  return game.stepUntil([&] { return hub.submenuu && pageOf(hub) == page; }, 10);
 }
 
 inline double coinsOf(shell::MainTimeline& hub) {
