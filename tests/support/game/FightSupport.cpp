@@ -45,4 +45,20 @@ bool resumeFromPause(GameHarness& game) {
   return game.stepUntil([&] { return hub.pausedd == 1; }, 20);
 }
 
+fight::Enemy_Mc& enemy(GameHarness& game) {
+  return *world(game).enemy;
+}
+
+void handOver(GameHarness& game) {
+  game.script([&] { game.hub().act = 1; });
+}
+
+void stepUntouched(GameHarness& game, long frames) {
+  auto& hub = game.hub();
+  for (long i = 0; i < frames; ++i) {
+    hub.pauseReleaseTimer = 150;
+    game.step();
+  }
+}
+
 }  // namespace zt

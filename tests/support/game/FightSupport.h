@@ -39,4 +39,15 @@ void liftFinger(GameHarness& game);
 // runs again (seven frames) and keeps holding there. False when it did not resume.
 bool resumeFromPause(GameHarness& game);
 
+// ---- The enemy (issue 22) ----
+
+// The world container's enemy.
+fight::Enemy_Mc& enemy(GameHarness& game);
+// The free fight (act 1), as a level's script hands it over at the end of its introduction (the
+// placeholder levels never hand over). A script call: the next step runs the free fight.
+void handOver(GameHarness& game);
+// Steps `frames` running frames without touching: the pause countdown is kept full before each
+// step, as a held touch would keep it, while the finger stays where the test put it.
+void stepUntouched(GameHarness& game, long frames);
+
 }  // namespace zt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "fight/FightHub.h"
+#include "runtime/random/Random.h"
+#include "tests/support/game/FightSupport.h"
+
+namespace zt {
+
+// A fight on `lvl` (difficulty `dif`) handed over to the free fight, the pointer resting
+// untouched at the stage's centre so that the camera, and with it the view's edges, stay at
+// rest (the world container at 0, 0: world and stage coordinates agree). The enemy stands on the
+// placeholder ground (y 400 and below) at (250, 400), the finger is at (600, 150).
+inline shell::MainTimeline& freeFight(GameHarness& game, double lvl, double dif = 1) {
+  auto& hub = startFight(game, lvl, dif);
+  game.player().pointerMove(400, 240);
+  handOver(game);
+  return hub;
+}
+
+// How many times effect n was started.
+inline int effectsPlayed(GameHarness& game, int n) {
+  int count = 0;
+  for (const auto& r : game.sounds().records()) count += r.sound.id == "sfx_" + std::to_string(n);
+  return count;
+}
+
+}  // namespace zt
