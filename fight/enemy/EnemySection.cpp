@@ -22,11 +22,17 @@ void EnemySteps::run() {
   jumpToSide();
   clingToSide();
   airborneAfterJump();
+  grabOrBlock();
   rideOnFinger();
+  attackAndShots();
+  grenadeThrows();
   sideAndTopLimits();
   stageClamp();
   motionAndGravity();
   facing();
+  armAim();
+  reloadCountdown();
+  block();
 }
 
 Container_140& EnemySteps::world() const {
