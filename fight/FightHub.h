@@ -23,25 +23,10 @@ namespace fight {
 // owns the rules of their members and which file holds that code. A section of a later issue
 // keeps its members here and its code in its own file; it edits no other group.
 //
-// One frame of the fight is one call of `gameplay` (fight/Gameplay.cpp), its sections in this
-// order, each behind its gate (a gate is tested when its section is reached, so a section sees
-// what the earlier ones wrote in the same frame):
-//
-//   #  section                        gate                        method                file
-//   1  keyboard focus, view edges     none                        viewEdges fight/Gameplay.cpp 2
-//   achievements                   pausedd 1                   achievementsSection
-//   fight/overlay/AchievementsSection.cpp 3  tutorial hints                 none hintsSection
-//   fight/overlay/HintsSection.cpp 4  pause rule                     none pauseRule
-//   fight/Gameplay.cpp 5  status display                 none statusDisplaySection
-//   fight/overlay/StatusDisplaySection.cpp 6  game over                      pausedd 1 and act 3
-//   gameOver              fight/Gameplay.cpp 7  finger                         pausedd 1
-//   fingerSection         fight/finger/FingerSection.cpp 8  enemy                          pausedd
-//   1                   enemySection          fight/enemy/EnemySection.cpp 9  objects pausedd 1
-//   objectSection         fight/objects/ObjectSection.cpp
-//  10  camera and sky                 pausedd 1                   cameraAndSky
-//  fight/CameraSection.cpp 11  screen shake                   pausedd 1 and shake > 0 screenShake
-//  fight/CameraSection.cpp 12  container clamp                none containerClamp
-//  fight/CameraSection.cpp 13  music, volumes, quality        none soundSection fight/Gameplay.cpp
+// One frame of the fight is one call of `gameplay` (fight/Gameplay.cpp): the section methods
+// below in their order, each behind its gate. A gate is tested when its section is reached, so a
+// section sees what the earlier ones wrote in the same frame; while frozen (pausedd 2) only the
+// ungated sections run.
 //
 // A missing clip ends the frame where it is met (rt::ScriptAbort); `gameplay` runs again next
 // frame. Once the game over has left the place, `gameplay` returns at once.
@@ -62,20 +47,20 @@ class FightHub : public shell::ShellHub {
   void bounceKnocked();  // replays the knocked-down clip (fight/WorldHub.cpp)
   void checkParts();     // turns the debris request into pieces (fight/objects/Debris.cpp)
 
-  // ---- The sections of `gameplay`, in frame order (table above) ----
-  void viewEdges();
-  void achievementsSection();
-  void hintsSection();
-  void pauseRule();
-  void statusDisplaySection();
-  void gameOver();
-  void fingerSection();
-  void enemySection();
-  void objectSection();
-  void cameraAndSky();
-  void screenShake();
-  void containerClamp();
-  void soundSection();
+  // ---- The sections of `gameplay`, in frame order: gate; file ----
+  void viewEdges();             // none; fight/Gameplay.cpp (keyboard focus, view edges)
+  void achievementsSection();   // pausedd 1; fight/overlay/AchievementsSection.cpp
+  void hintsSection();          // none; fight/overlay/HintsSection.cpp
+  void pauseRule();             // none; fight/Gameplay.cpp
+  void statusDisplaySection();  // none; fight/overlay/StatusDisplaySection.cpp
+  void gameOver();              // pausedd 1 and act 3; fight/Gameplay.cpp
+  void fingerSection();         // pausedd 1; fight/finger/FingerSection.cpp
+  void enemySection();          // pausedd 1; fight/enemy/EnemySection.cpp
+  void objectSection();         // pausedd 1; fight/objects/ObjectSection.cpp
+  void cameraAndSky();          // pausedd 1; fight/CameraSection.cpp
+  void screenShake();           // pausedd 1 and shake > 0; fight/CameraSection.cpp
+  void containerClamp();        // none; fight/CameraSection.cpp
+  void soundSection();          // none; fight/Gameplay.cpp (music, volumes, quality)
 
   // ---- Place, phase, pause, game over, camera (fight/FightSetUp.cpp, fight/Gameplay.cpp,
   //      fight/CameraSection.cpp) ----

@@ -25,8 +25,10 @@ namespace fight {
 // content and script start afresh even when it was still active; `setUp` places it and writes
 // its fields; the cursor moves on by 1 and goes back to 1 after the last item. There is no
 // search for a free item: an item still in flight is taken over when the cursor comes back.
-// A cursor that names no item (NaN, 0, 11, 2.5) or an absent item ends the caller's script
-// with `<container> has no child "b_11"` (rt::ScriptAbort) and leaves the cursor as it is.
+// A cursor that names no item (NaN, 0, 11, 2.5) ends the caller's script with
+// `the pool b_ has no item "b_11"`, an absent item with `<container> has no child "b_3"`
+// (rt::ScriptAbort); either leaves the cursor as it is.
+
 // The item a cursor names, without taking it (the checks of take).
 template <class Item, std::size_t N>
 Item& poolItem(rt::Children<Item, N>& pool, double cursor) {
@@ -38,6 +40,7 @@ Item& poolItem(rt::Children<Item, N>& pool, double cursor) {
                         rt::es::numberToString(cursor) + "\"");
 }
 
+// Takes the next item of `pool` by the rule above; `setUp(item)` places it and writes its fields.
 template <class Item, std::size_t N, class SetUp>
 Item& take(rt::Children<Item, N>& pool, double& cursor, SetUp&& setUp) {
   Item& item = poolItem(pool, cursor);
@@ -49,6 +52,7 @@ Item& take(rt::Children<Item, N>& pool, double& cursor, SetUp&& setUp) {
   return item;
 }
 
+// Takes the next item with nothing to set up.
 template <class Item, std::size_t N>
 Item& take(rt::Children<Item, N>& pool, double& cursor) {
   return take(pool, cursor, [](Item&) {});

@@ -22,8 +22,8 @@ class PoolItem : public kit::Clip {
   void frame1();  // hide, stop
   void frame2();  // show, stop
 
-  rt::Child<rt::MovieClip> boxx{
-      this, "boxx"};  // bullets: the streak; debris: the look; grenades: the phase
+  // Bullets: the streak (frame aa); debris: the look; grenades: the phase.
+  rt::Child<rt::MovieClip> boxx{this, "boxx"};
 
   double timer = rt::NaN;     // frames of life left (bullets, debris, a grenade's fuse)
   double aa = rt::NaN;        // the frame a bullet's boxx shows

@@ -8,16 +8,17 @@
 namespace zt {
 
 // Fights for the tests of the fight and the levels, on the game harness (real movie, virtual
-// time, scripted random). A fight starts frozen nowhere: it runs (pausedd 1) until the pause
-// rule freezes it, 150 frames without a touch at the start and 10 later, so a test that wants
-// running frames holds the finger down.
+// time, scripted random). A fight runs (pausedd 1) until the pause rule freezes it: after 150
+// frames without a touch at the start, 10 once a touch was seen after the overlay's `lieux`
+// reached its frame 150. A test that wants running frames holds the finger down.
 //
 //   zt::GameHarness game;
 //   auto& hub = zt::startFight(game, 3, 2);   // level 3 on Hard
 //   zt::holdFinger(game, 500, 300);          // delivered at the next step
 //   game.step(20);                           // 20 running frames
 //   zt::liftFinger(game);
-//   game.step(11);                           // hub.pausedd == 2, the pause box shows
+//   game.stepUntil([&] { return hub.pausedd == 2; }, 200);  // the pause box shows
+//   zt::resumeFromPause(game);               // held on its marker: running again
 
 // The main menu, then a fight on level `lvl` and difficulty `dif` (the record's `lvl` and `dif`
 // and the hub's `lvl` written first, as the home page's play button leaves them), entered as the
