@@ -45,6 +45,10 @@ double bulletHitStrength(double lvl) {
   return 0;
 }
 
+bool fingerDies(double energy, double act) {
+  return energy <= 0 && act != 3 && act != 2;
+}
+
 double pose(const PoseState& s) {
   if (s.customAnim != 0) return s.customAnim;
   if (s.bagetteTaken == 2) return 53;

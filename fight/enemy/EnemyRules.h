@@ -54,6 +54,14 @@ double armAngle(double enemyX, double enemyY, double fingerX, double fingerY);
 // and 5; 0 (none) on any other level. A bullet raises `hited` to it when lower.
 double bulletHitStrength(double lvl);
 
+// ---- Damage and defeat ----
+
+// Whether the finger's death (its energy at 0 or less) turns the fight to act 3: not once it
+// is 3, and not once the enemy is beaten (act 2). A win stays a win: a bullet or grenade still
+// in flight after the win must not race the level's finisher into the game over; the hit still
+// costs energy (not bounded below: the display and the results clamp).
+bool fingerDies(double energy, double act);
+
 // ---- Pose ----
 
 // What the pose depends on: the hub's members of those names.

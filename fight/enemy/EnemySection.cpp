@@ -24,6 +24,8 @@ void EnemySteps::run() {
   airborneAfterJump();
   grabOrBlock();
   rideOnFinger();
+  knockedCountdown();
+  soundFlags();
   attackAndShots();
   grenadeThrows();
   sideAndTopLimits();
@@ -31,8 +33,12 @@ void EnemySteps::run() {
   motionAndGravity();
   facing();
   armAim();
+  tilt();
   reloadCountdown();
   block();
+  damage();
+  expressionAndDefeat();
+  choosePose();
 }
 
 Container_140& EnemySteps::world() const {

@@ -142,7 +142,10 @@ TEST(FightSetUp, KeyTAsksForOneHitOf15) {
   auto& hub = zt::startFight(game, 2);
   for (int i = 0; i < 3; ++i) game.player().keyDown(84);
   game.step();
-  EXPECT_EQ(hub.enemyHited, 15);
+  // The enemy's damage step took it in the same frame: one hit of 15 x enemyDegat (0.675).
+  EXPECT_EQ(hub.enemyHited, 0);
+  EXPECT_EQ(hub.shotsGiven, 1);
+  EXPECT_DOUBLE_EQ(hub.enemyEnergy, 100 - 15 * 0.675);
 }
 
 // The key listener outlives the fight place; from the menus the keys do nothing.

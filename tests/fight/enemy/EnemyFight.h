@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fight/FightHub.h"
+#include "fight/Pool.h"
 #include "runtime/random/Random.h"
 #include "tests/support/game/FightSupport.h"
 
@@ -15,6 +16,24 @@ inline shell::MainTimeline& freeFight(GameHarness& game, double lvl, double dif 
   game.player().pointerMove(400, 240);
   handOver(game);
   return hub;
+}
+
+// Takes a pool item of `pool` by the pool rule, in a script call, placed at (x, y) with the
+// speed (speedX, speedY) and, for bullets, a life of `timer` and a streak growing from 1 by 1.
+template <std::size_t N>
+void launch(GameHarness& game, rt::Children<fight::PoolItem, N>& pool, double& cursor, double x,
+            double y, double speedX, double speedY, double timer = 100) {
+  game.script([&] {
+    fight::take(pool, cursor, [&](fight::PoolItem& item) {
+      item.timer = timer;
+      item.aa = 1;
+      item.aa_speed = 1;
+      item.setX(x);
+      item.setY(y);
+      item.speedX = speedX;
+      item.speedY = speedY;
+    });
+  });
 }
 
 // How many times effect n was started.

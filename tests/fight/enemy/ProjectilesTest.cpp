@@ -18,17 +18,7 @@ void noShots(zt::GameHarness& game) {
 // A bullet 40 left of the finger flying right at 30 a frame: inside its hit shape next frame.
 void fireAtTheFinger(zt::GameHarness& game, double timer = 100) {
   auto& hub = game.hub();
-  game.script([&] {
-    fight::take(hub.cnt->b, hub.bullet_nb, [&](PoolItem& bullet) {
-      bullet.timer = timer;
-      bullet.aa = 1;
-      bullet.aa_speed = 1;
-      bullet.setX(560);
-      bullet.setY(150);
-      bullet.speedX = 30;
-      bullet.speedY = 0;
-    });
-  });
+  zt::launch(game, hub.cnt->b, hub.bullet_nb, 560, 150, 30, 0, timer);
 }
 
 // The strongest request wins: one bullet asks 0.2 on level 1, three pellets hitting in one
@@ -66,18 +56,8 @@ TEST(EnemyBullets, ExpiryStillHitsAndAMissFliesItsTimerOut) {
   EXPECT_EQ(hub.hited, 5);
   EXPECT_EQ(hub.cnt->b[0]->currentFrame(), 1);
 
-  game.script([&] {
-    hub.hited = 0;
-    fight::take(hub.cnt->b, hub.bullet_nb, [&](PoolItem& bullet) {
-      bullet.timer = 100;
-      bullet.aa = 1;
-      bullet.aa_speed = 1;
-      bullet.setX(0);
-      bullet.setY(0);
-      bullet.speedX = 1;
-      bullet.speedY = 0;
-    });
-  });
+  game.script([&] { hub.hited = 0; });
+  zt::launch(game, hub.cnt->b, hub.bullet_nb, 0, 0, 1, 0);
   auto& miss = *hub.cnt->b[1];
   zt::stepUntouched(game, 100);
   EXPECT_EQ(miss.currentFrame(), 2);
@@ -89,29 +69,20 @@ TEST(EnemyBullets, ExpiryStillHitsAndAMissFliesItsTimerOut) {
   EXPECT_EQ(hub.hited, 0);
 }
 
-// A turret bullet exactly 50 from the enemy's origin hits (6, set); at 51 it flies on.
+// A turret bullet exactly 50 from the enemy's origin hits (6, for the enemy's next damage
+// step); at 51 it flies on.
 TEST(TurretBullets, HitTheEnemyWithin50) {
   for (double gap : {50.0, 51.0}) {
     SCOPED_TRACE(gap);
     zt::GameHarness game;
     auto& hub = zt::freeFight(game, 4);
     noShots(game);
-    game.script([&] {
-      hub.enemyHited = 2;
-      fight::take(hub.cnt->tb, hub.turretbullet_nb, [&](PoolItem& bullet) {
-        bullet.timer = 100;
-        bullet.aa = 1;
-        bullet.aa_speed = 1;
-        bullet.setX(250 + gap + 10);  // the enemy stands at (250, 400)
-        bullet.setY(400);
-        bullet.speedX = -10;
-        bullet.speedY = 0;
-      });
-    });
+    // The enemy stands at (250, 400); the bullet comes from the right at 10 a frame.
+    zt::launch(game, hub.cnt->tb, hub.turretbullet_nb, 250 + gap + 10, 400, -10, 0);
     zt::stepUntouched(game, 1);
     auto& bullet = *hub.cnt->tb[0];
     EXPECT_EQ(bullet.currentFrame(), gap <= 50 ? 1 : 2);
-    EXPECT_EQ(hub.enemyHited, gap <= 50 ? 6 : 2);
+    EXPECT_EQ(hub.enemyHited, gap <= 50 ? 6 : 0);
   }
 }
 
