@@ -8,6 +8,7 @@
 #include "fight/Symbol59_134.h"
 #include "fight/actor/corps_51.h"
 #include "fight/actor/tete_56.h"
+#include "fight/effects/RegisterEffects.h"
 #include "fight/enemy/Enemy_Mc.h"
 #include "fight/finger/Finger_Mc.h"
 #include "fight/overlay/Symbol176_281.h"
@@ -29,6 +30,8 @@ void registerFightClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, PausePanel_Mc);
   KIT_CLASS(classes, Lieux_Mc);
   KIT_CLASS(classes, Symbol176_281);
+  // The effect, self-moving, level-art and one-line clips (issue 24).
+  registerEffectClasses(classes);
 }
 
 }  // namespace fight
