@@ -137,11 +137,14 @@ TEST(EnemyGrenades, ThrowsAndTheQuickSecondThrow) {
   zt::stepUntouched(game, 1);
   auto& grenade = *zt::world(game).grenade[0];
   EXPECT_EQ(grenade.currentFrame(), 2);
-  EXPECT_EQ(grenade.x(), 250);
-  EXPECT_EQ(grenade.y(), 350);
-  EXPECT_EQ(grenade.speedX, (600 - 250) / 20.0);
-  EXPECT_EQ(grenade.speedY, -25);
-  EXPECT_EQ(grenade.timer, 150);
+  // Thrown from (250, 350) at ((600 - 250) / 20, -25) with a fuse of 150; the object section,
+  // later in the same frame, has flown it one step (gravity 1).
+  const double speedX = (600 - 250) / 20.0;
+  EXPECT_EQ(grenade.x(), 250 + speedX);
+  EXPECT_EQ(grenade.y(), 350 - 25);
+  EXPECT_EQ(grenade.speedX, speedX * 0.95);
+  EXPECT_EQ(grenade.speedY, -25 * 0.9);
+  EXPECT_EQ(grenade.timer, 149);
   EXPECT_EQ(grenade.distanceFloor, 200);
   EXPECT_EQ(hub.grenade_nb, 2);
   EXPECT_EQ(hub.grenadeTimer, 15);
