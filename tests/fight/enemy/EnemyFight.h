@@ -10,8 +10,10 @@ namespace zt {
 // A fight on `lvl` (difficulty `dif`) handed over to the free fight, the pointer resting
 // untouched at the stage's centre so that the camera, and with it the view's edges, stay at
 // rest (the world container at 0, 0: world and stage coordinates agree). The enemy stands on the
-// placeholder ground (y 400 and below) at (250, 400), the finger is at (600, 150).
+// level's ground (y 400 and below) at (250, 400), the finger is at (600, 150). The level's clip
+// runs no script.
 inline shell::MainTimeline& freeFight(GameHarness& game, double lvl, double dif = 1) {
+  withoutLevelScripts(game);
   auto& hub = startFight(game, lvl, dif);
   game.player().pointerMove(400, 240);
   handOver(game);

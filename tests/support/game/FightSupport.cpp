@@ -1,10 +1,22 @@
 #include "tests/support/game/FightSupport.h"
 
 #include <stdexcept>
+#include <string>
 
+#include "kit/Clip.h"
 #include "shell/PlayerRecord.h"
 
 namespace zt {
+
+namespace {
+
+// A level clip that only stops on its first frame.
+class ScriptlessLevel : public kit::Clip {
+ public:
+  ScriptlessLevel() { frameScript(1, &rt::MovieClip::stop); }
+};
+
+}  // namespace
 
 shell::MainTimeline& startFight(GameHarness& game, double lvl, double dif) {
   auto& hub = game.startAtMainMenu();
@@ -16,6 +28,11 @@ shell::MainTimeline& startFight(GameHarness& game, double lvl, double dif) {
   });
   if (hub.gotoPlace != 4) throw std::runtime_error("the fight place was not entered");
   return hub;
+}
+
+void withoutLevelScripts(GameHarness& game) {
+  for (int n = 1; n <= 8; ++n)
+    game.player().classes().add<ScriptlessLevel>("sol_" + std::to_string(n));
 }
 
 fight::Container_140& world(GameHarness& game) {

@@ -26,6 +26,11 @@ namespace zt {
 // fresh clips (the level's set-up among them) have run, before the first `gameplay`.
 shell::MainTimeline& startFight(GameHarness& game, double lvl, double dif = 1);
 
+// Makes the level clips of the fights this game starts script-less: the movie's scenery, ground
+// and props with no set-up and no stades, so that the fight's defaults stand and nothing poses,
+// holds or cues the enemy. For tests of the fight alone; call it before startFight.
+void withoutLevelScripts(GameHarness& game);
+
 // The world container and the overlay of the running fight (the script ends while absent).
 fight::Container_140& world(GameHarness& game);
 fight::StatusOverlay_Mc& overlay(GameHarness& game);
