@@ -1,13 +1,12 @@
 #include "fight/objects/ObjectRules.h"
 
+#include "fight/enemy/EnemyRules.h"
+
 namespace fight {
 
 double fallSpeed(double speed, double gravity, double limit) {
-  if (speed < -0.5) speed *= 1 - 0.1 * gravity;
-  if (speed >= -0.5 && speed < 1) speed = 1;
-  if (speed >= 1) speed *= 1 + 0.1 * gravity;
-  if (speed > limit) speed = limit;
-  return speed;
+  speed = airborneSpeedY(speed, gravity);  // the enemy's fall in the air, without a limit
+  return speed > limit ? limit : speed;
 }
 
 double riseSpeed(double speed, double limit) {

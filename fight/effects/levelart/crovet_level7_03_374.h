@@ -1,0 +1,13 @@
+#pragma once
+
+#include "fight/effects/LineClip.h"
+
+namespace fight {
+
+// Level 7 art: it rests on frame 1 until the level script sends it to another frame.
+class crovet_level7_03_374 : public LineClip {
+ public:
+  crovet_level7_03_374() : LineClip(lines::rest) {}
+};
+
+}  // namespace fight
