@@ -10,6 +10,7 @@
 #include "fight/actor/tete_56.h"
 #include "fight/effects/RegisterEffects.h"
 #include "fight/enemy/Enemy_Mc.h"
+#include "fight/enemy/RegisterEnemy.h"
 #include "fight/finger/Finger_Mc.h"
 #include "fight/overlay/Symbol176_281.h"
 #include "fight/sky_1.h"
@@ -26,6 +27,8 @@ void registerFightClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, PoolItem);
   KIT_CLASS(classes, Finger_Mc);
   KIT_CLASS(classes, Enemy_Mc);
+  // The enemy's animation and weapon clips, the character's parts (issue 22).
+  registerEnemyClasses(classes);
   KIT_CLASS(classes, StatusOverlay_Mc);
   KIT_CLASS(classes, PausePanel_Mc);
   KIT_CLASS(classes, Lieux_Mc);

@@ -35,7 +35,8 @@ TEST(FightRun, TheFightIsDrawn) {
   zt::Picture pic(shot);
   ASSERT_TRUE(pic.ok()) << run.output;
   EXPECT_GT(countNear(pic, 0, 440, 800, 40, {0x5d, 0x4a, 0x33}), 20000) << "level 1's ground";
-  EXPECT_GT(countNear(pic, 180, 260, 120, 120, {0x8c, 0x1c, 0x1c}), 1000) << "the enemy";
+  EXPECT_GT(countNear(pic, 180, 260, 120, 120, {0xe8, 0xe8, 0xe8}), 500) << "the enemy's body";
+  EXPECT_GT(countNear(pic, 180, 260, 120, 120, {0xf1, 0xc2, 0x7d}), 300) << "the enemy's head";
   EXPECT_GT(countNear(pic, 30, 10, 320, 40, {0xd0, 0x40, 0x40}), 2000) << "the enemy's bar";
   EXPECT_GT(countNear(pic, 420, 10, 320, 40, {0x40, 0xb0, 0x60}), 2000) << "the finger's bar";
   zt::Rgb sky = pic.at(700, 180);
