@@ -190,18 +190,25 @@ TEST(EnemyDefeat, TheEnemyIsBeatenAtZeroEnergyInTheFreeFight) {
 // cannot race the level's finisher.
 TEST(EnemyDefeat, TheBeatenEnemysAct2HoldsAgainstProjectilesInFlight) {
   zt::GameHarness game;
-  auto& hub = zt::freeFight(game, 3);
+  auto& hub = zt::freeFight(game, 6);
   game.script([&] {
+    hub.attackingTimer = 1e9;
+    hub.grenadeTimer = 1e9;
     hub.energy = 5;
     hub.enemyEnergy = 1;
     hub.enemyHited = 5;
   });
-  // In flight: a pellet about to reach the finger, then a grenade's blast (the 20 it asks).
+  // In flight: a bullet about to reach the finger, and a grenade beside it, 3 frames from its
+  // blast (which asks 20 within 200).
   zt::launch(game, hub.cnt->b, hub.bullet_nb, 580, 150, 10, 0);
+  zt::launch(game, hub.cnt->grenade, hub.grenade_nb, 620, 150, 0, 0, 3);
   zt::stepUntouched(game, 1);
   EXPECT_EQ(hub.act, 2);
-  EXPECT_EQ(hub.hited, 10);
-  game.script([&] { hub.hited = 20; });
+  EXPECT_EQ(hub.hited, 0.2);
+  zt::stepUntouched(game, 3);
+  EXPECT_EQ(hub.explosion_nb, 2);  // the grenade burst
+  EXPECT_EQ(hub.hited, 20);
+  EXPECT_EQ(hub.shake, 45 - 1);  // set by the blast, lowered by the frame's shake
   zt::stepUntouched(game, 160);
   EXPECT_EQ(hub.act, 2);
   EXPECT_EQ(hub.gotoPlace, 4);
