@@ -108,6 +108,26 @@ class FightHub : public shell::ShellHub {
   double eletrifyTimer = rt::NaN;
   double bagetteTaken = rt::NaN;
   double bagetteTakenStade = rt::NaN;
+  // The finger section's steps in frame order, called by fingerSection behind their gates:
+  // fight/finger/FingerSection.cpp (drawing, following, bash, shake-off, bounds),
+  // fight/finger/Items.cpp (items, Red Pill, Riot Shield), fight/finger/FingerWeapons.cpp
+  // (Machine Gun, Electricity, Chopsticks), fight/finger/FingerDamage.cpp (hits, death).
+  void fingerDrawing();
+  void followTouch();
+  void fingerBash();
+  void shakeOff();
+  void fingerItems();
+  void takeItemRequest();
+  void riotShield();
+  void machineGun();
+  void electricity();
+  void chopsticks();
+  void fingerDamage();
+  void fingerBounds();
+  // Steps of the object section (fight/finger/Trail.cpp): trail step i (1..5) in the pool loop,
+  // the stars after the loop.
+  void trailStep(int i);
+  void starsStep();
 
   // ---- Enemy: movement, attack, damage, pose (issue 22: fight/enemy/) ----
   double enemyEnergy = rt::NaN;

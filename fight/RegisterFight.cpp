@@ -12,6 +12,7 @@
 #include "fight/enemy/Enemy_Mc.h"
 #include "fight/enemy/RegisterEnemy.h"
 #include "fight/finger/Finger_Mc.h"
+#include "fight/finger/RegisterFinger.h"
 #include "fight/overlay/Symbol176_281.h"
 #include "fight/sky_1.h"
 #include "kit/Register.h"
@@ -35,6 +36,8 @@ void registerFightClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, Symbol176_281);
   // The effect, self-moving, level-art and one-line clips (issue 24).
   registerEffectClasses(classes);
+  // The finger's item clip, turret, gun, chopsticks and blast (issue 21).
+  registerFingerClasses(classes);
 }
 
 }  // namespace fight

@@ -17,12 +17,12 @@ void FightHub::objectSection() {
   for (std::size_t i = 0; i < 10; ++i) {
     debrisStep(*this, *world.p[i]);
     if (grenadesFly(lvl) && i < world.grenade.size()) grenadeStep(*this, *world.grenade[i]);
-    // The trail step (i < 5) joins here.
+    if (i < 5) trailStep(static_cast<int>(i) + 1);
     enemyBulletStep(*this, *world.b[i]);
     turretBulletStep(*this, *world.tb[i]);
     shellStep(*this, *world.d[i]);
   }
-  // The stars step joins here.
+  starsStep();
 }
 
 }  // namespace fight
