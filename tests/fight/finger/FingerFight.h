@@ -36,9 +36,7 @@ class FingerFight {
   fight::Enemy_Mc& enemy() { return *world().enemy; }
 
   // The level's hand-over stood in for: the free fight.
-  void freeFight() {
-    game.script([&] { hub.act = 1; });
-  }
+  void freeFight() { handOver(game); }
   void isolate() {
     game.script([&] { hub.pausedd = 2; });
   }
