@@ -3,6 +3,7 @@
 #include "fight/FightHub.h"
 #include "fight/FightMath.h"
 #include "fight/Pool.h"
+#include "fight/enemy/EnemyRules.h"
 #include "fight/finger/FingerRules.h"
 #include "runtime/random/Random.h"
 
@@ -10,7 +11,7 @@ namespace fight {
 
 // A hit request (`hited`, the strongest of the frame) costs hited x fingerDegat of energy,
 // vibrates, shakes, flashes the blood layer and restarts a blood splash on the finger. Energy at
-// 0 or below is death (act 3) once; later hits still cost and show.
+// 0 or below is death (act 3) once, and never after a win (act 2); later hits still cost and show.
 void FightHub::fingerDamage() {
   if (hited != 0) {
     vibrateTimer = hitVibration(hited);
@@ -29,7 +30,7 @@ void FightHub::fingerDamage() {
     });
     hited = 0;
   }
-  if (energy <= 0 && act != 3) {
+  if (fingerDies(energy, act)) {
     act = 3;
     vibrateTimer = 1500;
     vibrateGo();
