@@ -231,6 +231,7 @@ TEST(EnemyGrab, AContactGrabsTheFingerOnLevels1236) {
       hub.attackingTimer = 1e9;
       hub.canBlockTimer = 200;  // level 6: the block is not ready, contact grabs
       hub.wp = c.wp;
+      hub.wpTimer = 750;  // the item's time left: it stays in use
       hub.eletrifyTimer = c.eletrifyTimer;
       finger.setX(250);
       finger.setY(400 - c.distance);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "fight/Pool.h"
+#include "fight/enemy/Projectiles.h"
 #include "tests/fight/enemy/EnemyFight.h"
 
 namespace {
@@ -51,8 +52,11 @@ TEST(EnemyBullets, ExpiryStillHitsAndAMissFliesItsTimerOut) {
   auto& hub = zt::freeFight(game, 1);
   noShots(game);
   fireAtTheFinger(game, 0);
-  game.script([&] { hub.hited = 5; });
-  zt::stepUntouched(game, 1);
+  // The finger takes a pending hit before the bullets fly: the bullet's step is run by itself.
+  game.script([&] {
+    hub.hited = 5;
+    fight::enemyBulletStep(hub, *hub.cnt->b[0]);
+  });
   EXPECT_EQ(hub.hited, 5);
   EXPECT_EQ(hub.cnt->b[0]->currentFrame(), 1);
 

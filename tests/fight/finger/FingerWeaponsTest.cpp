@@ -29,7 +29,9 @@ TEST(MachineGun, TheTurretUnfoldsThenFiresEvery4Frames) {
     int before = gun.fight.effectsPlayed(64);
     if (frame == 20) gun.request(4);
     gun.fight.game.step();
-    if (frame == 1) EXPECT_EQ(gun.weapons().boxx_4->currentFrame(), 1);
+    if (frame == 1) {
+      EXPECT_EQ(gun.weapons().boxx_4->currentFrame(), 1);
+    }
     if (gun.fight.effectsPlayed(64) > before) shots.push_back(frame);
   }
   EXPECT_EQ(shots, (std::vector<int>{53, 57, 61, 65}));

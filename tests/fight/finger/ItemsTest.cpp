@@ -20,6 +20,8 @@ TEST(Items, EachItemActsExactlyItsDurationAndCostsOneFromTheStock) {
   for (double n = 1; n <= 6; ++n) {
     SCOPED_TRACE(n);
     ItemFight items(n);
+    // The weapons hurt the enemy: it must not fall (act 2 stops the countdown) before the end.
+    items.fight.game.script([&] { items.hub.enemyEnergy = 1e9; });
     items.request(n);
     items.fight.game.step();
     EXPECT_EQ(items.hub.wp, n);
