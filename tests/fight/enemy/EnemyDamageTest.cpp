@@ -210,6 +210,7 @@ TEST(EnemyDefeat, TheBeatenEnemysAct2HoldsAgainstProjectilesInFlight) {
   EXPECT_EQ(hub.hited, 20);
   EXPECT_EQ(hub.shake, 45 - 1);  // set by the blast, lowered by the frame's shake
   zt::stepUntouched(game, 160);
+  EXPECT_LE(hub.energy, 0);  // the finger's energy is gone, yet the fight stays won
   EXPECT_EQ(hub.act, 2);
   EXPECT_EQ(hub.gotoPlace, 4);
   EXPECT_NE(zt::overlay(game).panell->currentFrame(), 50);
