@@ -19,7 +19,7 @@ inline void raiseTo(double& value, double strength) {
 // The angle in degrees from point A to point B as the fight writes it into a rotation:
 // atan(dy / dx) x 180 / pi when A's x is less than B's, else 180 + that (so the clip's x axis
 // points at B). With equal x (dx 0, atan of an infinity) B below A gives 270 and B above A 90,
-// as the original's formula does. NaN when the points coincide (0 / 0): write nothing then
+// as the formula gives. NaN when the points coincide (0 / 0): write nothing then
 // (turnToward).
 inline double angleFrom(double ax, double ay, double bx, double by) {
   double dx = bx - ax;

@@ -80,7 +80,7 @@ void FightHub::electricity() {
     shell::playEffect(*this, 36);
     speedX = rt::random() * 40 + 40;
     speedY = rt::random() * 40 + 40;
-    // The jump is lopsided as the original's: twice speedX to the right, or none.
+    // The jump is lopsided by design: twice speedX to the right, or none.
     enemy.setX(enemy.x() + speedX);
     if (rt::random() * 100 <= 50) speedX = -speedX;
     if (rt::random() * 100 <= 50) speedY = -speedY;

@@ -11,8 +11,8 @@
 
 namespace zt {
 
-// A fight for the finger's tests. The placeholder levels hand no fight over, so `freeFight`
-// writes act 1 as a level's hand-over would.
+// A fight for the finger's tests, its level clip without scripts (nothing cues the enemy or the
+// trail), so `freeFight` writes act 1 as a level's hand-over would.
 //
 // Two ways to run the finger:
 // - `game.step()` runs whole fight frames (gameplay with every section), for flows whose outcome
@@ -24,12 +24,17 @@ namespace zt {
 class FingerFight {
  public:
   explicit FingerFight(double lvl = 1, double dif = 1, GameOptions options = {})
-      : game(std::move(options)), hub(startFight(game, lvl, dif)) {
+      : game(std::move(options)), hub(startScriptless(game, lvl, dif)) {
     hub.vibrationOn = 2;  // the player wants vibration: vibrateGo records each request
   }
 
   GameHarness game;
   shell::MainTimeline& hub;
+
+  static shell::MainTimeline& startScriptless(GameHarness& game, double lvl, double dif) {
+    withoutLevelScripts(game);
+    return startFight(game, lvl, dif);
+  }
 
   fight::Container_140& world() { return *hub.cnt; }
   fight::Finger_Mc& finger() { return *world().finger; }

@@ -137,7 +137,7 @@ TEST(Electricity, TheFirstShockInThe30thContactFrameThenEvery6) {
 }
 
 // A shock: the charge falls to 25, the screen shakes, a spark flies at the finger and the enemy
-// is thrown. Its jump is lopsided, as the original's: x moves by speedX before the sign draws and
+// is thrown. Its jump is lopsided by design: x moves by speedX before the sign draws and
 // again after, so a flipped speedX brings it back (0.3 x 100 flips, 0.9 x 100 does not).
 TEST(Electricity, AShockThrowsTheEnemyLopsidedly) {
   Shocks shocks;
