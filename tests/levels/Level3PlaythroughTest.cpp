@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "shell/menus/MenuBox_6copy3_78.h"
+#include "shell/menus/MenuBox_6copy4_80.h"
+#include "shell/menus/MenuBox_6copy5_79.h"
+#include "tests/shop/ShopTestSupport.h"
+#include "tests/support/game/ScriptedPlayer.h"
+
+namespace {
+
+using shell::key::lvl;
+
+// A new game from the main menu by taps, the record's level set to 3 before the home page sets
+// itself up, then the home page's play button: the loading place, then the fight on level 3.
+shell::MainTimeline& newGameOnLevel3(zt::GameHarness& game) {
+  auto home = zt::openHomePage(game, [](shell::MainTimeline& hub) { hub.record().set(lvl, 3); });
+  if (!home) throw std::runtime_error("no home page");
+  auto& hub = game.hub();
+  zt::tapButton(game, *home->mc[5]);  // play
+  if (!game.stepUntil([&] { return hub.gotoPlace == 4; }, 400))
+    throw std::runtime_error("the fight place was not entered");
+  return hub;
+}
+
+// Level 3 played to its win by pointer input alone; the sub menu shows "Level completed" and its
+// way on advances the record's level.
+TEST(Level3Playthrough, TheScriptedPlayerWinsANewGameOnLevel3) {
+  zt::GameHarness game;
+  auto& hub = newGameOnLevel3(game);
+  ASSERT_EQ(hub.lvl, 3);
+  zt::ScriptedPlayer player(game);
+  ASSERT_TRUE(player.playUntil([&] { return hub.act == 2 || hub.gotoPlace != 4; }, 6000));
+  EXPECT_EQ(hub.act, 2);  // the enemy beaten by the finger
+  ASSERT_TRUE(player.playFight(400));
+  EXPECT_EQ(hub.fromWin, 2);
+  auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
+  ASSERT_TRUE(completed);
+  EXPECT_EQ(zt::pageOf(hub), 8);  // "Level completed"
+  zt::tapButton(game, *completed->mc1);
+  auto level = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
+  ASSERT_TRUE(level);
+  game.step();
+  zt::tapButton(game, *level->mc2);
+  EXPECT_EQ(hub.record().number(lvl), 4);
+  EXPECT_TRUE(game.warningLines().empty());
+}
+
+// A player who never fights back loses level 3: the fight ends through "You're dead" and the
+// record's level stays.
+TEST(Level3Playthrough, APlayerWhoDoesNotFightBackComesBackThroughYoureDead) {
+  zt::GameHarness game;
+  auto& hub = newGameOnLevel3(game);
+  zt::ScriptedPlayer player(game);
+  player.setFighting(false);
+  ASSERT_TRUE(player.playFight(8000));
+  EXPECT_EQ(hub.fromLoose, 2);
+  EXPECT_TRUE(zt::shownBox<shell::MenuBox_6copy3_78>(game, *hub.submenuu));
+  EXPECT_EQ(zt::pageOf(hub), 7);  // "You're dead"
+  EXPECT_EQ(hub.record().number(lvl), 3);
+}
+
+}  // namespace
