@@ -1,11 +1,21 @@
 // What each level teaches the scripted player beyond its common play (ScriptedPlayer.h).
+//
+// A level with moves of its own puts its LevelPlay in ScriptedPlayerLevel<n>.cpp beside this
+// file, with a factory declared and called here:
+//
+//   // ScriptedPlayerLevel5.cpp
+//   class Level5Play : public LevelPlay {
+//     std::optional<Touch> move(const FightView& view, ScriptedPlayer& player) override;
+//   };
+//   std::unique_ptr<LevelPlay> level5Play() { return std::make_unique<Level5Play>(); }
+//
+//   // here: the declaration above levelPlay, and  if (lvl == 5) return level5Play();
 #include "tests/support/game/ScriptedPlayer.h"
 
 namespace zt {
 
 std::unique_ptr<LevelPlay> levelPlay(double lvl) {
-  // One case per level with moves of its own, its LevelPlay in a file of its own beside this
-  // one (ScriptedPlayerLevel<n>.cpp). Level 3 asks for nothing but the common play.
+  // Level 3 asks for nothing but the common play.
   return nullptr;
 }
 
