@@ -21,7 +21,8 @@ int countNear(const zt::Picture& pic, int x, int y, int w, int h, zt::Rgb colour
 }
 
 // A new game by touches (play, Normal), the loading place, then a fight with the finger held
-// at (520, 300): the screenshot shows the ground, the enemy, the finger and the status bar.
+// at (520, 300): the screenshot shows level 1's ground, the enemy walking in (its introduction),
+// the finger and the status bar.
 TEST(FightRun, TheFightIsDrawn) {
   fs::path dir = zt::makeTempDir();
   std::ofstream(dir / "input.txt") << "300 down 400 240\n301 up 400 240\n"
@@ -29,14 +30,14 @@ TEST(FightRun, TheFightIsDrawn) {
                                       "520 down 600 200\n540 move 560 260\n560 move 520 300\n";
   fs::path shot = dir / "fight.png";
   zt::ZindrelRun run =
-      zt::runZindrel("--headless --frames 600 --data-dir " + (dir / "data").string() + " --input " +
+      zt::runZindrel("--headless --frames 820 --data-dir " + (dir / "data").string() + " --input " +
                      (dir / "input.txt").string() + " --screenshot " + shot.string());
   EXPECT_EQ(run.status, 0) << run.output;
   zt::Picture pic(shot);
   ASSERT_TRUE(pic.ok()) << run.output;
-  EXPECT_GT(countNear(pic, 0, 440, 800, 40, {0x5d, 0x4a, 0x33}), 20000) << "level 1's ground";
-  EXPECT_GT(countNear(pic, 180, 260, 120, 120, {0xe8, 0xe8, 0xe8}), 500) << "the enemy's body";
-  EXPECT_GT(countNear(pic, 180, 260, 120, 120, {0xf1, 0xc2, 0x7d}), 300) << "the enemy's head";
+  EXPECT_GT(countNear(pic, 0, 440, 800, 40, {0x7a, 0x5a, 0x36}), 20000) << "level 1's ground";
+  EXPECT_GT(countNear(pic, 150, 190, 120, 150, {0xe8, 0xe8, 0xe8}), 500) << "the enemy's body";
+  EXPECT_GT(countNear(pic, 150, 190, 120, 150, {0xf1, 0xc2, 0x7d}), 300) << "the enemy's head";
   EXPECT_GT(countNear(pic, 30, 10, 320, 40, {0xd0, 0x40, 0x40}), 2000) << "the enemy's bar";
   EXPECT_GT(countNear(pic, 420, 10, 320, 40, {0x40, 0xb0, 0x60}), 2000) << "the finger's bar";
   zt::Rgb sky = pic.at(700, 180);
