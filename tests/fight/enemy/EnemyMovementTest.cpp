@@ -41,6 +41,7 @@ TEST(EnemyMotion, OnlyAKnockedEnemyLandingFasterThan10Bounces) {
   for (const Case& c : {Case{10, false}, Case{12, true}}) {
     SCOPED_TRACE(c.speedY);
     zt::GameHarness game;
+    zt::withoutLevelScripts(game);  // the enemy where the movie placed it
     auto& hub = zt::startFight(game, 1);
     auto& enemy = zt::enemy(game);
     auto& anims = *enemy.anims;
