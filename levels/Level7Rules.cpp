@@ -128,6 +128,31 @@ FightOutcome fightRules(FightRound& r) {
   return out;
 }
 
+GunFlight gunOnFloor(GunFlight gun) {
+  if (!(gun.y > kGunFloor)) return gun;
+  gun.y = kGunFloor;
+  if (gun.speedY > 4) {
+    gun.speedY *= -0.34;
+    gun.speedX = -gun.speedX;
+    gun.speedR = -gun.speedR;
+  } else {
+    gun.rotation += (0 - gun.rotation) * 0.3;
+    gun.speedX = 0;
+    gun.speedY = 0;
+    gun.speedR = 0;
+  }
+  return gun;
+}
+
+HeldGun heldGun(double fingerX, double fingerY) {
+  return {fingerX - 30, fingerY + 20, fingerY * 100 / 480 - 50};
+}
+
+double coolBeam(double burn) {
+  burn -= 1;
+  return burn < 1 ? 1 : burn;
+}
+
 double heatMeterFrame(double burn) {
   double frame = rt::round(burn * 100 / 300);
   return frame < 1 ? 1 : frame;

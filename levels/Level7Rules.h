@@ -167,6 +167,24 @@ inline constexpr double kKnockedFrames = 200;
 // The finisher
 // ============================================================================================
 
+// The weapon on the floor in stade 15, before its step: below y 400 it is put back on 400 and
+// bounces while it falls faster than 4 (keeping 34 % of that speed upward, its horizontal speed
+// and spin reversed); slower, it settles (rotation eased 30 % toward 0, all speeds 0).
+GunFlight gunOnFloor(GunFlight gun);
+inline constexpr double kGunFloor = 400;
+
+// The weapon in the finger's hand (stades 16 and 17): 30 left of the finger and 20 below it,
+// facing left (scaleX -1), tilted from -50 at the top of the stage to 50 at its bottom.
+struct HeldGun {
+  double x;
+  double y;
+  double rotation;
+};
+HeldGun heldGun(double fingerX, double fingerY);
+
+// The beam's heat after one frame of stade 16: it cools by 1, never below 1.
+double coolBeam(double burn);
+
 // The frame of the beam's heat meter (poutre_2's boxx_4, frames 1 to 100) for a heat `burn`
 // (1 to 300): burn x 100 / 300 rounded halves up, and at least the first frame (a heat below 1.5
 // would round to 0, a frame no clip has).

@@ -336,6 +336,72 @@ TEST(Level7Rules, AnAttackCycle) {
   EXPECT_EQ(rest, 150);
 }
 
+// Stade 15: the thrown weapon bounces on y 400 while it falls faster than 4, then lies flat.
+TEST(Level7Rules, TheWeaponOnTheFloor) {
+  struct Case {
+    const char* what;
+    levels::GunFlight before, after;
+  };
+  const std::vector<Case> cases = {
+      {"above the floor: untouched", {100, 399, -75, 10, 20, 30}, {100, 399, -75, 10, 20, 30}},
+      {"on the floor exactly: untouched", {100, 400, -75, 10, 20, 30}, {100, 400, -75, 10, 20, 30}},
+      {"a fast fall bounces", {100, 420, -75, 10, 20, 30}, {100, 400, -75, -10, -6.8, -30}},
+      {"4 is not fast: settles", {100, 410, -40, 10, 4, 30}, {100, 400, -28, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    levels::GunFlight gun = levels::gunOnFloor(c.before);
+    EXPECT_DOUBLE_EQ(gun.x, c.after.x);
+    EXPECT_DOUBLE_EQ(gun.y, c.after.y);
+    EXPECT_DOUBLE_EQ(gun.rotation, c.after.rotation);
+    EXPECT_DOUBLE_EQ(gun.speedX, c.after.speedX);
+    EXPECT_DOUBLE_EQ(gun.speedY, c.after.speedY);
+    EXPECT_DOUBLE_EQ(gun.speedR, c.after.speedR);
+  }
+  // Thrown as the last slam throws it, it comes to rest on the floor: from then on it moves by
+  // less than 2 a frame (the fall rule's 1.1, put back on the floor the frame after).
+  levels::GunFlight gun{103, 260, -75, 30, -20, 60};
+  auto still = [](const levels::GunFlight& g) {
+    return std::abs(g.speedX) + std::abs(g.speedY) <= 2;
+  };
+  int frames = 0;
+  for (; frames < 300 && !(still(gun) && gun.y >= 399); ++frames)
+    gun = levels::gunStep(levels::gunOnFloor(gun), 1, levels::kFinisherGunDrag);
+  EXPECT_LT(frames, 300);
+  for (int frame = 0; frame < 30; ++frame) {
+    gun = levels::gunStep(levels::gunOnFloor(gun), 1, levels::kFinisherGunDrag);
+    EXPECT_TRUE(still(gun));
+    EXPECT_GE(gun.y, 400);
+    EXPECT_LE(gun.y, 401.1);
+  }
+}
+
+// The weapon in hand follows the finger and tilts with its height.
+TEST(Level7Rules, TheWeaponInHand) {
+  struct Case {
+    double fingerX, fingerY, x, y, rotation;
+  };
+  const std::vector<Case> cases = {
+      {300, 0, 270, 20, -50},  // top of the stage
+      {300, 240, 270, 260, 0},
+      {500, 480, 470, 500, 50},  // bottom
+  };
+  for (const Case& c : cases) {
+    levels::HeldGun gun = levels::heldGun(c.fingerX, c.fingerY);
+    EXPECT_DOUBLE_EQ(gun.x, c.x);
+    EXPECT_DOUBLE_EQ(gun.y, c.y);
+    EXPECT_DOUBLE_EQ(gun.rotation, c.rotation);
+  }
+}
+
+// The beam cools by 1 a frame, never below 1.
+TEST(Level7Rules, TheBeamCools) {
+  EXPECT_EQ(levels::coolBeam(0), 1);  // the start value
+  EXPECT_EQ(levels::coolBeam(1), 1);
+  EXPECT_EQ(levels::coolBeam(1.5), 1);
+  EXPECT_EQ(levels::coolBeam(7), 6);
+}
+
 // burn x 100 / 300 rounded halves up; never frame 0.
 TEST(Level7Rules, TheHeatMeter) {
   struct Case {
