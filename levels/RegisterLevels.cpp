@@ -1,6 +1,13 @@
 #include "levels/RegisterLevels.h"
 
 #include "kit/Register.h"
+#include "levels/Level7_Beam.h"
+#include "levels/Level7_Fire.h"
+#include "levels/Level7_Flame.h"
+#include "levels/Level7_Gun.h"
+#include "levels/Level7_HeatMeter.h"
+#include "levels/Level8_Messages.h"
+#include "levels/LevelGround_7.h"
 #include "levels/LevelMarkerSign_Mc.h"
 #include "levels/LevelMarker_Mc.h"
 #include "levels/sol_1.h"
@@ -25,6 +32,14 @@ void registerLevelClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, sol_8);
   KIT_CLASS(classes, LevelMarker_Mc);
   KIT_CLASS(classes, LevelMarkerSign_Mc);
+  // Level 7's props and the closing sequence's panel.
+  KIT_CLASS(classes, LevelGround_7);
+  KIT_CLASS(classes, Level7_Beam);
+  KIT_CLASS(classes, Level7_Fire);
+  KIT_CLASS(classes, Level7_Flame);
+  KIT_CLASS(classes, Level7_Gun);
+  KIT_CLASS(classes, Level7_HeatMeter);
+  KIT_CLASS(classes, Level8_Messages);
 }
 
 }  // namespace levels

@@ -14,8 +14,11 @@
 
 namespace zt {
 
+std::unique_ptr<LevelPlay> level7Play();  // ScriptedPlayerLevel7.cpp
+
 std::unique_ptr<LevelPlay> levelPlay(double lvl) {
   // Level 3 asks for nothing but the common play.
+  if (lvl == 7) return level7Play();
   return nullptr;
 }
 

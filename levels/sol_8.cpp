@@ -1,0 +1,46 @@
+#include "levels/sol_8.h"
+
+#include "levels/Cues.h"
+#include "levels/Level8Rules.h"
+#include "runtime/core/Trace.h"
+#include "runtime/es/Text.h"
+#include "shell/MainTimeline.h"
+#include "shell/PlayerRecord.h"
+
+namespace levels {
+
+double sol_8Vars::timerOf(double stade) const {
+  const double timers[6] = {timer_1, timer_2, timer_3, timer_4, timer_5, timer_6};
+  for (int n = 1; n <= 6; ++n)
+    if (stade == n) return timers[n - 1];
+  return rt::NaN;
+}
+
+void sol_8::setUp(shell::MainTimeline& hub, fight::Container_140&, sol_8Vars& v) {
+  v.timer = v.timer_1;
+  shell::PlayerRecord record = hub.record();
+  double dif = record.number(shell::key::dif);
+  if (dif == 1 || dif == 2 || dif == 3) {
+    record.set(shell::key::dif_n(dif), 2.0);
+  } else {
+    rt::warnLog("the player record's dif is not a difficulty (" +
+                record.get(shell::key::dif).toString() + "): no difficulty marked finished");
+  }
+  music(hub, 1);
+}
+
+void sol_8::runningFrame(Call& call) {
+  sol_8Vars& v = call.v;
+  Level8_Messages& panel = *msgOver;
+  panel.gotoAndStop(v.stade);
+  MessagePlace place = messageDrift(call.hub.mouseX(), call.hub.mouseY(), v.force);
+  panel.setX(place.x);
+  panel.setY(place.y);
+  if (call.countdown()) call.go(v.stade + 1, v.timerOf(v.stade + 1));
+  if (call.at(kClosingEnd)) {
+    call.hub.record().set(shell::key::lvl, 1.0);
+    win(call.hub);
+  }
+}
+
+}  // namespace levels
