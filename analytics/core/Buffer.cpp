@@ -177,6 +177,11 @@ void Buffer::update(const std::string& name, const rt::Value& value) {
   }
 }
 
+bool Buffer::holds(const std::string& name, const rt::Object& written) const {
+  const rt::Value& stored = (so_ ? so_->data() : obj_)->get(name);
+  return stored.isObject() && stored.asObject().get() == &written;
+}
+
 void Buffer::save() {
   if (volatile_) return;
   switch (so_->flush()) {

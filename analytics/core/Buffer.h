@@ -45,6 +45,7 @@ class Buffer : public data::CookieProxy {
 
   // Write-through of the records: the value under `name` in the store's data.
   void update(const std::string& name, const rt::Value& value) override;
+  bool holds(const std::string& name, const rt::Object& written) const override;
   // Writes the shared object to disk (nothing in volatile mode).
   void save();
   // A new visit: visit count + 1, last time = current time, current time = timestamp (seconds).

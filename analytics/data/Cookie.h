@@ -28,6 +28,10 @@ class CookieProxy {
  public:
   virtual ~CookieProxy() = default;
   virtual void update(const std::string& name, const rt::Value& value) = 0;
+  // Whether the store still holds `written` (the record's last write) under `name`, so that the
+  // record may bring it up to date in place instead of writing a fresh copy. By default no:
+  // every change writes a fresh copy.
+  virtual bool holds(const std::string& name, const rt::Object& written) const { return false; }
 };
 
 }  // namespace wa::data

@@ -34,17 +34,49 @@ void UTMCookie::resetTimestamp(double timespan) {
 
 void UTMCookie::update() {
   resetTimestamp();
-  if (proxy) proxy->update(name, rt::Value(toSharedObject()));
+  if (!proxy) return;
+  written_ = toSharedObject();
+  proxy->update(name, rt::Value(written_));
+}
+
+bool UTMCookie::isSet(std::size_t index) const {
+  const double* n = std::get_if<double>(&values_[index]);
+  return !n || !std::isnan(*n);
+}
+
+void UTMCookie::fieldChanged(std::size_t index, bool wasSet) {
+  // In place only when the keys stay as toSharedObject() would write them: the same fields,
+  // and the dates already there (an existing key keeps its place), nothing else added.
+  auto keysAsWritten = [&] {
+    std::size_t set = 2;  // creation and expiration
+    for (std::size_t i = 0; i < values_.size(); ++i) set += isSet(i) ? 1 : 0;
+    return written_->size() == set && written_->has("creation");
+  };
+  if (proxy && written_ && wasSet == isSet(index) && keysAsWritten() &&
+      proxy->holds(name, *written_)) {
+    resetTimestamp();
+    if (wasSet) {
+      const double* n = std::get_if<double>(&values_[index]);
+      written_->set(fields[index],
+                    n ? rt::Value(*n) : rt::Value(std::get<std::string>(values_[index])));
+    }
+    written_->set("creation", rt::Value(*creation_));
+    written_->set("expiration", rt::Value(expiration()));
+    return;
+  }
+  update();
 }
 
 void UTMCookie::setNumber(std::size_t index, double value) {
+  bool wasSet = isSet(index);
   values_[index] = value;
-  update();
+  fieldChanged(index, wasSet);
 }
 
 void UTMCookie::setText(std::size_t index, std::string value) {
+  bool wasSet = isSet(index);
   values_[index] = std::move(value);
-  update();
+  fieldChanged(index, wasSet);
 }
 
 void UTMCookie::reset() {

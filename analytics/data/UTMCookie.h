@@ -13,7 +13,9 @@ namespace wa::data {
 
 // Base of the six cookie records: an ordered list of number and text fields with a lifetime.
 // Every field change re-stamps the record (creation now, expiration now + lifetime) and writes
-// it through to the proxy.
+// it through to the proxy. While the proxy still holds the record's last write and the change
+// keeps the same fields set, that write is brought up to date in place (the changed field and
+// the dates) rather than built again: the store sees the same keyed form either way.
 class UTMCookie : public Cookie {
  public:
   static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -69,11 +71,16 @@ class UTMCookie : public Cookie {
  private:
   void timestamp(double lifetime);
   static double now();
+  // Re-stamps and writes through after field `index` changed; `wasSet` says whether it counted
+  // in the keyed form before (numbers other than NaN and every text do).
+  void fieldChanged(std::size_t index, bool wasSet);
+  bool isSet(std::size_t index) const;
 
   std::optional<rt::Date> creation_;
   std::optional<rt::Date> expiration_;
   double timespan_ = NaN;
   std::vector<FieldValue> values_;
+  std::shared_ptr<rt::Object> written_;  // the last keyed form written through
 };
 
 }  // namespace wa::data

@@ -56,33 +56,59 @@ void Variables::join(std::initializer_list<const Variables*> others) {
 
 std::string Variables::toString() const {
   std::vector<std::string> pairs;
+  pairs.reserve(entries_.size());
+  std::size_t length = 0;
   for (const auto& [name, value] : entries_) {
     std::string text = value.toString();
     if (URIencode) text = rt::es::encodeURI(text);
     pairs.push_back(name + "=" + text);
+    length += pairs.back().size() + 1;
   }
+  // The order is worked out on positions; the texts are sorted once and never moved.
+  std::vector<std::size_t> order(pairs.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   if (sort) {
-    std::sort(pairs.begin(), pairs.end(), [](const std::string& a, const std::string& b) {
-      return rt::es::compareUtf16(a, b) < 0;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return rt::es::compareUtf16(pairs[a], pairs[b]) < 0;
     });
   }
-  // Each pre name in turn, from the last: its pairs move to the front one by one.
-  for (auto name = pre.rbegin(); name != pre.rend(); ++name) {
+  // Each pre name in turn, from the last: its pairs move to the front one by one (so they end
+  // up there in reverse of the order they had).
+  std::vector<std::size_t> next;
+  next.reserve(order.size());
+  std::vector<char> matches(pairs.size());
+  auto mark = [&](const std::string& name) {
+    bool any = false;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-      if (!startsWith(pairs[i], *name)) continue;
-      std::string pair = std::move(pairs[i]);
-      pairs.erase(pairs.begin() + static_cast<std::ptrdiff_t>(i));
-      pairs.insert(pairs.begin(), std::move(pair));
+      matches[i] = startsWith(pairs[i], name);
+      any = any || matches[i];
     }
+    return any;
+  };
+  for (auto name = pre.rbegin(); name != pre.rend(); ++name) {
+    if (!mark(*name)) continue;
+    next.clear();
+    for (auto at = order.rbegin(); at != order.rend(); ++at)
+      if (matches[*at]) next.push_back(*at);
+    for (std::size_t at : order)
+      if (!matches[at]) next.push_back(at);
+    order.swap(next);
   }
+  // Each post name in turn: its pairs go to the end, in the order they had.
   for (const std::string& name : post) {
-    std::stable_partition(pairs.begin(), pairs.end(),
-                          [&](const std::string& pair) { return !startsWith(pair, name); });
+    if (!mark(name)) continue;
+    next.clear();
+    for (std::size_t at : order)
+      if (!matches[at]) next.push_back(at);
+    for (std::size_t at : order)
+      if (matches[at]) next.push_back(at);
+    order.swap(next);
   }
   std::string out;
-  for (std::size_t i = 0; i < pairs.size(); ++i) {
+  out.reserve(length);
+  for (std::size_t i = 0; i < order.size(); ++i) {
     if (i > 0) out += '&';
-    out += pairs[i];
+    out += pairs[order[i]];
   }
   return out;
 }

@@ -3,20 +3,13 @@
 #include <string>
 
 #include "runtime/core/Runtime.h"
-#include "runtime/core/ScriptAbort.h"
 #include "runtime/core/Trace.h"
 
 namespace rt {
 
 namespace {
 
-// Holds one level of script depth (and the flushing flag) for a scope, also when another
-// exception than ScriptAbort leaves it: the runner stays usable for the rest of the run.
-struct Level {
-  explicit Level(int& depth) : depth(depth) { ++depth; }
-  ~Level() { --depth; }
-  int& depth;
-};
+// Holds the flushing flag for a scope, also when another exception than ScriptAbort leaves it.
 struct Flushing {
   explicit Flushing(bool& flag) : flag(flag) { flag = true; }
   ~Flushing() { flag = false; }
@@ -25,16 +18,8 @@ struct Flushing {
 
 }  // namespace
 
-void ScriptRunner::run(std::string_view what, const std::function<void()>& fn) {
-  {
-    Level level(depth_);
-    try {
-      fn();
-    } catch (const ScriptAbort& abort) {
-      debugLog(std::string(what) + " ended: " + abort.what());
-    }
-  }
-  if (depth_ == 0) flushPending();
+void ScriptRunner::logAbort(const std::string& what, const ScriptAbort& abort) {
+  debugLog(what + " ended: " + abort.what());
 }
 
 void ScriptRunner::flushPending() {
@@ -52,8 +37,12 @@ void ScriptRunner::flushPending() {
   }
 }
 
+ScriptRunner& currentScripts() {
+  return Runtime::current().scripts();
+}
+
 void runScript(std::string_view what, const std::function<void()>& fn) {
-  Runtime::current().scripts().run(what, fn);
+  currentScripts().run(what, fn);
 }
 
 }  // namespace rt

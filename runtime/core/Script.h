@@ -2,7 +2,10 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
+
+#include "runtime/core/ScriptAbort.h"
 
 namespace rt {
 
@@ -13,7 +16,23 @@ namespace rt {
 class ScriptRunner {
  public:
   // Runs fn guarded. `what` names the call in the log line of an abort.
-  void run(std::string_view what, const std::function<void()>& fn);
+  void run(std::string_view what, const std::function<void()>& fn) {
+    runNamed([what] { return std::string(what); }, fn);
+  }
+  // As run, with the name made by `name()` only when the call aborts (the tick's hot paths
+  // build no text for calls that end well).
+  template <class Name>
+  void runNamed(const Name& name, const std::function<void()>& fn) {
+    {
+      Level level(depth_);
+      try {
+        fn();
+      } catch (const ScriptAbort& abort) {
+        logAbort(name(), abort);
+      }
+    }
+    if (depth_ == 0) flushPending();
+  }
 
   // Queues a script to run when the outermost call in progress ends (or at once when none is
   // in progress and flushPending is called).
@@ -23,6 +42,15 @@ class ScriptRunner {
   std::size_t pendingCount() const { return pending_.size(); }
 
  private:
+  // Holds one level of script depth for a scope, also when another exception than ScriptAbort
+  // leaves it: the runner stays usable for the rest of the run.
+  struct Level {
+    explicit Level(int& depth) : depth(depth) { ++depth; }
+    ~Level() { --depth; }
+    int& depth;
+  };
+  static void logAbort(const std::string& what, const ScriptAbort& abort);
+
   int depth_ = 0;
   bool flushing_ = false;
   std::deque<std::function<void()>> pending_;
@@ -30,5 +58,12 @@ class ScriptRunner {
 
 // Shorthand for Runtime::current().scripts().run(...).
 void runScript(std::string_view what, const std::function<void()>& fn);
+// The current runtime's runner (Runtime::current().scripts()).
+ScriptRunner& currentScripts();
+// Shorthand for Runtime::current().scripts().runNamed(...).
+template <class Name>
+void runScriptNamed(const Name& name, const std::function<void()>& fn) {
+  currentScripts().runNamed(name, fn);
+}
 
 }  // namespace rt

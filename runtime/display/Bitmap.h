@@ -18,15 +18,20 @@ struct BitmapData {
 // A picture on the display list; its width and height come from its pixels times its scale.
 class Bitmap : public DisplayObject {
  public:
-  Bitmap() = default;
-  explicit Bitmap(std::shared_ptr<const BitmapData> data) : data_(std::move(data)) {}
+  using KindClass = Bitmap;
+  static constexpr DisplayKind kKind = kBitmapKind;
+
+  Bitmap() { addKind(kBitmapKind); }
+  explicit Bitmap(std::shared_ptr<const BitmapData> data) : data_(std::move(data)) {
+    addKind(kBitmapKind);
+  }
 
   const std::shared_ptr<const BitmapData>& bitmapData() const { return data_; }
   void setBitmapData(std::shared_ptr<const BitmapData> d) { data_ = std::move(d); }
   bool smoothing() const { return smoothing_; }
   void setSmoothing(bool s) { smoothing_ = s; }
 
-  void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const override {
+  void visitShapes(ShapeVisitor fn) const override {
     if (!data_) return;
     ShapeDesc box;
     box.width = data_->width;

@@ -31,16 +31,24 @@ bool DisplayObject::acceptNumber(double v, const char* property) const {
 }
 
 void DisplayObject::setX(double v) {
-  if (acceptNumber(v, "x")) x_ = v;
+  if (!acceptNumber(v, "x")) return;
+  x_ = v;
+  transformChanged();
 }
 void DisplayObject::setY(double v) {
-  if (acceptNumber(v, "y")) y_ = v;
+  if (!acceptNumber(v, "y")) return;
+  y_ = v;
+  transformChanged();
 }
 void DisplayObject::setScaleX(double v) {
-  if (acceptNumber(v, "scaleX")) scaleX_ = v;
+  if (!acceptNumber(v, "scaleX")) return;
+  scaleX_ = v;
+  transformChanged();
 }
 void DisplayObject::setScaleY(double v) {
-  if (acceptNumber(v, "scaleY")) scaleY_ = v;
+  if (!acceptNumber(v, "scaleY")) return;
+  scaleY_ = v;
+  transformChanged();
 }
 void DisplayObject::setRotation(double v) {
   double r = std::fmod(v, 360.0);  // NaN for NaN and the infinities
@@ -48,6 +56,7 @@ void DisplayObject::setRotation(double v) {
   if (r > 180) r -= 360;
   if (r <= -180) r += 360;
   rotation_ = r;
+  transformChanged();
 }
 void DisplayObject::setAlpha(double v) {
   if (acceptNumber(v, "alpha")) alpha_ = v;
@@ -89,12 +98,6 @@ void DisplayObject::setHeight(double v) {
   if (own.height() != 0) setScaleY(v / own.height());
 }
 
-Stage* DisplayObject::stage() const {
-  const DisplayObject* top = this;
-  while (top->parent_) top = top->parent_;
-  return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
-}
-
 std::shared_ptr<DisplayObject> DisplayObject::root() const {
   Stage* s = stage();
   return s ? s->mainTimeline() : nullptr;
@@ -108,8 +111,22 @@ double DisplayObject::mouseY() const {
   return globalToLocal(Player::pointer()).y;
 }
 
-Matrix DisplayObject::localMatrix() const {
-  return Matrix::fromProperties(x_, y_, scaleX_, scaleY_, rotation_);
+const Matrix& DisplayObject::localMatrix() const {
+  if (!localValid_) {
+    local_ = Matrix::fromProperties(x_, y_, scaleX_, scaleY_, rotation_);
+    localValid_ = true;
+  }
+  return local_;
+}
+
+bool DisplayObject::parentToLocal(Point parentPoint, Point& local) const {
+  if (!inverseValid_) {
+    invertible_ = localMatrix().invert(inverse_);
+    inverseValid_ = true;
+  }
+  if (!invertible_) return false;
+  local = inverse_.apply(parentPoint);
+  return true;
 }
 
 Matrix DisplayObject::concatenatedMatrix() const {

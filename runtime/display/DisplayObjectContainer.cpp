@@ -14,25 +14,66 @@ namespace {
 // children are taken before the parent's handlers run: a child they add was notified by its
 // own addChild, so it is not notified twice.
 void notifyStage(DisplayObject& o, const std::string& type) {
-  std::vector<std::shared_ptr<DisplayObject>> snapshot;
-  auto* c = dynamic_cast<DisplayObjectContainer*>(&o);
-  if (c) snapshot = c->children();
+  auto* c = o.as<DisplayObjectContainer>();
+  if (!c) {
+    Event e(type);
+    o.dispatchEvent(e);
+    return;
+  }
+  DisplayObjectContainer::ChildWalk children(*c);
   Event e(type);
   o.dispatchEvent(e);
-  if (!c) return;
-  for (auto& child : snapshot)
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    DisplayObject* child = children[i];
     if (child->parent() == c) notifyStage(*child, type);
+  }
 }
 
 }  // namespace
 
+DisplayObjectContainer::ChildWalk::ChildWalk(DisplayObjectContainer& owner)
+    : owner_(&owner), list_(&owner.children_), next_(owner.walks_) {
+  owner.walks_ = this;
+}
+
+DisplayObjectContainer::ChildWalk::~ChildWalk() {
+  if (!owner_) return;
+  for (ChildWalk** w = &owner_->walks_; *w; w = &(*w)->next_) {
+    if (*w != this) continue;
+    *w = next_;
+    break;
+  }
+}
+
+void DisplayObjectContainer::childrenWillChange() {
+  for (ChildWalk* w = walks_; w; w = w->next_) {
+    if (w->list_ != &children_) continue;
+    w->copy_ = children_;
+    w->list_ = &w->copy_;
+  }
+}
+
+void DisplayObjectContainer::setStageOf(DisplayObject& o, Stage* stage) {
+  if (o.stage_ == stage) return;  // the subtree has it already
+  o.stage_ = stage;
+  if (auto* c = o.as<DisplayObjectContainer>())
+    for (auto& child : c->children_) setStageOf(*child, stage);
+}
+
 DisplayObjectContainer::~DisplayObjectContainer() {
-  for (auto& c : children_) c->parent_ = nullptr;
+  childrenWillChange();
+  for (ChildWalk* w = walks_; w; w = w->next_) w->owner_ = nullptr;
+  for (auto& c : children_) {
+    c->parent_ = nullptr;
+    setStageOf(*c, nullptr);
+  }
 }
 
 void DisplayObjectContainer::insertChild(std::shared_ptr<DisplayObject> child, std::size_t index) {
   index = std::min(index, children_.size());
+  childrenWillChange();
   child->parent_ = this;
+  setStageOf(*child, stage());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
   if (stage()) notifyStage(*child, Event::ADDED_TO_STAGE);
 }
@@ -45,8 +86,8 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
     std::shared_ptr<DisplayObject> child, double index) {
   if (!child) throw ScriptAbort("addChild of a null object to " + describe(*this));
-  if (child.get() == this || (dynamic_cast<DisplayObjectContainer*>(child.get()) &&
-                              static_cast<DisplayObjectContainer*>(child.get())->contains(this)))
+  auto* childContainer = child->as<DisplayObjectContainer>();
+  if (child.get() == this || (childContainer && childContainer->contains(this)))
     throw ScriptAbort("cannot add " + describe(*child) + " inside itself");
   if (child->parent_) {
     DisplayObjectContainer* old = child->parent_;
@@ -55,6 +96,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(
     std::size_t oldIndex = static_cast<std::size_t>(it - list.begin());
     if (old == this) {
       // A move within this container: no stage notifications.
+      childrenWillChange();
       list.erase(it);
       auto at = clampToInt(index, 0, static_cast<int>(list.size()));
       std::size_t to = at ? static_cast<std::size_t>(*at) : oldIndex;
@@ -85,8 +127,10 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(DisplayObject
   // A handler of the notification may have moved it already.
   it = std::find(children_.begin(), children_.end(), keep);
   if (it != children_.end()) {
+    childrenWillChange();
     children_.erase(it);
     keep->parent_ = nullptr;
+    setStageOf(*keep, nullptr);
     childRemoved(*keep);
   }
   return keep;
@@ -130,8 +174,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::getChildByName(std::strin
   return nullptr;
 }
 
-void DisplayObjectContainer::visitChildren(
-    const std::function<void(const DisplayObject&)>& fn) const {
+void DisplayObjectContainer::visitChildren(ChildVisitor fn) const {
   for (const auto& c : children_) fn(*c);
 }
 

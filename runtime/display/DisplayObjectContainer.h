@@ -13,6 +13,10 @@ namespace rt {
 // A display object with children in depth order (index 0 at the bottom).
 class DisplayObjectContainer : public DisplayObject {
  public:
+  using KindClass = DisplayObjectContainer;
+  static constexpr DisplayKind kKind = kContainerKind;
+
+  DisplayObjectContainer() { addKind(kContainerKind); }
   ~DisplayObjectContainer() override;
 
   // Adding a child that has a parent takes it from there first. Returns the child.
@@ -52,7 +56,30 @@ class DisplayObjectContainer : public DisplayObject {
   bool mouseChildren() const { return mouseChildren_; }
   void setMouseChildren(bool v) { mouseChildren_ = v; }
 
-  void visitChildren(const std::function<void(const DisplayObject&)>& fn) const override;
+  void visitChildren(ChildVisitor fn) const override;
+
+  // The children as they were when the walk began, for walks that run scripts on the way (the
+  // tick's advance, stage notifications): the list is read in place and copied only when it
+  // changes during the walk, so a removed child stays valid until the walk ends and an added
+  // one is not visited. Hold entries by raw pointer: the copy keeps them alive, not the slot.
+  // The container must outlive the walk (its parent's walk or list keeps it).
+  class ChildWalk {
+   public:
+    explicit ChildWalk(DisplayObjectContainer& owner);
+    ~ChildWalk();
+    ChildWalk(const ChildWalk&) = delete;
+    ChildWalk& operator=(const ChildWalk&) = delete;
+
+    std::size_t size() const { return list_->size(); }
+    DisplayObject* operator[](std::size_t i) const { return (*list_)[i].get(); }
+
+   private:
+    friend class DisplayObjectContainer;
+    DisplayObjectContainer* owner_;
+    const std::vector<std::shared_ptr<DisplayObject>>* list_;
+    std::vector<std::shared_ptr<DisplayObject>> copy_;
+    ChildWalk* next_;  // the owner's other walks in progress
+  };
 
  protected:
   // Inserts at an exact index without stage notifications of a move (timelines use it).
@@ -61,7 +88,13 @@ class DisplayObjectContainer : public DisplayObject {
   virtual void childRemoved(DisplayObject& child) {}
 
  private:
+  // Before the child list changes: walks in progress take their copy.
+  void childrenWillChange();
+  // Sets the stage of an object and its descendants (constant when it already has it).
+  static void setStageOf(DisplayObject& o, Stage* stage);
+
   std::vector<std::shared_ptr<DisplayObject>> children_;
+  ChildWalk* walks_ = nullptr;
   bool mouseChildren_ = true;
   std::shared_ptr<SoundTransform> soundTransform_ = std::make_shared<SoundTransform>();
 };
@@ -78,9 +111,7 @@ std::shared_ptr<T> DisplayObject::parentAs() const {
 class Sprite : public DisplayObjectContainer {
  public:
   Graphics& graphics() { return graphics_; }
-  void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const override {
-    graphics_.visitShapes(fn);
-  }
+  void visitShapes(ShapeVisitor fn) const override { graphics_.visitShapes(fn); }
 
  private:
   Graphics graphics_;

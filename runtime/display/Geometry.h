@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/FunctionRef.h"
 #include "runtime/movie/Symbol.h"
 
 namespace rt {
@@ -42,8 +43,13 @@ struct Matrix {
   // Scale, then rotate (degrees), then translate, as a display object's properties compose.
   static Matrix fromProperties(double x, double y, double scaleX, double scaleY,
                                double rotationDeg) {
-    double r = rotationDeg * M_PI / 180.0;
-    double cs = std::cos(r), sn = std::sin(r);
+    // Unturned objects skip the trigonometry (sin keeps the sign of a zero angle).
+    double cs = 1, sn = rotationDeg;
+    if (rotationDeg != 0) {
+      double r = rotationDeg * M_PI / 180.0;
+      cs = std::cos(r);
+      sn = std::sin(r);
+    }
     return {scaleX * cs, scaleX * sn, -scaleY * sn, scaleY * cs, x, y};
   }
   // this after inner: maps a point through inner first.
@@ -61,6 +67,9 @@ struct Matrix {
     return true;
   }
 };
+
+// Visits shapes (an object's frame, its graphics) without allocating.
+using ShapeVisitor = FunctionRef<void(const ShapeDesc&)>;
 
 // Whether a point in the shape's own coordinates lies in it (edges included).
 bool shapeContains(const ShapeDesc& shape, Point p);

@@ -153,7 +153,7 @@ void Graphics::closePath() {
   path_.clear();
 }
 
-void Graphics::visitShapes(const std::function<void(const ShapeDesc&)>& fn) const {
+void Graphics::visitShapes(ShapeVisitor fn) const {
   for (const auto& s : shapes_) fn(s);
   if (auto s = pathShape()) fn(*s);
 }

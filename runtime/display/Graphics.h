@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/movie/Symbol.h"
+#include "runtime/display/Geometry.h"
 
 namespace rt {
 
@@ -35,7 +35,7 @@ class Graphics {
 
   const std::vector<ShapeDesc>& shapes() const { return shapes_; }
   // Everything drawn so far, the path in progress included.
-  void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const;
+  void visitShapes(ShapeVisitor fn) const;
 
  private:
   ShapeDesc styled(ShapeDesc::Kind kind) const;

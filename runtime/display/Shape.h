@@ -12,7 +12,7 @@ class Shape : public DisplayObject {
  public:
   std::vector<ShapeDesc>& shapes() { return shapes_; }
   Graphics& graphics() { return graphics_; }
-  void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const override {
+  void visitShapes(ShapeVisitor fn) const override {
     for (const auto& s : shapes_) fn(s);
     graphics_.visitShapes(fn);
   }

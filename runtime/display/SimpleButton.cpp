@@ -5,6 +5,7 @@
 namespace rt {
 
 SimpleButton::SimpleButton() {
+  addKind(kButtonKind);
   auto building = takeBuildingSymbol();
   movie_ = std::move(building.movie);
   symbol_ = building.symbol;
@@ -14,17 +15,17 @@ std::string SimpleButton::kindName() const {
   return symbol_ ? "button " + symbol_->name : "button";
 }
 
-void SimpleButton::visitFrame(int frame, const std::function<void(const ShapeDesc&)>& fn) const {
+void SimpleButton::visitFrame(int frame, ShapeVisitor fn) const {
   if (!symbol_) return;
   for (const auto& s : symbol_->shapes)
     if (s.first <= frame && frame <= s.last) fn(s);
 }
 
-void SimpleButton::visitShapes(const std::function<void(const ShapeDesc&)>& fn) const {
+void SimpleButton::visitShapes(ShapeVisitor fn) const {
   visitFrame(static_cast<int>(state_), fn);
 }
 
-void SimpleButton::visitInputShapes(const std::function<void(const ShapeDesc&)>& fn) const {
+void SimpleButton::visitInputShapes(ShapeVisitor fn) const {
   bool any = false;
   visitFrame(4, [&](const ShapeDesc&) { any = true; });
   visitFrame(any ? 4 : 1, fn);

@@ -12,6 +12,8 @@ namespace rt {
 class SimpleButton : public DisplayObject {
  public:
   enum class State { up = 1, over = 2, down = 3 };
+  using KindClass = SimpleButton;
+  static constexpr DisplayKind kKind = kButtonKind;
 
   // Picks up the symbol being built by instantiate(); without one it has no shapes.
   SimpleButton();
@@ -24,11 +26,11 @@ class SimpleButton : public DisplayObject {
 
   bool isInteractive() const override { return true; }
   std::string kindName() const override;
-  void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const override;
-  void visitInputShapes(const std::function<void(const ShapeDesc&)>& fn) const override;
+  void visitShapes(ShapeVisitor fn) const override;
+  void visitInputShapes(ShapeVisitor fn) const override;
 
  private:
-  void visitFrame(int frame, const std::function<void(const ShapeDesc&)>& fn) const;
+  void visitFrame(int frame, ShapeVisitor fn) const;
 
   std::shared_ptr<const Movie> movie_;
   const SymbolDesc* symbol_ = nullptr;

@@ -10,6 +10,14 @@ namespace rt {
 // The stage, 800 x 480 units, at the top of the display list. Its child is the main timeline.
 class Stage : public DisplayObjectContainer {
  public:
+  using KindClass = Stage;
+  static constexpr DisplayKind kKind = kStageKind;
+
+  Stage() {
+    addKind(kStageKind);
+    stage_ = this;
+  }
+
   static constexpr double kWidth = 800;
   static constexpr double kHeight = 480;
 

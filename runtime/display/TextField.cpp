@@ -168,7 +168,7 @@ std::vector<Piece> parse(const std::string& html, const StyleSheet* sheet) {
 
 }  // namespace
 
-void TextField::visitShapes(const std::function<void(const ShapeDesc&)>& fn) const {
+void TextField::visitShapes(ShapeVisitor fn) const {
   ShapeDesc box;
   box.kind = ShapeDesc::Kind::rect;
   box.x = format_.x;

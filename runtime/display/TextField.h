@@ -32,8 +32,11 @@ struct TextRun {
 // TextEvent.LINK with WORD.
 class TextField : public DisplayObject {
  public:
-  TextField() = default;
-  explicit TextField(const TextDesc& desc) : format_(desc), text_(desc.text) {}
+  using KindClass = TextField;
+  static constexpr DisplayKind kKind = kTextKind;
+
+  TextField() { addKind(kTextKind); }
+  explicit TextField(const TextDesc& desc) : format_(desc), text_(desc.text) { addKind(kTextKind); }
 
   const std::string& text() const { return text_; }
   // Plain text: drops the HTML runs.
@@ -68,7 +71,7 @@ class TextField : public DisplayObject {
 
   bool isInteractive() const override { return true; }
   // The box counts as the field's shape for bounds and hit tests.
-  void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const override;
+  void visitShapes(ShapeVisitor fn) const override;
 
  private:
   void relayout();

@@ -138,9 +138,30 @@ std::string fromCharCode(std::uint16_t unit) {
 }
 
 int compareUtf16(std::string_view a, std::string_view b) {
-  std::u16string ua = toUtf16(a), ub = toUtf16(b);
-  int c = ua.compare(ub);
-  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+  // Code point by code point, as toUtf16 would read them, without making the UTF-16 texts.
+  // Code point order is UTF-16 order except between a code point past U+FFFF (a surrogate
+  // pair, leading unit D800-DBFF) and one of U+E000-U+FFFF: the first units decide.
+  auto leadUnit = [](char32_t cp) -> char32_t {
+    return cp < 0x10000 ? cp : 0xD800 + ((cp - 0x10000) >> 10);
+  };
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
+    if (x < 0x80 && y < 0x80) {
+      if (x != y) return x < y ? -1 : 1;
+      ++i;
+      ++j;
+      continue;
+    }
+    char32_t ca = detail::decodeUtf8(a, i), cb = detail::decodeUtf8(b, j);
+    if (ca == cb) continue;
+    char32_t la = leadUnit(ca), lb = leadUnit(cb);
+    if (la != lb) return la < lb ? -1 : 1;
+    return ca < cb ? -1 : 1;  // two pairs with one lead: the trailing units follow the values
+  }
+  bool aEnded = i >= a.size(), bEnded = j >= b.size();
+  if (aEnded && bEnded) return 0;
+  return aEnded ? -1 : 1;
 }
 
 std::string substring(std::string_view s, double start, double end) {

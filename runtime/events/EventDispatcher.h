@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -83,9 +84,11 @@ requires std::is_base_of_v<C, T> Listener listener(T* owner, void (C::*method)()
 // A free handler identified by `key` (any address the caller keeps stable).
 Listener listener(const void* key, std::function<void(Event&)> fn);
 
-// Dispatches events to listeners registered per type. Dispatch snapshots the list, calls in
-// registration order, skips a listener removed before its turn, and runs each call guarded by
-// the failure model. Bubbling events go on to bubbleParent().
+// Dispatches events to listeners registered per type. Dispatch calls the listeners registered
+// when it began, in registration order, skips a listener removed before its turn, and runs each
+// call guarded by the failure model. Bubbling events go on to bubbleParent(). Nothing is copied
+// per call: every registration has a serial number (rising over all dispatchers), and a
+// dispatch calls those up to the serial in force when it began.
 class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
  public:
   EventDispatcher() = default;
@@ -116,15 +119,14 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   // Where a bubbling event goes next; display objects answer their parent.
   virtual EventDispatcher* bubbleParent() const { return nullptr; }
 
-  // A registered listener as a snapshot holds it: `live` turns false once it is removed.
-  struct Registration {
-    Listener listener;
-    std::shared_ptr<bool> live;
-  };
-  // The listeners of a type as they are now, and their later delivery to this object (the
-  // tick's enter-frame dispatch: listeners added after the snapshot wait for the next tick).
-  std::vector<Registration> snapshot(const std::string& type) const;
-  void deliverSnapshot(Event& event, const std::vector<Registration>& listeners);
+  // The serial of the latest registration (on any dispatcher), and a fresh one for a registry
+  // that orders itself with the listeners (the player's enter-frame registry).
+  static std::uint64_t lastSerial();
+  static std::uint64_t takeSerial();
+  // Delivers to this object's listeners of the event's type registered up to `lastSerial` and
+  // still registered at their turn (the tick's enter-frame dispatch: listeners added after it
+  // began wait for the next tick). No bubbling.
+  void deliverUpTo(Event& event, std::uint64_t lastSerial);
 
  protected:
   // Called when the first or last listener of a type is added or removed (the enter-frame
@@ -132,13 +134,21 @@ class EventDispatcher : public std::enable_shared_from_this<EventDispatcher> {
   virtual void listenersChanged(const std::string& type, bool nowHasListeners) {}
 
  private:
-  using Entry = Registration;
+  struct Entry {
+    Listener listener;
+    std::uint64_t serial = 0;  // registration order over all dispatchers
+    int calls = 0;             // calls of it in progress
+    bool removed = false;      // removed during a call: freed when its last call returns
+  };
   struct TypeEntries {
     std::string type;
-    std::vector<Entry> entries;
+    std::vector<std::unique_ptr<Entry>> entries;  // in serial order
   };
   TypeEntries* find(const std::string& type);
   const TypeEntries* find(const std::string& type) const;
+  // The first listener of `t` after serial `after` and up to `last`, or null.
+  static Entry* next(TypeEntries& t, std::uint64_t after, std::uint64_t last);
+  void remove(TypeEntries& t, std::vector<std::unique_ptr<Entry>>::iterator it);
   void deliverHere(Event& event);
 
   std::vector<TypeEntries> listeners_;

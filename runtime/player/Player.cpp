@@ -100,23 +100,25 @@ void Player::run(long ticks) {
 
 void Player::advanceTimelines() {
   auto keep = stage_;
-  advanceTree(*stage_);
+  advanceTree(*stage_, Runtime::current().scripts());
 }
 
 // Top-down: a clip advances before its children, children in depth order. Children are taken
 // after the parent moved, so those it removed are skipped and those it created wait (they were
 // made in this tick). Each clip's advance counts as one outermost call: the frame-1 scripts of
 // the clips its frame entry created run right after it, whether or not it had a frame script.
-void Player::advanceTree(DisplayObject& o) {
-  if (auto* clip = dynamic_cast<MovieClip*>(&o)) {
+void Player::advanceTree(DisplayObject& o, ScriptRunner& scripts) {
+  if (auto* clip = o.as<MovieClip>()) {
     clip->advance(tick_);
-    Runtime::current().scripts().flushPending();
+    scripts.flushPending();
   }
-  auto* container = dynamic_cast<DisplayObjectContainer*>(&o);
-  if (!container) return;
-  auto children = container->children();
-  for (auto& c : children)
-    if (c->parent() == container && c->stage()) advanceTree(*c);
+  auto* container = o.as<DisplayObjectContainer>();
+  if (!container || container->numChildren() == 0) return;
+  DisplayObjectContainer::ChildWalk children(*container);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    DisplayObject* c = children[i];
+    if (c->parent() == container && c->stage()) advanceTree(*c, scripts);
+  }
 }
 
 void Player::enterFrameListenersChanged(const std::shared_ptr<DisplayObject>& o, bool listening) {
@@ -128,11 +130,10 @@ void Player::enterFrameListenersChanged(const std::shared_ptr<DisplayObject>& o,
     --unownedCount_;
   }
   if (listening) {
-    if (it == enterFrame_.end()) enterFrame_.push_back({o, std::make_shared<bool>(true)});
+    if (it == enterFrame_.end()) enterFrame_.push_back({o, EventDispatcher::takeSerial()});
     return;
   }
   if (it == enterFrame_.end()) return;
-  *it->live = false;
   enterFrame_.erase(it);
 }
 
@@ -141,13 +142,12 @@ void Player::enterFrameListenersChangedUnowned(DisplayObject* o, bool listening)
                          [&](const Registered& r) { return r.get() == o; });
   if (listening) {
     if (it != enterFrame_.end()) return;
-    enterFrame_.push_back({nullptr, std::make_shared<bool>(true), o});
+    enterFrame_.push_back({nullptr, EventDispatcher::takeSerial(), o});
     ++unownedCount_;
     return;
   }
   if (it == enterFrame_.end()) return;
   if (it->unowned) --unownedCount_;
-  *it->live = false;
   enterFrame_.erase(it);
 }
 
@@ -163,21 +163,22 @@ void Player::adoptUnownedListeners() {
   }
 }
 
+// Who listens when the dispatch begins, with the listeners they have then: registrations made
+// during it (of objects and of listeners) carry later serials and wait for the next tick; those
+// removed before their turn are no longer found. The registry is in serial order; an object no
+// shared_ptr holds yet is passed over.
 void Player::dispatchEnterFrame() {
-  // Who listens now, and with which listeners: later additions run next tick.
-  struct Turn {
-    Registered registered;
-    std::vector<EventDispatcher::Registration> listeners;
-  };
   adoptUnownedListeners();
-  std::vector<Turn> turns;
-  turns.reserve(enterFrame_.size());
-  for (const auto& r : enterFrame_)
-    if (r.object) turns.push_back({r, r.object->snapshot(Event::ENTER_FRAME)});
-  for (auto& turn : turns) {
-    if (!*turn.registered.live) continue;
+  const std::uint64_t last = EventDispatcher::lastSerial();
+  std::uint64_t done = 0;
+  for (;;) {
+    auto it = std::upper_bound(enterFrame_.begin(), enterFrame_.end(), done,
+                               [](std::uint64_t s, const Registered& r) { return s < r.serial; });
+    if (it == enterFrame_.end() || it->serial > last) return;
+    done = it->serial;
+    if (!it->object) continue;
     Event e(Event::ENTER_FRAME);
-    turn.registered.object->deliverSnapshot(e, turn.listeners);
+    it->object->deliverUpTo(e, last);  // which keeps the object alive while it runs
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace rt {
 
 class MovieClip;
+class ScriptRunner;
 
 // Plays a movie: owns the stage, builds the main timeline, and runs the tick of
 // docs/ARCHITECTURE.md 2.3 (deliver arrivals, advance timelines, enter-frame dispatch). Needs a
@@ -83,12 +85,12 @@ class Player {
  private:
   struct Registered {
     std::shared_ptr<DisplayObject> object;
-    std::shared_ptr<bool> live;
+    std::uint64_t serial;              // when it registered, in the listeners' serial order
     DisplayObject* unowned = nullptr;  // set while no shared_ptr holds the object
     DisplayObject* get() const { return object ? object.get() : unowned; }
   };
   void advanceTimelines();
-  void advanceTree(DisplayObject& o);
+  void advanceTree(DisplayObject& o, ScriptRunner& scripts);
   void dispatchEnterFrame();
 
   Player* previous_;

@@ -19,26 +19,27 @@ struct Hit {
 
 bool canTarget(const DisplayObject& o) {
   if (!o.isInteractive() || !o.mouseEnabled()) return false;
-  if (auto* b = dynamic_cast<const SimpleButton*>(&o)) return b->enabled();
+  if (auto* b = o.as<SimpleButton>()) return b->enabled();
   return true;
 }
 
-// Topmost first; invisible objects neither take nor block the pointer.
-Hit hitAt(DisplayObject& o, Point p, const Matrix& toStage) {
-  if (!o.visible() || o.isMask()) return {};
-  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&o)) {
-    auto children = c->children();
+// Topmost first; invisible objects neither take nor block the pointer. `local` is the pointer
+// in o's coordinates: each level maps it through its child's kept inverse transform, and an
+// object whose transform collapses is hit nowhere, nor are its descendants.
+Hit hitAt(DisplayObject& o, Point local) {
+  // No script runs during a hit test: the child list is read in place.
+  if (auto* c = o.as<DisplayObjectContainer>()) {
+    const auto& children = c->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
       DisplayObject& child = **it;
-      Hit h = hitAt(child, p, toStage.after(child.localMatrix()));
+      Point inChild;
+      if (!child.visible() || child.isMask() || !child.parentToLocal(local, inChild)) continue;
+      Hit h = hitAt(child, inChild);
       if (!h.hit) continue;
       if (h.target && c->mouseChildren()) return h;
       return {true, canTarget(o) ? o.self() : nullptr};
     }
   }
-  Matrix inv;
-  if (!toStage.invert(inv)) return {};
-  Point local = inv.apply(p);
   bool inside = false;
   o.visitInputShapes([&](const ShapeDesc& s) { inside = inside || shapeContains(s, local); });
   if (!inside) return {};
@@ -49,7 +50,9 @@ Hit hitAt(DisplayObject& o, Point p, const Matrix& toStage) {
 
 std::shared_ptr<DisplayObject> PointerInput::targetAt(Point p) const {
   auto stage = player_.stage();
-  Hit h = hitAt(*stage, p, stage->localMatrix());
+  Point local;
+  if (!stage->visible() || !stage->parentToLocal(p, local)) return nullptr;
+  Hit h = hitAt(*stage, local);
   if (h.target == stage) return nullptr;
   return h.target;
 }
@@ -67,21 +70,16 @@ void PointerInput::dispatchMouse(const std::shared_ptr<DisplayObject>& target,
   target->dispatchEvent(e);
 }
 
-// The target and its ancestors below the stage, outermost first.
-static std::vector<std::shared_ptr<DisplayObject>> chainOf(
-    const std::shared_ptr<DisplayObject>& target) {
-  std::vector<std::shared_ptr<DisplayObject>> chain;
-  for (DisplayObject* o = target.get(); o && o->parent(); o = o->parent())
-    chain.push_back(o->self());
-  std::reverse(chain.begin(), chain.end());
-  return chain;
-}
-
 void PointerInput::updateRollOver(const std::shared_ptr<DisplayObject>& target) {
-  auto now = chainOf(target);
-  std::vector<std::shared_ptr<DisplayObject>> before;
+  // The target and its ancestors below the stage, outermost first, and the chain before, in
+  // the kept lists (a handler below that moves the pointer again starts lists of its own).
+  std::vector<std::shared_ptr<DisplayObject>> now, before;
+  now.swap(now_);
+  before.swap(before_);
+  for (DisplayObject* o = target.get(); o && o->parent(); o = o->parent()) now.push_back(o->self());
+  std::reverse(now.begin(), now.end());
   for (auto& w : overChain_)
-    if (auto o = w.lock()) before.push_back(o);
+    if (auto o = w.lock()) before.push_back(std::move(o));
   auto contains = [](const auto& list, const std::shared_ptr<DisplayObject>& o) {
     return std::find(list.begin(), list.end(), o) != list.end();
   };
@@ -89,7 +87,7 @@ void PointerInput::updateRollOver(const std::shared_ptr<DisplayObject>& target) 
   // Left: innermost first; entered: outermost first.
   for (auto it = before.rbegin(); it != before.rend(); ++it) {
     if (contains(now, *it)) continue;
-    if (auto* b = dynamic_cast<SimpleButton*>(it->get())) b->setState(SimpleButton::State::up);
+    if (auto* b = (*it)->as<SimpleButton>()) b->setState(SimpleButton::State::up);
     dispatchMouse(*it, MouseEvent::ROLL_OUT, false);
   }
   for (auto& o : now) {
@@ -97,10 +95,14 @@ void PointerInput::updateRollOver(const std::shared_ptr<DisplayObject>& target) 
     dispatchMouse(o, MouseEvent::ROLL_OVER, false);
   }
   for (auto& o : now) {
-    if (auto* b = dynamic_cast<SimpleButton*>(o.get()))
+    if (auto* b = o->as<SimpleButton>())
       b->setState(pressed_ && downTarget_.lock() == o ? SimpleButton::State::down
                                                       : SimpleButton::State::over);
   }
+  now.clear();
+  before.clear();
+  now_.swap(now);
+  before_.swap(before);
 }
 
 void PointerInput::down(double x, double y) {

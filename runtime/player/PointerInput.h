@@ -38,6 +38,8 @@ class PointerInput {
   bool pressed_ = false;
   std::weak_ptr<DisplayObject> downTarget_;
   std::vector<std::weak_ptr<DisplayObject>> overChain_;  // outermost first
+  // Working lists of updateRollOver, kept for their capacity (empty between calls).
+  std::vector<std::shared_ptr<DisplayObject>> now_, before_;
 };
 
 }  // namespace rt

@@ -191,13 +191,13 @@ void StageRenderer::drawObject(const DisplayObject& o, const Matrix& parent, dou
 }
 
 void StageRenderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha) {
-  if (auto* text = dynamic_cast<const TextField*>(&o)) {
+  if (auto* text = o.as<TextField>()) {
     if (text->isHtml()) {
       drawHtmlText(*text, m, alpha);
     } else {
       drawText(*text, m, alpha);
     }
-  } else if (auto* bitmap = dynamic_cast<const Bitmap*>(&o)) {
+  } else if (auto* bitmap = o.as<Bitmap>()) {
     drawBitmap(*bitmap, m, alpha);
   } else {
     o.visitShapes([&](const ShapeDesc& s) {

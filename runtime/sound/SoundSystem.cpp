@@ -56,8 +56,10 @@ void SoundSystem::stopAll(long tick) {
 }
 
 void SoundSystem::mix(long tick) {
-  std::vector<Playing> still;
-  for (auto& p : playing_) {
+  // The sounds still playing close up in place, in their order.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < playing_.size(); ++i) {
+    Playing& p = playing_[i];
     if (p.endTick >= 0 && tick >= p.endTick) {
       backend_->stopped(p.sound, p.endTick, true);
       continue;
@@ -68,9 +70,10 @@ void SoundSystem::mix(long tick) {
         volume == p.sound.volume || (std::isnan(volume) && std::isnan(p.sound.volume));
     bool same = sameVolume && (pan == p.sound.pan || (std::isnan(pan) && std::isnan(p.sound.pan)));
     if (!same) backend_->volumeChanged(p.sound);
-    still.push_back(std::move(p));
+    if (kept != i) playing_[kept] = std::move(p);
+    ++kept;
   }
-  playing_ = std::move(still);
+  playing_.erase(playing_.begin() + static_cast<std::ptrdiff_t>(kept), playing_.end());
 }
 
 void SoundMixer::stopAll() {

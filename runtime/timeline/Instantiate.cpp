@@ -33,7 +33,7 @@ std::shared_ptr<DisplayObject> buildWith(
   }
   g_building = {};
   if (Player* player = Player::currentOrNull()) player->adoptUnownedListeners();
-  if (auto clip = std::dynamic_pointer_cast<MovieClip>(o)) clip->startTimeline();
+  if (auto* clip = o ? o->as<MovieClip>() : nullptr) clip->startTimeline();
   return o;
 }
 

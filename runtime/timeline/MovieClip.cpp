@@ -20,6 +20,7 @@ const std::string kNoScene = "Scene 1";
 }  // namespace
 
 MovieClip::MovieClip() {
+  addKind(kClipKind);
   auto building = takeBuildingSymbol();
   movie_ = std::move(building.movie);
   symbol_ = building.symbol;
@@ -141,7 +142,7 @@ std::string MovieClip::kindName() const {
   return symbol_ ? "clip " + symbol_->name : "clip";
 }
 
-void MovieClip::visitShapes(const std::function<void(const ShapeDesc&)>& fn) const {
+void MovieClip::visitShapes(ShapeVisitor fn) const {
   if (!symbol_) return;
   for (const auto& s : symbol_->shapes)
     if (s.first <= frame_ && frame_ <= s.last) fn(s);
@@ -162,8 +163,7 @@ void MovieClip::startTimeline() {
   });
 }
 
-void MovieClip::advance(long tick) {
-  if (!playing_ || movedInTick_ == tick || advancedInTick_ == tick) return;
+void MovieClip::step(long tick) {
   advancedInTick_ = tick;
   int total = totalFrames();
   if (total <= 1) return;
@@ -299,7 +299,8 @@ void MovieClip::runFrameScript(int frame) {
   auto index = static_cast<std::size_t>(frame - 1);
   if (index >= scripts_.size() || !scripts_[index]) return;
   auto script = scripts_[index];  // the script may replace itself
-  runScript("frame " + std::to_string(frame) + " script of " + describe(*this), script);
+  runScriptNamed([&] { return "frame " + std::to_string(frame) + " script of " + describe(*this); },
+                 script);
 }
 
 }  // namespace rt

@@ -17,6 +17,9 @@ namespace rt {
 // follow docs/ARCHITECTURE.md 2.2.
 class MovieClip : public DisplayObjectContainer {
  public:
+  using KindClass = MovieClip;
+  static constexpr DisplayKind kKind = kClipKind;
+
   // Picks up the symbol being built by instantiate(); a clip made otherwise has one empty frame.
   MovieClip();
   ~MovieClip() override;
@@ -62,14 +65,17 @@ class MovieClip : public DisplayObjectContainer {
   const std::shared_ptr<const Movie>& movie() const { return movie_; }
 
   std::string kindName() const override;
-  void visitShapes(const std::function<void(const ShapeDesc&)>& fn) const override;
+  void visitShapes(ShapeVisitor fn) const override;
 
   // Runtime side: enters frame 1 of a freshly built clip (children, sound) and queues its
   // frame-1 script as pending.
   void startTimeline();
   // Runtime side: one step of the tick's advance (once a tick, not after a goto or creation
   // in the same tick).
-  void advance(long tick);
+  void advance(long tick) {
+    if (!playing_ || movedInTick_ == tick || advancedInTick_ == tick) return;
+    step(tick);
+  }
 
  private:
   struct Placed {
@@ -82,6 +88,7 @@ class MovieClip : public DisplayObjectContainer {
     const DisplayObject* bound = nullptr;
   };
 
+  void step(long tick);
   void addBinding(std::string name, std::function<bool(const std::shared_ptr<DisplayObject>&)> f);
   int sceneIndexOf(int timelineFrame) const;
   int findScene(std::string_view name) const;

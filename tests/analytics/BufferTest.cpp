@@ -259,3 +259,36 @@ TEST_F(BufferTest, ClearCookiesEmptiesEveryRecordAndWritesThemThrough) {
 }
 
 }  // namespace
+
+namespace {
+
+// The store's entry is brought up to date in place while it is the record's own last write, and
+// always reads as a freshly written keyed form: after field changes, after a field that appears
+// or goes (NaN), and after something else replaced the entry.
+TEST_F(BufferTest, RecordWritesLeaveTheKeyedFormAFreshWriteWouldGive) {
+  ProgramRun run(dir);
+  auto store = run.store();
+  wa::data::UTMB& session = *store->utmb();
+  auto storedMatchesTheRecord = [&] {
+    const rt::Object& stored = *run.data()->get("utmb").asObject();
+    auto fresh = session.toSharedObject();
+    if (keys(stored) != keys(*fresh)) return false;
+    for (const auto& [key, value] : fresh->entries())
+      if (!value.strictEquals(stored.get(key))) return false;
+    return true;
+  };
+  session.trackCount(1);
+  run.rt.runtime().clock().advanceVirtualTime(1000);
+  session.trackCount(2);  // in place: same fields, new dates
+  EXPECT_TRUE(storedMatchesTheRecord());
+  session.token(5);  // a field appears
+  EXPECT_TRUE(storedMatchesTheRecord());
+  session.trackCount(wa::data::UTMCookie::NaN);  // and goes
+  EXPECT_TRUE(storedMatchesTheRecord());
+  run.data()->set("utmb", rt::Value(rt::Object::make()));  // replaced by someone else
+  session.token(6);
+  EXPECT_TRUE(storedMatchesTheRecord());
+  EXPECT_EQ(run.data()->get("utmb").asObject()->get("token").asNumber(), 6);
+}
+
+}  // namespace

@@ -30,6 +30,13 @@ TEST(Variables, NamesMatchPairsAsPrefixes) {
   v.pre = {};
   v.post = {"a"};
   EXPECT_EQ(v.toString(), "x=3&ab=1&abc=2");
+  // A pair of several pre names moves once for each, the first name last.
+  v.set("a", 0);
+  v.post = {};
+  v.pre = {"ab", "a"};
+  EXPECT_EQ(v.toString(), "ab=1&abc=2&a=0&x=3");
+  v.pre = {"a", "ab"};
+  EXPECT_EQ(v.toString(), "a=0&ab=1&abc=2&x=3");
 }
 
 TEST(Variables, SortComparesUtf16CodeUnits) {

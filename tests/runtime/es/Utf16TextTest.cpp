@@ -51,6 +51,47 @@ TEST(Utf16Text, ComparisonIsByCodeUnitsNotCodePoints) {
   EXPECT_EQ(0, rt::es::compareUtf16("\u00e9", "\u00e9"));
 }
 
+// The comparison reads the UTF-8 texts in place: every pair of a set of awkward texts orders as
+// their UTF-16 forms do (private use and U+FFFx against pairs, pairs with one lead, prefixes,
+// broken bytes that read as U+FFFD, whose bytes order otherwise).
+TEST(Utf16Text, ComparisonInPlaceAgreesWithTheUtf16Forms) {
+  const std::string texts[] = {"",
+                               "a",
+                               "ab",
+                               "a\u00e9",
+                               "a\u00e9b",
+                               "\u007f",
+                               "\u0080",
+                               "\u07ff",
+                               "\u0800",
+                               "\ud7ff",
+                               "\ue000",
+                               "\uff61x",
+                               "\uffff",
+                               "\U00010000",
+                               "\U0001F600",
+                               "\U0001F601",
+                               "\U0001F600a",
+                               "\U00010400",
+                               "\U0010FFFF",
+                               "a\xFF",
+                               "a\xFE",
+                               "a\xFF"
+                               "b",
+                               "\xC0\x80",
+                               "\xED\xA0\x80",
+                               "x\xE2\x82",
+                               "x\xE2\x82\xAC",
+                               "\xEF\xBF\xBD"};
+  auto sign = [](int v) { return (v > 0) - (v < 0); };
+  for (const auto& a : texts) {
+    for (const auto& b : texts) {
+      int expected = sign(rt::es::toUtf16(a).compare(rt::es::toUtf16(b)));
+      EXPECT_EQ(expected, sign(rt::es::compareUtf16(a, b))) << '"' << a << "\" vs \"" << b << '"';
+    }
+  }
+}
+
 TEST(Utf16Text, SlicingUsesCodeUnitIndexes) {
   EXPECT_EQ("\u00e9\u20ac", rt::es::substring(kMixed, 1, 3));
   EXPECT_EQ("\u00e9\u20ac", rt::es::substring(kMixed, 3, 1));  // swapped
