@@ -24,7 +24,7 @@ void LabelClip::frame2() {
 
 void LabelClip::prog() {
   if (!onStage(&LabelClip::prog)) return;
-  refreshCaption(*this, *boxx1, vars(), iconFrame_, lastInvalid_);
+  refreshCaption(*this, *boxx1, vars(), iconFrame_, caption_);
 }
 
 }  // namespace shell

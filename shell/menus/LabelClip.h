@@ -31,7 +31,7 @@ class LabelClip : public kit::Clip {
  private:
   double iconFrame_;
   double upperCase_;
-  std::string lastInvalid_;
+  CaptionMemo caption_;
 };
 
 }  // namespace shell

@@ -33,7 +33,7 @@ void LinkButton::frame2() {
 
 void LinkButton::prog() {
   if (!onStage(&LinkButton::prog)) return;
-  refreshCaption(*this, *boxx1, vars(), 21, lastInvalid_);
+  refreshCaption(*this, *boxx1, vars(), 21, caption_);
 }
 
 void LinkButton::clicked(rt::Event&) {

@@ -39,7 +39,7 @@ class LinkButton : public kit::Clip {
   LinkButton();
 
  private:
-  std::string lastInvalid_;
+  CaptionMemo caption_;
 };
 
 }  // namespace shell

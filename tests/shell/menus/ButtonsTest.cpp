@@ -96,6 +96,39 @@ TEST(Captions, FollowLaterWritesAndForgetVariablesOffTheStage) {
                                    &shell::LinkButton::prog));
 }
 
+// The refresh skips its work while nothing changed, yet still puts back every frame what
+// something else changed under the same variables: the field's text, the holder's frame, the
+// icon's frame, a holder set playing.
+TEST(Captions, PutBackWhatOthersChangedUnderTheSameVariables) {
+  zt::GameHarness game;
+  auto& hub = zt::startToLogo(game);
+  auto label = zt::mount<shell::MainBt_2_4>(game, hub, 100, 100);
+  game.script([&] { label->vars().txx = "Yes"; });
+  game.step(3);
+  ASSERT_EQ(captionOf(*label), "YES");
+
+  game.script([&] { holderOf(*label)->child<rt::TextField>("txx1")->setText("other"); });
+  game.step();
+  EXPECT_EQ(captionOf(*label), "YES");
+  game.script([&] { holderOf(*label)->gotoAndStop(4); });
+  game.step();
+  EXPECT_EQ(holderOf(*label)->currentFrame(), 1);
+  EXPECT_EQ(captionOf(*label), "YES");
+  game.script([&] { holderOf(*label)->play(); });
+  game.step();
+  EXPECT_FALSE(holderOf(*label)->isPlaying());
+  EXPECT_EQ(holderOf(*label)->currentFrame(), 1);
+
+  game.script([&] { label->vars().iconn = 7; });
+  game.step(2);
+  auto icon = holderOf(*label)->child<rt::MovieClip>("boxx");
+  ASSERT_EQ(icon->currentFrame(), 7);
+  game.script([&] { icon->gotoAndStop(2); });
+  game.step();
+  EXPECT_EQ(icon->currentFrame(), 7);
+  EXPECT_EQ(holderOf(*label)->currentFrame(), 21);
+}
+
 // Bad bytes in a caption never stop the refresh: they show as written, logged once.
 TEST(Captions, InvalidUtf8ShowsAsWritten) {
   zt::GameHarness game;
