@@ -4,16 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 #include "app/Headless.h"
 #include "runtime/app/NativeApplication.h"
+#include "runtime/core/HashMix.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/player/Player.h"
 #include "runtime/render/Letterbox.h"
 #include "runtime/render/StageRenderer.h"
+#include "runtime/render/VisibleState.h"
 #include "runtime/sound/SdlAudioBackend.h"
 #include "runtime/sound/SoundSystem.h"
 
@@ -40,7 +44,7 @@ class GameWindow {
       while (SDL_PollEvent(&e)) handle(e);
       if (quit_) break;
       player_.tick();
-      adaptQuality(present() * 1000.0 / frequency);
+      if (auto drawn = present()) adaptQuality(*drawn * 1000.0 / frequency);
       followIdleMode();
       // Hold the nominal rate; after a long stall start counting again rather than catch up.
       next += static_cast<Uint64>(kFramePeriodMs * frequency / 1000);
@@ -55,10 +59,17 @@ class GameWindow {
 
  private:
   // Draws and shows the frame; answers how long drawing took (not showing, which may wait for
-  // the screen), in performance-counter ticks.
-  Uint64 present() {
+  // the screen), in performance-counter ticks. A frame that would look like the one on the
+  // screen is neither drawn nor shown (nothing), unless the window was uncovered or resized.
+  std::optional<Uint64> present() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
+    std::uint64_t shown = rt::visibleStateHash(*player_.stage());
+    shown = rt::hashMix(rt::hashMix(shown, std::uint64_t(w) << 32 | std::uint32_t(h)),
+                        std::uint64_t(renderer_.supersample()));
+    if (shown == shown_ && !mustDraw_) return std::nullopt;
+    shown_ = shown;
+    mustDraw_ = false;
     box_ = rt::Letterbox::fit(w, h);
     Uint64 start = SDL_GetPerformanceCounter();
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -118,6 +129,10 @@ class GameWindow {
         break;
       }
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+          mustDraw_ = true;
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
           rt::debugLog("window: focus lost, the application deactivates");
           rt::NativeApplication::nativeApplication().queueDeactivate();
@@ -148,6 +163,8 @@ class GameWindow {
   bool pressed_ = false;
   bool keptAwake_ = false;
   int slowFrames_ = 0;
+  std::uint64_t shown_ = 0;  // visibleStateHash of what the screen shows
+  bool mustDraw_ = true;     // the screen lost what was shown
 };
 
 }  // namespace

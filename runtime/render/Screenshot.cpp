@@ -1,7 +1,6 @@
 #include "runtime/render/Screenshot.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <cerrno>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
+#include "runtime/render/PngEncoder.h"
 #include "runtime/render/StageRenderer.h"
 
 namespace rt {
@@ -36,22 +36,27 @@ bool writeScreenshot(const Stage& stage, const std::string& file, double scale) 
     SDL_RenderPresent(sdl);
   }
   SDL_DestroyRenderer(sdl);
+  std::string png;
+  if (SDL_LockSurface(surface) == 0) {
+    png = encodePng(static_cast<const std::uint32_t*>(surface->pixels), w, h, surface->pitch);
+    SDL_UnlockSurface(surface);
+  }
+  SDL_FreeSurface(surface);
+  if (png.empty()) {
+    SDL_SetError("the compressor failed");
+    return fail("cannot be encoded");
+  }
   // Our own stream, so a write that fails only when the buffer is flushed (a full disk) is seen.
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (!out) {
-    SDL_FreeSurface(surface);
     SDL_SetError("%s", std::strerror(errno));
     return fail("cannot be created");
   }
-  SDL_RWops* stream = SDL_RWFromFP(out, SDL_FALSE);
-  bool ok = stream && IMG_SavePNG_RW(surface, stream, 0) == 0;
-  if (stream) SDL_RWclose(stream);
-  SDL_FreeSurface(surface);
-  bool flushed = std::fflush(out) == 0 && !std::ferror(out);
+  bool written = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+  bool flushed = written && std::fflush(out) == 0 && !std::ferror(out);
   int error = errno;
   bool closed = std::fclose(out) == 0;
   if (!closed && flushed) error = errno;
-  if (!ok) return fail("cannot be written");
   if (!flushed || !closed) {
     SDL_SetError("%s", std::strerror(error));
     return fail("cannot be written");

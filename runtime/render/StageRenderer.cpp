@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/HashMix.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Bitmap.h"
@@ -29,6 +30,32 @@ SDL_Color color(std::uint32_t rgb, double alpha) {
 // Pixels per unit of a transform (the mean of its two scales).
 double detailOf(const Matrix& m) {
   return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+}
+
+// Shapes are tessellated at detail steps of an eighth of an octave, rounded up, so a figure
+// that grows or shrinks a little keeps its triangles.
+constexpr double kDetailStepsPerOctave = 8;
+// A shape's triangles not drawn for this many frames are dropped.
+constexpr long kShapeKeepFrames = 120;
+
+int detailStepOf(double detail) {
+  double step = std::ceil(std::log2(detail) * kDetailStepsPerOctave);
+  return static_cast<int>(std::clamp(step, -160.0, 160.0));
+}
+
+// The shape's geometry (not its colours), which is all its triangles depend on.
+bool sameGeometry(const ShapeDesc& a, const ShapeDesc& b) {
+  return a.kind == b.kind && a.x == b.x && a.y == b.y && a.width == b.width &&
+         a.height == b.height && a.points == b.points && a.fill == b.fill && a.closed == b.closed &&
+         a.strokeWidth == b.strokeWidth && a.radius == b.radius;
+}
+
+std::uint64_t geometryHash(const ShapeDesc& s, int detailStep) {
+  std::uint64_t h = hashMix(std::uint64_t(s.kind), std::uint64_t(detailStep + 1000));
+  for (double v : {s.x, s.y, s.width, s.height, s.strokeWidth, s.radius}) h = hashMix(h, v);
+  h = hashMix(h, std::uint64_t(s.fill) * 2 + std::uint64_t(s.closed));
+  for (auto [x, y] : s.points) h = hashMix(hashMix(h, x), y);
+  return h;
 }
 
 void logOnce(bool& done, const std::string& line) {
@@ -207,25 +234,48 @@ void StageRenderer::drawContent(const DisplayObject& o, const Matrix& m, double 
   o.visitChildren([&](const DisplayObject& c) { drawObject(c, m, alpha); });
 }
 
-void StageRenderer::drawTriangles(const std::vector<Point>& points, const std::vector<int>& indices,
-                                  const Matrix& m, std::uint32_t rgb, double alpha) {
-  if (indices.empty()) return;
+void StageRenderer::drawTriangles(const Triangles& t, const Matrix& m, std::uint32_t rgb,
+                                  double alpha) {
+  if (t.indices.empty()) return;
   SDL_Color c = color(rgb, alpha);
   if (c.a == 0) return;
-  std::vector<SDL_Vertex> vertices(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    Point p = m.apply(points[i]);
-    vertices[i] = {{float(p.x), float(p.y)}, c, {0, 0}};
+  vertices_.resize(t.points.size());
+  for (std::size_t i = 0; i < t.points.size(); ++i) {
+    Point p = m.apply(t.points[i]);
+    vertices_[i] = {{float(p.x), float(p.y)}, c, {0, 0}};
   }
   // Opaque fills skip blending, which software renderers pay for per pixel.
   SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(sdl_, nullptr, vertices.data(), int(vertices.size()), indices.data(),
-                     int(indices.size()));
+  SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), int(vertices_.size()), t.indices.data(),
+                     int(t.indices.size()));
+}
+
+const StageRenderer::CachedShape& StageRenderer::tessellated(const ShapeDesc& s, double detail) {
+  int step = detailStepOf(detail);
+  std::uint64_t key = geometryHash(s, step);
+  auto [it, added] = shapes_.try_emplace(key);
+  CachedShape& entry = it->second;
+  if (added || entry.detailStep != step || !sameGeometry(entry.shape, s)) {
+    // Made at the step's detail, which is at least the detail asked for.
+    double stepDetail = std::exp2(step / kDetailStepsPerOctave);
+    entry.shape = s;
+    entry.detailStep = step;
+    entry.fill = {};
+    entry.stroke = {};
+    std::vector<Point> outline = shapeOutline(s, stepDetail);
+    if (s.fill && s.closed) triangulate(outline, entry.fill);
+    // At least one pixel wide on the screen.
+    if (s.strokeWidth > 0)
+      strokePath(outline, s.closed, std::max(s.strokeWidth, 1 / stepDetail), stepDetail,
+                 entry.stroke);
+  }
+  entry.usedInFrame = frame_;
+  return entry;
 }
 
 void StageRenderer::drawShape(const ShapeDesc& s, const Matrix& m, double alpha) {
   double detail = detailOf(m);
-  if (!(detail > 0)) return;
+  if (!(detail > 0) || !std::isfinite(detail)) return;
   // Upright boxes are plain rectangle fills, far cheaper than triangles in software.
   bool upright = m.b == 0 && m.c == 0;
   if (upright && s.kind == ShapeDesc::Kind::rect && s.radius <= 0 && s.fill && s.strokeWidth <= 0) {
@@ -239,18 +289,9 @@ void StageRenderer::drawShape(const ShapeDesc& s, const Matrix& m, double alpha)
     SDL_RenderFillRectF(sdl_, &r);
     return;
   }
-  std::vector<Point> outline = shapeOutline(s, detail);
-  if (s.fill && s.closed) {
-    Triangles t;
-    triangulate(outline, t);
-    drawTriangles(t.points, t.indices, m, s.color, alpha * s.alpha);
-  }
-  if (s.strokeWidth > 0) {
-    Triangles t;
-    // At least one pixel wide on the screen.
-    strokePath(outline, s.closed, std::max(s.strokeWidth, 1 / detail), detail, t);
-    drawTriangles(t.points, t.indices, m, s.stroke, alpha * s.strokeAlpha);
-  }
+  const CachedShape& t = tessellated(s, detail);
+  drawTriangles(t.fill, m, s.color, alpha * s.alpha);
+  drawTriangles(t.stroke, m, s.stroke, alpha * s.strokeAlpha);
 }
 
 void StageRenderer::drawQuad(SDL_Texture* texture, double x, double y, double w, double h,
@@ -418,6 +459,8 @@ void StageRenderer::evictUnused() {
     it = textTextures_.erase(it);
   }
   std::erase_if(blocks_, [&](const auto& e) { return e.second.usedInFrame != frame_; });
+  std::erase_if(shapes_,
+                [&](const auto& e) { return frame_ - e.second.usedInFrame > kShapeKeepFrames; });
   for (auto it = bitmaps_.begin(); it != bitmaps_.end();) {
     if (it->second.usedInFrame == frame_) {
       ++it;

@@ -4,15 +4,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/display/Geometry.h"
+#include "runtime/movie/Symbol.h"
 #include "runtime/render/FontSet.h"
+#include "runtime/render/Tessellate.h"
 #include "runtime/render/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_Vertex;
 
 namespace rt {
 
@@ -60,6 +64,14 @@ class StageRenderer {
     SDL_Texture* texture = nullptr;
     long usedInFrame = 0;
   };
+  // A shape's triangles at one level of detail, in its own coordinates, made once and reused
+  // while the shape is drawn at about that size (the fill and the outline).
+  struct CachedShape {
+    ShapeDesc shape;  // the geometry it was made from (a hash match is confirmed against it)
+    int detailStep = 0;
+    Triangles fill, stroke;
+    long usedInFrame = 0;
+  };
   class Measure;
 
   int supersampleFor(const Stage& stage, int w, int h) const;
@@ -68,13 +80,13 @@ class StageRenderer {
   // The object's own drawing and its children under the matrix m.
   void drawContent(const DisplayObject& o, const Matrix& m, double alpha);
   void drawShape(const ShapeDesc& s, const Matrix& m, double alpha);
+  const CachedShape& tessellated(const ShapeDesc& s, double detail);
   void drawText(const TextField& t, const Matrix& m, double alpha);
   void drawHtmlText(const TextField& t, const Matrix& m, double alpha);
   // Narrows the clip to the bounds of the object's mask; false when nothing is left to draw.
   bool clipToMask(const DisplayObject& o, SDL_Rect& previous, bool& hadClip);
   void drawBitmap(const Bitmap& b, const Matrix& m, double alpha);
-  void drawTriangles(const std::vector<Point>& points, const std::vector<int>& indices,
-                     const Matrix& m, std::uint32_t rgb, double alpha);
+  void drawTriangles(const Triangles& t, const Matrix& m, std::uint32_t rgb, double alpha);
   void drawQuad(SDL_Texture* texture, double x, double y, double w, double h, const Matrix& m,
                 std::uint32_t rgb, double alpha);
   TextTexture* textTexture(const TextPiece& piece, bool bold, int pixelSize);
@@ -99,6 +111,8 @@ class StageRenderer {
   std::map<std::string, TextTexture> textTextures_;
   std::map<std::string, CachedBlock> blocks_;
   std::map<const BitmapData*, BitmapTexture> bitmaps_;
+  std::unordered_map<std::uint64_t, CachedShape> shapes_;
+  std::vector<SDL_Vertex> vertices_;  // reused for every triangle batch
 };
 
 }  // namespace rt

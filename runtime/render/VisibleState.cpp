@@ -1,0 +1,85 @@
+#include "runtime/render/VisibleState.h"
+
+#include <algorithm>
+
+#include "runtime/core/HashMix.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+
+namespace rt {
+
+namespace {
+
+std::uint64_t hashShape(std::uint64_t h, const ShapeDesc& s) {
+  if (s.hitOnly) return h;
+  h = hashMix(h, std::uint64_t(s.kind));
+  for (double v : {s.x, s.y, s.width, s.height, s.alpha, s.strokeWidth, s.strokeAlpha, s.radius})
+    h = hashMix(h, v);
+  h = hashMix(h, (std::uint64_t(s.color) << 32) | s.stroke);
+  h = hashMix(h, std::uint64_t(s.fill) * 2 + std::uint64_t(s.closed));
+  for (auto [x, y] : s.points) h = hashMix(hashMix(h, x), y);
+  return h;
+}
+
+std::uint64_t hashText(std::uint64_t h, const TextField& t) {
+  const TextDesc& d = t.format();
+  for (double v : {d.x, d.y, d.width, d.height, d.size}) h = hashMix(h, v);
+  h = hashMix(h, (std::uint64_t(d.color) << 1) | std::uint64_t(d.bold));
+  h = hashMix(hashMix(h, d.align), d.valign);
+  if (!t.isHtml()) return hashMix(h, t.text());
+  for (const TextRun& r : t.runs()) {
+    h = hashMix(h, r.text);
+    for (double v : {r.x, r.y, r.width, r.size}) h = hashMix(h, v);
+    h = hashMix(h, (std::uint64_t(r.color) << 2) | (std::uint64_t(r.bold) << 1) | r.underline);
+  }
+  return h;
+}
+
+// Pictures never change their pixels: the data's address tells them apart, with its size and a
+// few pixels in case a new picture took the place of a freed one.
+std::uint64_t hashBitmap(std::uint64_t h, const BitmapData* data) {
+  h = hashMix(h, std::uint64_t(reinterpret_cast<std::uintptr_t>(data)));
+  if (!data) return h;
+  h = hashMix(h, (std::uint64_t(std::uint32_t(data->width)) << 32) | std::uint32_t(data->height));
+  std::size_t n = data->rgba.size();
+  for (std::size_t i = 0; i < 16 && n > 0; ++i)
+    h = hashMix(h, std::uint64_t(data->rgba[n * i / 16]));
+  return h;
+}
+
+// Mirrors the renderer's walk: what it skips does not count.
+void hashObject(const DisplayObject& o, double parentAlpha, std::uint64_t& h) {
+  if (!o.visible() || o.isMask()) return;
+  double alpha = parentAlpha * std::min(o.alpha(), 1.0);
+  if (!(alpha > 0)) return;
+  const Matrix& m = o.localMatrix();
+  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, alpha}) h = hashMix(h, v);
+  if (auto mask = o.mask(); mask && mask->stage()) {
+    Bounds b;
+    mask->addBounds(mask->concatenatedMatrix(), b);
+    for (double v : {b.minX, b.minY, b.maxX, b.maxY}) h = hashMix(h, v);
+    h = hashMix(h, std::uint64_t(b.empty));
+  }
+  if (auto* text = o.as<TextField>()) {
+    h = hashText(h, *text);
+  } else if (auto* bitmap = o.as<Bitmap>()) {
+    h = hashBitmap(h, bitmap->bitmapData().get());
+    h = hashMix(h, std::uint64_t(bitmap->smoothing()));
+  } else {
+    o.visitShapes([&](const ShapeDesc& s) { h = hashShape(h, s); });
+  }
+  h = hashMix(h, std::uint64_t(0x2c));  // children start
+  o.visitChildren([&](const DisplayObject& c) { hashObject(c, alpha, h); });
+  h = hashMix(h, std::uint64_t(0x3b));  // children end
+}
+
+}  // namespace
+
+std::uint64_t visibleStateHash(const Stage& stage) {
+  std::uint64_t h = hashMix(0, stage.quality());
+  for (const auto& child : stage.children()) hashObject(*child, 1, h);
+  return h;
+}
+
+}  // namespace rt
