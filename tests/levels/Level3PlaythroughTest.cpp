@@ -10,23 +10,11 @@ namespace {
 
 using shell::key::lvl;
 
-// A new game from the main menu by taps, the record's level set to 3 before the home page sets
-// itself up, then the home page's play button: the loading place, then the fight on level 3.
-shell::MainTimeline& newGameOnLevel3(zt::GameHarness& game) {
-  auto home = zt::openHomePage(game, [](shell::MainTimeline& hub) { hub.record().set(lvl, 3); });
-  if (!home) throw std::runtime_error("no home page");
-  auto& hub = game.hub();
-  zt::tapButton(game, *home->mc[5]);  // play
-  if (!game.stepUntil([&] { return hub.gotoPlace == 4; }, 400))
-    throw std::runtime_error("the fight place was not entered");
-  return hub;
-}
-
 // Level 3 played to its win by pointer input alone; the sub menu shows "Level completed" and its
 // way on advances the record's level.
 TEST(Level3Playthrough, TheScriptedPlayerWinsANewGameOnLevel3) {
   zt::GameHarness game;
-  auto& hub = newGameOnLevel3(game);
+  auto& hub = zt::newGameOnLevel(game, 3);
   ASSERT_EQ(hub.lvl, 3);
   zt::ScriptedPlayer player(game);
   ASSERT_TRUE(player.playUntil([&] { return hub.act == 2 || hub.gotoPlace != 4; }, 6000));
@@ -49,7 +37,7 @@ TEST(Level3Playthrough, TheScriptedPlayerWinsANewGameOnLevel3) {
 // record's level stays.
 TEST(Level3Playthrough, APlayerWhoDoesNotFightBackComesBackThroughYoureDead) {
   zt::GameHarness game;
-  auto& hub = newGameOnLevel3(game);
+  auto& hub = zt::newGameOnLevel(game, 3);
   zt::ScriptedPlayer player(game);
   player.setFighting(false);
   ASSERT_TRUE(player.playFight(8000));

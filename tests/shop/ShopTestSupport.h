@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "fight/actor/corps_51.h"
@@ -31,6 +32,20 @@ inline std::shared_ptr<shop::MenuBox_6_35> openHomePage(
   });
   tapButton(game, *difficulty->mc0);
   return shownBox<shop::MenuBox_6_35>(game, *hub.submenuu);
+}
+
+// A new game whose record is set to level `level` before the home page sets itself up, then the
+// home page's play button: the loading place, then the fight on that level. The script ends
+// (std::runtime_error) when the home page or the fight place is not reached.
+inline shell::MainTimeline& newGameOnLevel(GameHarness& game, double level) {
+  auto home = openHomePage(
+      game, [level](shell::MainTimeline& hub) { hub.record().set(shell::key::lvl, level); });
+  if (!home) throw std::runtime_error("no home page");
+  auto& hub = game.hub();
+  tapButton(game, *home->mc[5]);  // play
+  if (!game.stepUntil([&] { return hub.gotoPlace == 4; }, 400))
+    throw std::runtime_error("the fight place was not entered");
+  return hub;
 }
 
 inline int pageOf(shell::MainTimeline& hub) {

@@ -102,6 +102,7 @@ class ScriptedPlayer {
   // Whether it fights back in the free fight (the default), or only keeps its finger down where
   // it is (a fight to lose). Markers and the pause box are answered either way.
   void setFighting(bool fighting) { fighting_ = fighting; }
+  bool fighting() const { return fighting_; }
 
   // The fight as the player sees it now (the script ends when there is no fight place).
   FightView look() const;
