@@ -1,0 +1,156 @@
+// Drawing the real main menu: a frame at each quality, the window's check for a changed
+// picture, a screenshot, and the window itself idling at the menu.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/GameSession.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/Screenshot.h"
+#include "runtime/render/StageRenderer.h"
+#include "runtime/render/VisibleState.h"
+
+namespace {
+
+void drawMainMenu(benchmark::State& state, const char* quality) {
+  zb::GameSession game;
+  game.startAtMainMenu();
+  rt::Stage& stage = *game.player().stage();
+  stage.setQuality(quality);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  {
+    rt::StageRenderer renderer(sdl);
+    for (auto _ : state) renderer.draw(stage, SDL_Rect{0, 0, 800, 480});
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+
+void BM_DrawMainMenuLow(benchmark::State& s) {
+  drawMainMenu(s, "low");
+}
+void BM_DrawMainMenuMedium(benchmark::State& s) {
+  drawMainMenu(s, "medium");
+}
+void BM_DrawMainMenuHigh(benchmark::State& s) {
+  drawMainMenu(s, "high");
+}
+BENCHMARK(BM_DrawMainMenuLow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMainMenuMedium)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMainMenuHigh)->Unit(benchmark::kMillisecond);
+
+// What the window pays each frame to learn that the menu looks as it did.
+void BM_MainMenuVisibleStateHash(benchmark::State& state) {
+  zb::GameSession game;
+  game.startAtMainMenu();
+  for (auto _ : state) benchmark::DoNotOptimize(rt::visibleStateHash(*game.player().stage()));
+}
+BENCHMARK(BM_MainMenuVisibleStateHash);
+
+// A screenshot of the main menu at the game's quality: drawn in software and written as PNG.
+void BM_ScreenshotMainMenu(benchmark::State& state) {
+  zb::GameSession game;
+  game.startAtMainMenu();
+  std::string file = (std::filesystem::temp_directory_path() /
+                      ("zindrel-bench-shot-" + std::to_string(getpid()) + ".png"))
+                         .string();
+  for (auto _ : state)
+    if (!rt::writeScreenshot(*game.player().stage(), file)) state.SkipWithError("not written");
+  state.counters["bytes"] = double(std::filesystem::file_size(file));
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_ScreenshotMainMenu)->Unit(benchmark::kMillisecond);
+
+// ---- The window at the idle main menu, under software OpenGL in a virtual X server ----
+
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            int keepFd = -1) {
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  int null = open("/dev/null", O_RDWR);
+  dup2(null, 0);
+  dup2(null, 1);
+  dup2(null, 2);
+  if (keepFd >= 0) dup2(keepFd, 3);
+  for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  execvp(argv[0], argv.data());
+  _exit(127);
+}
+
+// User and system time of a process so far, in seconds (0 when it is gone).
+double cpuSeconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto end = text.rfind(')');
+  if (end == std::string::npos) return 0;
+  std::istringstream fields(text.substr(end + 2));
+  std::string field;
+  double utime = 0, stime = 0;
+  for (int i = 3; fields >> field; ++i) {
+    if (i == 14) utime = std::stod(field);
+    if (i == 15) {
+      stime = std::stod(field);
+      break;
+    }
+  }
+  return (utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The share of one core the game's process takes at the idle main menu (`core_share`), over
+// five seconds after ten to reach and settle the menu. Skipped without Xvfb.
+void BM_WindowIdleMainMenu(benchmark::State& state) {
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+    state.SkipWithError("Xvfb is not installed");
+    return;
+  }
+  int ready[2];
+  if (pipe(ready) != 0) return;
+  pid_t xvfb = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                     {}, ready[1]);
+  close(ready[1]);
+  std::string number;
+  char c;
+  while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ready[0]);
+  std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("zindrel-bench-window-" + std::to_string(getpid()));
+  std::filesystem::create_directories(data);
+  double share = 0;
+  for (auto _ : state) {
+    pid_t game = spawn({ZINDREL_BINARY, "--mute", "--data-dir", data.string()},
+                       {"DISPLAY=:" + number, "LIBGL_ALWAYS_SOFTWARE=1"});
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    double before = cpuSeconds(game);
+    auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    double used = cpuSeconds(game) - before;
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    share = used / wall;
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+  }
+  state.counters["core_share"] = share;
+  kill(xvfb, SIGTERM);
+  waitpid(xvfb, nullptr, 0);
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_WindowIdleMainMenu)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
