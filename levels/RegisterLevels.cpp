@@ -1,6 +1,7 @@
 #include "levels/RegisterLevels.h"
 
 #include "kit/Register.h"
+#include "levels/Level4Rocket_Mc.h"
 #include "levels/Level7_Beam.h"
 #include "levels/Level7_Fire.h"
 #include "levels/Level7_Flame.h"
@@ -40,6 +41,7 @@ void registerLevelClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, Level7_Gun);
   KIT_CLASS(classes, Level7_HeatMeter);
   KIT_CLASS(classes, Level8_Messages);
+  KIT_CLASS(classes, Level4Rocket_Mc);
 }
 
 }  // namespace levels
