@@ -41,6 +41,7 @@ void registerLevelClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, Level7_Gun);
   KIT_CLASS(classes, Level7_HeatMeter);
   KIT_CLASS(classes, Level8_Messages);
+  // Level 4's rocket.
   KIT_CLASS(classes, Level4Rocket_Mc);
 }
 
