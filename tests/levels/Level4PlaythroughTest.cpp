@@ -3,7 +3,7 @@
 #include "levels/sol_4.h"
 #include "shell/menus/MenuBox_6copy4_80.h"
 #include "shell/menus/MenuBox_6copy5_79.h"
-#include "tests/levels/NewGameOnLevel.h"
+#include "tests/shop/ShopTestSupport.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
 namespace {
