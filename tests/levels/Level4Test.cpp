@@ -287,4 +287,37 @@ TEST(Level4, TheJetsDestructionAndTheFallEndTheLevel) {
   EXPECT_EQ(lines.back().substr(0, 4), "9.03");
 }
 
+// The fight's own blow on the hidden enemy beside the jet lowers enemyEnergy before the level's
+// copy: with the jet nearly spent it ends the jet fight in that frame, the fight's handler running
+// first. (The jet's energy is set low by the test, standing in for a long fight.)
+TEST(Level4, TheFightsOwnBlowOnTheHiddenEnemyCanEndTheJetFight) {
+  Level4Run run;
+  run.playUntilCall(600);
+  fight::Enemy_Mc& enemy = *run.hub.cnt->enemy;
+  auto besideEnemy = [&](double dx) {
+    rt::Point p = run.onStage(enemy.x() + dx, enemy.y() - 30);
+    zt::holdFinger(run.game, p.x, p.y);
+  };
+  // Brought beside the hidden enemy and kept there at its pace, then a blow of 20 across it.
+  for (int i = 0; i < 12; ++i) {
+    besideEnemy(-10);
+    run.call();
+  }
+  run.game.script([&] { run.v().energy = 0.5; });
+  besideEnemy(-10);
+  run.call();
+  ASSERT_EQ(run.hub.enemyEnergy, 0.5);
+  ASSERT_EQ(run.hub.act, 1);
+  // Blows of 20 side to side across it until the fight's wait after a contact lets one count.
+  double side = 10;
+  for (int i = 0; i < 12 && run.hub.act == 1; ++i) {
+    besideEnemy(side);
+    side = -side;
+    run.call();
+  }
+  EXPECT_EQ(run.hub.act, 2);
+  EXPECT_EQ(run.v().stade, 6);  // the level saw the fight's act 2 in the same frame
+  EXPECT_EQ(run.v().energy, 0.5);
+}
+
 }  // namespace
