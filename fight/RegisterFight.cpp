@@ -13,6 +13,7 @@
 #include "fight/enemy/RegisterEnemy.h"
 #include "fight/finger/Finger_Mc.h"
 #include "fight/finger/RegisterFinger.h"
+#include "fight/overlay/RegisterOverlay.h"
 #include "fight/overlay/Symbol176_281.h"
 #include "fight/sky_1.h"
 #include "kit/Register.h"
@@ -38,6 +39,8 @@ void registerFightClasses(rt::ClassRegistry& classes) {
   registerEffectClasses(classes);
   // The finger's item clip, turret, gun, chopsticks and blast (issue 21).
   registerFingerClasses(classes);
+  // The overlay's banner, hint panels and arrow trail (issue 23).
+  registerOverlayClasses(classes);
 }
 
 }  // namespace fight

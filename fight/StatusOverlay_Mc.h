@@ -3,6 +3,7 @@
 #include "fight/Lieux_Mc.h"
 #include "fight/PausePanel_Mc.h"
 #include "fight/overlay/Symbol176_281.h"
+#include "fight/overlay/Symbol25_295.h"
 #include "kit/Clip.h"
 #include "runtime/timeline/Child.h"
 
@@ -27,7 +28,7 @@ class StatusOverlay_Mc : public kit::Clip {
   rt::Child<PausePanel_Mc> panell{this, "panell"};
   rt::Child<Symbol176_281> tuto{this, "tuto"};
   rt::Child<Lieux_Mc> lieux{this, "lieux"};
-  rt::Child<rt::MovieClip> achivs{this, "achivs"};
+  rt::Child<Symbol25_295> achivs{this, "achivs"};
   rt::Child<rt::MovieClip> statusBar{this, "gameplay"};
   rt::Child<rt::MovieClip> blood{this, "blood"};
   rt::Child<rt::MovieClip> bulle{this, "bulle"};

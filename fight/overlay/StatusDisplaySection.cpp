@@ -1,10 +1,83 @@
-// Section 5 of the fight frame: the status display (every frame, frozen or not).
+// Section 5 of the fight frame: the status display (every frame, frozen or not). It only shows:
+// it writes no fight value but the speech bubble's target `bulleSx`, `bulleSy`.
+#include <optional>
+
 #include "fight/FightHub.h"
+#include "fight/overlay/StatusDisplayRule.h"
 
 namespace fight {
 
+namespace {
+
+// Sends a clip to a frame the rule computed; none (NaN) leaves it where it is.
+void showFrame(rt::MovieClip& clip, std::optional<int> frame) {
+  if (frame) clip.gotoAndStop(*frame);
+}
+
+// One energy bar (`energy_1` the enemy's, `energy_2` the finger's): its inner clip eases toward
+// the energy's place and shows the energy's frame.
+void showEnergyBar(rt::MovieClip& statusBar, std::string_view bar, double energy) {
+  rt::MovieClip& fill = *statusBar.child<rt::MovieClip>(bar)->child<rt::MovieClip>("boxx");
+  fill.setX(eased(fill.x(), energyBarTarget(energy), 0.1));
+  showFrame(fill, energyBarFrame(energy));
+}
+
+}  // namespace
+
 void FightHub::statusDisplaySection() {
-  // Issue 23: camera icon, status bar, energy bars, item timer, blood layer, speech bubble.
+  StatusOverlay_Mc& overlay = *interr;
+  bool frozen = pausedd == 2;
+
+  overlay.camicon->setVisible(!frozen && act == 0);
+
+  rt::MovieClip& statusBar = *overlay.statusBar;
+  statusBar.setVisible(!frozen && act == 1);
+  showEnergyBar(statusBar, "energy_1", enemyEnergy);
+  showEnergyBar(statusBar, "energy_2", energy);
+
+  // The item gauge: riding on the finger's bar with its needle for no item or items 1 and 2,
+  // else at the bar's end counting the item's time down.
+  rt::MovieClip& gauge = *statusBar.child<rt::MovieClip>("wptimer");
+  gauge.setVisible(wp != 0);
+  rt::DisplayObject& needle = *gauge.child("pointe");
+  if (wp <= 2) {
+    needle.setVisible(true);
+    gauge.setX(eased(gauge.x(), itemGaugeRideX(energy), 0.1));
+    gauge.setY(118);
+    gauge.gotoAndStop(100);
+  } else {
+    needle.setVisible(false);
+    gauge.setX(755);
+    gauge.setY(118);
+    showFrame(gauge, itemGaugeFrame(wpTimer, wpTimerAtStart));
+  }
+
+  rt::MovieClip& blood = *overlay.blood;
+  if (blood.alpha() > 0) blood.setAlpha(blood.alpha() - 0.1);
+
+  // The speech bubble: parked at the centre while no message is set, else easing toward its
+  // speaker (the finger's touch, or the enemy 45 units above its feet) and turning its tail to
+  // the side it came from.
+  rt::MovieClip& bubble = *overlay.bulle;
+  bubble.setVisible(!frozen && bulleMsg != 0);
+  if (bulleMsg == 0) {
+    bubble.setX(400);
+    bubble.setY(240);
+    return;
+  }
+  bubble.child<rt::MovieClip>("boxx")->gotoAndStop(bulleMsg);
+  if (bulleWho == 1) {
+    bulleSx = lastPosiX;
+    bulleSy = lastPosiY;
+  } else if (bulleWho == 2) {
+    Container_140& world = *cnt;
+    Enemy_Mc& enemy = *world.enemy;
+    bulleSx = world.x() + enemy.x();
+    bulleSy = world.y() + enemy.y() - 45;
+  }
+  bubble.setX(eased(bubble.x(), bulleSx, 0.2));
+  bubble.setY(eased(bubble.y(), bulleSy, 0.2));
+  bubble.gotoAndStop(bubble.x() <= 400 ? 1 : 2);
 }
 
 }  // namespace fight
