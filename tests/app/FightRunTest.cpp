@@ -22,7 +22,7 @@ int countNear(const zt::Picture& pic, int x, int y, int w, int h, zt::Rgb colour
 
 // A new game by touches (play, Normal), the loading place, then a fight with the finger held
 // at (520, 300): the screenshot shows level 1's ground, the enemy walking in (its introduction),
-// the finger and the status bar.
+// the finger and, as the introduction has not handed over, the camera icon without the status bar.
 TEST(FightRun, TheFightIsDrawn) {
   fs::path dir = zt::makeTempDir();
   std::ofstream(dir / "input.txt") << "300 down 400 240\n301 up 400 240\n"
@@ -38,8 +38,8 @@ TEST(FightRun, TheFightIsDrawn) {
   EXPECT_GT(countNear(pic, 0, 440, 800, 40, {0x7a, 0x5a, 0x36}), 20000) << "level 1's ground";
   EXPECT_GT(countNear(pic, 150, 190, 120, 150, {0xe8, 0xe8, 0xe8}), 500) << "the enemy's body";
   EXPECT_GT(countNear(pic, 150, 190, 120, 150, {0xf1, 0xc2, 0x7d}), 300) << "the enemy's head";
-  EXPECT_GT(countNear(pic, 30, 10, 320, 40, {0xd0, 0x40, 0x40}), 2000) << "the enemy's bar";
-  EXPECT_GT(countNear(pic, 420, 10, 320, 40, {0x40, 0xb0, 0x60}), 2000) << "the finger's bar";
+  EXPECT_GT(countNear(pic, 10, 410, 70, 60, {0xd0, 0xd0, 0xd0}), 500) << "the camera icon";
+  EXPECT_EQ(countNear(pic, 0, 0, 800, 60, {0xf2, 0xc5, 0x31}), 0) << "the status bar's rims";
   zt::Rgb sky = pic.at(700, 180);
   EXPECT_GT(pic.countDifferent(500, 280, 40, 40, sky, 24), 600) << "the finger";
   fs::remove_all(dir);

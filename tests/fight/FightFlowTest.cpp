@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fight/overlay/HintRule.h"
 #include "shell/menus/MenuBox_6copy3_78.h"
 #include "shell/menus/MenuBox_6copy8_91.h"
 #include "shell/menus/Symbol34_264.h"
@@ -33,8 +34,12 @@ TEST(FightFlow, ANewGameFightsPausesResumesAndLoses) {
   EXPECT_EQ(hub.fingerSpeedX, 40);
   EXPECT_EQ(hub.fingerSpeedY, 60);
 
-  // The introduction's phase: the level hands the fight over.
-  game.script([&] { hub.act = 1; });
+  // The introduction's phase: the level hands the fight over. The new record's first hint would
+  // freeze the fight a frame before the pause rule does: marked seen here.
+  game.script([&] {
+    hub.act = 1;
+    for (int n = 1; n <= fight::kHints; ++n) hub.userVars->set(shell::key::tuto_n(n), 2);
+  });
   zt::liftFinger(game);
   ASSERT_TRUE(game.stepUntil([&] { return hub.pausedd == 2; }, 200));
   auto& panel = *zt::overlay(game).panell;

@@ -24,11 +24,12 @@ std::shared_ptr<fight::HintPanel> shownPanel(zt::GameHarness& game) {
   return std::dynamic_pointer_cast<fight::HintPanel>(hintClip(game).getChildByName("boxx"));
 }
 
-// A fight on `lvl` with the hints `seen` already closed in the record, the finger held down and
+// A fight on `lvl` with only the hints `seen` closed in the record, the finger held down and
 // the free fight handed over (act 1 written as the level's hand-over would).
 shell::MainTimeline& freeFight(zt::GameHarness& game, double lvl, std::initializer_list<int> seen) {
   auto& hub = zt::startFight(game, lvl);
   game.script([&] {
+    for (int n = 1; n <= fight::kHints; ++n) hub.record().set(key::tuto_n(n), 1);
     for (int n : seen) hub.record().set(key::tuto_n(n), 2);
     hub.act = 1;
   });

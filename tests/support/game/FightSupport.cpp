@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "fight/overlay/HintRule.h"
 #include "kit/Clip.h"
 #include "shell/PlayerRecord.h"
 
@@ -23,6 +24,9 @@ shell::MainTimeline& startFight(GameHarness& game, double lvl, double dif) {
   game.script([&] {
     hub.userVars->set(shell::key::lvl, lvl);
     hub.userVars->set(shell::key::dif, dif);
+    // A player who has seen the tutorial hints: none freezes a test's free fight (the hint
+    // tests open them again).
+    for (int n = 1; n <= fight::kHints; ++n) hub.userVars->set(shell::key::tuto_n(n), 2);
     hub.lvl = lvl;
     hub.gotoGameplay();
   });

@@ -23,7 +23,8 @@ namespace zt {
 // The main menu, then a fight on level `lvl` and difficulty `dif` (the record's `lvl` and `dif`
 // and the hub's `lvl` written first, as the home page's play button leaves them), entered as the
 // loading place enters it (gotoGameplay). Returns once `frame51` and the frame-1 scripts of the
-// fresh clips (the level's set-up among them) have run, before the first `gameplay`.
+// fresh clips (the level's set-up among them) have run, before the first `gameplay`. The
+// record's tutorial hints are marked seen, so none opens (and freezes the fight) unasked.
 shell::MainTimeline& startFight(GameHarness& game, double lvl, double dif = 1);
 
 // Makes the level clips of the fights this game starts script-less: the movie's scenery, ground
