@@ -2,6 +2,7 @@
 
 #include "fight/effects/BloodMc_205.h"
 #include "fight/effects/BloodMc_2_206.h"
+#include "fight/effects/BullOverCrovet_243.h"
 #include "fight/effects/CloudsLevelClear_2_333.h"
 #include "fight/effects/CloudsLevelClear_2copy_351.h"
 #include "fight/effects/ExplosionMc_213.h"
@@ -72,6 +73,7 @@ void registerEffectClasses(rt::ClassRegistry& classes) {
   // Effect clips (fight/effects/).
   KIT_CLASS(classes, BloodMc_205);
   KIT_CLASS(classes, BloodMc_2_206);
+  KIT_CLASS(classes, BullOverCrovet_243);
   KIT_CLASS(classes, ExplosionMc_213);
   KIT_CLASS(classes, ExplosionMc_2_215);
   KIT_CLASS(classes, SparkMc_1_202);

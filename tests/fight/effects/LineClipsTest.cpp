@@ -191,3 +191,22 @@ TEST(LineClips, HiddenOnFrame1AgainAndRestingOn45OncePlayed) {
 }
 
 }  // namespace
+
+namespace {
+
+// The speech bubble keeps still on the frame the status display picks, shown as it was.
+TEST(LineClips, TheSpeechBubbleKeepsStillOnEitherFrame) {
+  zt::GameHarness game;
+  auto& hub = game.startAtMainMenu();
+  auto bubble = zt::placeSymbol(game, hub, "BullOverCrovet_243");
+  game.step(3);
+  EXPECT_EQ(bubble->currentFrame(), 1);
+  EXPECT_FALSE(bubble->isPlaying());
+  game.script([&] { bubble->gotoAndPlay(2); });
+  game.step(3);
+  EXPECT_EQ(bubble->currentFrame(), 2);
+  EXPECT_FALSE(bubble->isPlaying());
+  EXPECT_TRUE(bubble->visible());
+}
+
+}  // namespace
