@@ -77,8 +77,8 @@ TEST(LevelTable, EveryLevelSetsUpAsItsRowSays) {
   expectSetUp<levels::sol_2>(2, {250, {"redCercle"}, {"floors", "lustre", "hitt"}});
   expectSetUp<levels::sol_3>(3, {200, {"redCercle"}, {"boxx_3", "hitt"}});
   expectSetUp<levels::sol_4>(4, {200, {"redCercle"}, {"jet", "rocket", "hitt"}});
-  expectSetUp<levels::sol_5>(
-      5, {200, {"redCercle"}, {"balcon_1", "balcon_2", "shotgun", "wall_1", "wall_2", "hitt"}});
+  // Level 5's balconies hide themselves while idle (their own frame 1).
+  expectSetUp<levels::sol_5>(5, {200, {"redCercle"}, {"shotgun", "wall_1", "wall_2", "hitt"}});
   std::vector<std::string> watchers = numbered("smith_", 1, 16);
   watchers.push_back("cracks");
   expectSetUp<levels::sol_6>(6, {400, {"redCercle"}, watchers});
