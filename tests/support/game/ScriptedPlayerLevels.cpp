@@ -17,9 +17,11 @@ namespace zt {
 std::unique_ptr<LevelPlay> level4Play();  // ScriptedPlayerLevel4.cpp
 std::unique_ptr<LevelPlay> level7Play();  // ScriptedPlayerLevel7.cpp
 std::unique_ptr<LevelPlay> level6Play();  // ScriptedPlayerLevel6.cpp
+std::unique_ptr<LevelPlay> level5Play();  // ScriptedPlayerLevel5.cpp
 
 std::unique_ptr<LevelPlay> levelPlay(double lvl) {
   if (lvl == 4) return level4Play();
+  if (lvl == 5) return level5Play();
   // Level 3 asks for nothing but the common play.
   if (lvl == 7) return level7Play();
   if (lvl == 6) return level6Play();
