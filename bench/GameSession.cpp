@@ -7,6 +7,7 @@
 #include "analytics/WATracker.h"
 #include "analytics/v4/CollectionSettings.h"
 #include "runtime/app/ServiceSettings.h"
+#include "runtime/core/Script.h"
 #include "runtime/movie/Movie.h"
 #include "runtime/storage/StorageSettings.h"
 #include "runtime/time/Clock.h"
@@ -55,6 +56,11 @@ shell::MainTimeline& GameSession::startAtMainMenu(long settleFrames) {
   if (main_->gotoPlace != 1) throw std::runtime_error("the main menu was not entered");
   player_->run(settleFrames);
   return *main_;
+}
+
+void GameSession::script(const std::function<void()>& fn) {
+  runtime_.scripts().run("bench script", fn);
+  runtime_.scripts().flushPending();
 }
 
 }  // namespace zb

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "runtime/core/Runtime.h"
@@ -25,6 +26,8 @@ class GameSession {
   // Builds the main timeline and plays the logo until the main menu is entered; then lets the
   // menu settle (its boxes come in over a few frames).
   shell::MainTimeline& startAtMainMenu(long settleFrames = 120);
+  // Runs fn as a script call (a menu button or a level script would).
+  void script(const std::function<void()>& fn);
   rt::Player& player() { return *player_; }
   rt::Runtime& runtime() { return runtime_; }
   shell::MainTimeline& hub() { return *main_; }

@@ -1,0 +1,123 @@
+// One frame of the real game in each of its places, without drawing and with the software
+// drawing of a screenshot.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bench/GameSession.h"
+#include "runtime/render/StageRenderer.h"
+#include "shell/MainTimeline.h"
+#include "shell/PlayerRecord.h"
+
+namespace {
+
+// Draws the stage as a screenshot does: the software renderer into an 800 x 480 surface.
+class SoftwareDrawing {
+ public:
+  SoftwareDrawing()
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888)),
+        sdl_(SDL_CreateSoftwareRenderer(surface_)),
+        renderer_(std::make_unique<rt::StageRenderer>(sdl_)) {}
+  ~SoftwareDrawing() {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+  void draw(const rt::Stage& stage) { renderer_->draw(stage, SDL_Rect{0, 0, 800, 480}); }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* sdl_;
+  std::unique_ptr<rt::StageRenderer> renderer_;
+};
+
+// Frames in a place: `enter` goes there from the settled main menu, `inPlace` says whether the
+// game is still there (else it is entered again, untimed), `before` runs before each tick (the
+// input it queues is part of the frame). Range 0: without drawing; 1: with it.
+void placeFrames(benchmark::State& state, const std::function<void(zb::GameSession&)>& enter,
+                 const std::function<bool(shell::MainTimeline&)>& inPlace,
+                 const std::function<void(zb::GameSession&)>& before = {}) {
+  zb::GameSession game;
+  shell::MainTimeline& hub = game.startAtMainMenu();
+  enter(game);
+  std::unique_ptr<SoftwareDrawing> drawing;
+  if (state.range(0)) drawing = std::make_unique<SoftwareDrawing>();
+  for (auto _ : state) {
+    if (!inPlace(hub)) {
+      state.PauseTiming();
+      enter(game);
+      state.ResumeTiming();
+    }
+    if (before) before(game);
+    game.player().tick();
+    if (drawing) drawing->draw(*game.player().stage());
+  }
+}
+
+void gotoSubMenu(zb::GameSession& game) {
+  game.script([&] { game.hub().gotoSubMenu(); });
+  game.player().run(120);  // its boxes come in
+}
+
+void BM_SubMenuFrame(benchmark::State& state) {
+  placeFrames(state, gotoSubMenu, [](shell::MainTimeline& hub) { return hub.gotoPlace == 2; });
+}
+BENCHMARK(BM_SubMenuFrame)->Arg(0)->Arg(1);
+
+void BM_MainMenuFrame(benchmark::State& state) {
+  placeFrames(
+      state, [](zb::GameSession&) {}, [](shell::MainTimeline& hub) { return hub.gotoPlace == 1; });
+}
+BENCHMARK(BM_MainMenuFrame)->Arg(0)->Arg(1);
+
+// The loading place lasts 150 frames: its countdown is kept full.
+void BM_LoadingFrame(benchmark::State& state) {
+  placeFrames(
+      state,
+      [](zb::GameSession& game) {
+        game.script([&] {
+          shell::MainTimeline& hub = game.hub();
+          if (hub.gotoPlace == 3 || hub.gotoPlace == 4) hub.gotoSubMenu();
+        });
+        game.script([&] { game.hub().gotoLoadingGameplay(); });
+      },
+      [](shell::MainTimeline& hub) { return hub.gotoPlace == 3; },
+      [](zb::GameSession& game) { game.hub().loadingGameplay_timer = 150; });
+}
+BENCHMARK(BM_LoadingFrame)->Arg(0)->Arg(1);
+
+// A running fight on a level (Normal) with the finger held and moved round a circle, as a
+// player plays; entered again when it ends or pauses.
+void BM_FightFrame(benchmark::State& state) {
+  const double lvl = static_cast<double>(state.range(1));
+  long frame = 0;
+  placeFrames(
+      state,
+      [lvl](zb::GameSession& game) {
+        shell::MainTimeline& hub = game.hub();
+        if (hub.gotoPlace == 4) {
+          game.script([&] { hub.gotoSubMenu(); });
+          game.player().tick();
+        }
+        game.script([&] {
+          hub.userVars->set(shell::key::lvl, lvl);
+          hub.userVars->set(shell::key::dif, 1);
+          hub.lvl = lvl;
+          hub.gotoGameplay();
+        });
+        game.player().pointerDown(400, 240);
+      },
+      [](shell::MainTimeline& hub) { return hub.gotoPlace == 4 && hub.pausedd != 2; },
+      [&frame](zb::GameSession& game) {
+        const double angle = 0.05 * static_cast<double>(frame++);
+        game.player().pointerMove(400 + 150 * std::cos(angle), 240 + 100 * std::sin(angle));
+        game.hub().pauseReleaseTimer = 150;
+      });
+}
+BENCHMARK(BM_FightFrame)->ArgsProduct({{0, 1}, {1, 2, 3, 4, 5, 6, 7}});
+
+}  // namespace
