@@ -22,7 +22,7 @@ std::unique_ptr<LevelPlay> level5Play();  // ScriptedPlayerLevel5.cpp
 std::unique_ptr<LevelPlay> levelPlay(double lvl) {
   if (lvl == 4) return level4Play();
   if (lvl == 5) return level5Play();
-  // Level 3 asks for nothing but the common play.
+  // Levels 1, 2 and 3 ask for nothing but the common play.
   if (lvl == 7) return level7Play();
   if (lvl == 6) return level6Play();
   return nullptr;

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "shell/menus/MenuBox_6copy4_80.h"
+#include "shell/menus/MenuBox_6copy5_79.h"
+#include "shell/menus/MenuBox_6copy8_91.h"
+#include "shop/MenuBox_6_35.h"
+#include "tests/shop/ShopTestSupport.h"
+#include "tests/support/game/ScriptedPlayer.h"
+
+namespace {
+
+using shell::key::lvl;
+
+// A new game from the main menu by taps: the difficulty page, Normal, the loading place and the
+// fight on level 1; the scripted player plays it by pointer input alone to its win. "Level
+// completed", the level box with level 2 next, the results, and the home page saving the record.
+TEST(Level1Playthrough, TheScriptedPlayerWinsLevel1OfANewGame) {
+  zt::GameHarness game;
+  auto& hub = zt::startNewGame(game);
+  game.script([&] { hub.record().set(shell::key::dailyGiftDate, hub.date); });
+  auto difficulty = zt::shownBox<shell::MenuBox_6copy8_91>(game, *hub.submenuu);
+  ASSERT_TRUE(difficulty);
+  zt::tapButton(game, *difficulty->mc1);  // Normal
+  ASSERT_TRUE(game.stepUntil([&] { return hub.gotoPlace == 4; }, 400));
+  ASSERT_EQ(hub.lvl, 1);
+
+  zt::ScriptedPlayer player(game);
+  ASSERT_TRUE(player.playUntil([&] { return hub.act == 2 || hub.gotoPlace != 4; }, 8000));
+  EXPECT_EQ(hub.act, 2);  // the enemy beaten by the finger
+  ASSERT_TRUE(player.playFight(3000));
+  EXPECT_EQ(hub.fromWin, 2);
+
+  auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
+  ASSERT_TRUE(completed);
+  EXPECT_EQ(zt::pageOf(hub), 8);  // "Level completed"
+  zt::tapButton(game, *completed->mc1);
+  auto level = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
+  ASSERT_TRUE(level);
+  game.step();
+  EXPECT_EQ(zt::captionOf(*level->title1), rt::es::toUpperCase(hub.text(67)) + " 1/7");
+  EXPECT_EQ(zt::captionOf(*level->title6), "6");  // the levels after it
+  zt::tapButton(game, *level->mc2);
+  EXPECT_EQ(hub.record().number(lvl), 2);
+  ASSERT_TRUE(game.stepUntil([&] { return zt::pageOf(hub) == 2; }, 800));  // the home page
+  ASSERT_TRUE(zt::shownBox<shop::MenuBox_6_35>(game, *hub.submenuu));
+  EXPECT_EQ(zt::storedData(game.dataDir())["userVars"]["lvl"], 2);
+  EXPECT_TRUE(game.warningLines().empty());
+}
+
+}  // namespace
