@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "shell/menus/MenuBox_6copy4_80.h"
+#include "shell/menus/MenuBox_6copy5_79.h"
+#include "tests/shop/ShopTestSupport.h"
+#include "tests/support/game/ScriptedPlayer.h"
+
+namespace {
+
+using shell::key::lvl;
+
+// A new game from the main menu by taps, the record's level set to 2 before the home page sets
+// itself up, then the home page's play button: the fight on level 2, played by the scripted
+// player by pointer input alone through the chandelier, the grab and the climb to its win. The
+// sub menu's "Level completed", then the level box on level 2 with five after it, and the
+// record's level 3.
+TEST(Level2Playthrough, TheScriptedPlayerWinsLevel2) {
+  zt::GameHarness game;
+  auto home = zt::openHomePage(game, [](shell::MainTimeline& hub) { hub.record().set(lvl, 2); });
+  ASSERT_TRUE(home);
+  auto& hub = game.hub();
+  zt::tapButton(game, *home->mc[5]);  // play
+  ASSERT_TRUE(game.stepUntil([&] { return hub.gotoPlace == 4; }, 400));
+  ASSERT_EQ(hub.lvl, 2);
+
+  zt::ScriptedPlayer player(game);
+  ASSERT_TRUE(player.playUntil([&] { return hub.act == 2 || hub.gotoPlace != 4; }, 8000));
+  EXPECT_EQ(hub.act, 2);  // the enemy beaten by the finger
+  ASSERT_TRUE(player.playFight(4000));
+  EXPECT_EQ(hub.fromWin, 2);
+
+  auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
+  ASSERT_TRUE(completed);
+  EXPECT_EQ(zt::pageOf(hub), 8);  // "Level completed"
+  zt::tapButton(game, *completed->mc1);
+  auto level = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
+  ASSERT_TRUE(level);
+  game.step();
+  EXPECT_EQ(zt::captionOf(*level->title1), rt::es::toUpperCase(hub.text(67)) + " 2/7");
+  EXPECT_EQ(zt::captionOf(*level->title6), "5");
+  zt::tapButton(game, *level->mc2);
+  EXPECT_EQ(hub.record().number(lvl), 3);
+  EXPECT_TRUE(game.warningLines().empty());
+}
+
+}  // namespace
