@@ -17,6 +17,7 @@ using fight::PoolItem;
 // settle on the ground.
 TEST(Grenades, OnLevel2AGrenadeBouncesExplodesHurtsTheFingerAndLeavesAMarkAndDebris) {
   zt::GameHarness game;
+  zt::withoutLevelScripts(game);  // level 2's opening pins debris pieces to the enemy
   auto& hub = zt::startFight(game, 2);
   auto& world = zt::world(game);
   zt::holdFinger(game, 400, 330);
