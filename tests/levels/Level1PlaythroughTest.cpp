@@ -3,7 +3,6 @@
 #include "shell/menus/MenuBox_6copy4_80.h"
 #include "shell/menus/MenuBox_6copy5_79.h"
 #include "shell/menus/MenuBox_6copy8_91.h"
-#include "shop/MenuBox_6_35.h"
 #include "tests/shop/ShopTestSupport.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
@@ -41,9 +40,15 @@ TEST(Level1Playthrough, TheScriptedPlayerWinsLevel1OfANewGame) {
   EXPECT_EQ(zt::captionOf(*level->title6), "6");  // the levels after it
   zt::tapButton(game, *level->mc2);
   EXPECT_EQ(hub.record().number(lvl), 2);
-  ASSERT_TRUE(game.stepUntil([&] { return zt::pageOf(hub) == 2; }, 800));  // the home page
-  ASSERT_TRUE(zt::shownBox<shop::MenuBox_6_35>(game, *hub.submenuu));
+  // The results, then the home page, which saves the record and opens the box of the
+  // achievement the fight just unlocked (page 6).
+  ASSERT_TRUE(game.stepUntil([&] { return zt::pageOf(hub) == 6; }, 800));
   EXPECT_EQ(zt::storedData(game.dataDir())["userVars"]["lvl"], 2);
+  // Achievement 1 (level 1 won) announced once, in the fight: its effect 118 and the record.
+  int announced = 0;
+  for (const auto& r : game.sounds().records()) announced += r.sound.id == "sfx_118";
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(hub.record().number(shell::key::ac_n(1)), 2);
   EXPECT_TRUE(game.warningLines().empty());
 }
 
