@@ -131,6 +131,36 @@ TEST(StatusDisplay, TheBarsEaseTowardTheEnergiesAndShowTheirFrames) {
   EXPECT_EQ(barFill(game, "energy_2").currentFrame(), 4);
 }
 
+// The real damage steps: a hit on the finger and the finger's blows on the enemy lower the
+// energies, and the bars show the frames of what the steps left.
+TEST(StatusDisplay, TheBarsFollowTheFightsOwnDamageSteps) {
+  zt::GameHarness game;
+  zt::withoutLevelScripts(game);
+  auto& hub = zt::startFight(game, 2);
+  zt::holdFinger(game);
+  game.script([&] { hub.act = 1; });  // stands in for the level's hand-over
+  game.step();
+  const double fingerBefore = hub.energy;
+  const double enemyBefore = hub.enemyEnergy;
+  game.script([&] { hub.hited = 20; });
+  game.step(2);
+  ASSERT_LT(hub.energy, fingerBefore);
+  EXPECT_EQ(barFill(game, "energy_2").currentFrame(), *fight::energyBarFrame(hub.energy));
+
+  // Grabbed on touching the enemy, the finger shakes itself free with swipes, which costs the
+  // enemy energy.
+  auto& world = zt::world(game);
+  const double x = world.x() + world.enemy->x();
+  const double y = world.y() + world.enemy->y() - 40;
+  for (int frame = 0; frame < 60 && hub.enemyEnergy == enemyBefore; ++frame) {
+    zt::holdFinger(game, frame % 2 == 1 ? x + 30 : x, y);
+    game.step();
+  }
+  ASSERT_LT(hub.enemyEnergy, enemyBefore);
+  game.step();
+  EXPECT_EQ(barFill(game, "energy_1").currentFrame(), *fight::energyBarFrame(hub.enemyEnergy));
+}
+
 TEST(StatusDisplay, EnergiesOutsideTheBarShowItsNearestFrames) {
   zt::GameHarness game;
   auto& hub = frozenFight(game);
