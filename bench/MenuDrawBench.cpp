@@ -2,7 +2,6 @@
 // picture, a screenshot, and the window itself idling at the menu.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/ChildProcess.h"
 #include "bench/GameSession.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Screenshot.h"
@@ -77,23 +77,6 @@ BENCHMARK(BM_ScreenshotMainMenu)->Unit(benchmark::kMillisecond);
 
 // ---- The window at the idle main menu, under software OpenGL in a virtual X server ----
 
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
-            int keepFd = -1) {
-  pid_t pid = fork();
-  if (pid != 0) return pid;
-  int null = open("/dev/null", O_RDWR);
-  dup2(null, 0);
-  dup2(null, 1);
-  dup2(null, 2);
-  if (keepFd >= 0) dup2(keepFd, 3);
-  for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  execvp(argv[0], argv.data());
-  _exit(127);
-}
-
 // User and system time of a process so far, in seconds (0 when it is gone).
 double cpuSeconds(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -122,8 +105,8 @@ void BM_WindowIdleMainMenu(benchmark::State& state) {
   }
   int ready[2];
   if (pipe(ready) != 0) return;
-  pid_t xvfb = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                     {}, ready[1]);
+  pid_t xvfb = zb::spawn(
+      {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {}, ready[1]);
   close(ready[1]);
   std::string number;
   char c;
@@ -134,8 +117,8 @@ void BM_WindowIdleMainMenu(benchmark::State& state) {
   std::filesystem::create_directories(data);
   double share = 0;
   for (auto _ : state) {
-    pid_t game = spawn({ZINDREL_BINARY, "--mute", "--data-dir", data.string()},
-                       {"DISPLAY=:" + number, "LIBGL_ALWAYS_SOFTWARE=1"});
+    pid_t game = zb::spawn({ZINDREL_BINARY, "--mute", "--data-dir", data.string()},
+                           {"DISPLAY=:" + number, "LIBGL_ALWAYS_SOFTWARE=1"});
     std::this_thread::sleep_for(std::chrono::seconds(10));
     double before = cpuSeconds(game);
     auto start = std::chrono::steady_clock::now();
