@@ -52,6 +52,15 @@ const char* faceName(Face face) {
 
 FontSet::FontSet(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
 
+FontSet& FontSet::shared() {
+  // Never destroyed: renderers may be torn down during exit in any order.
+  static FontSet* fonts = [] {
+    TTF_Init();
+    return new FontSet();
+  }();
+  return *fonts;
+}
+
 FontSet::~FontSet() {
   for (TTF_Font* f : owned_) TTF_CloseFont(f);
 }

@@ -30,6 +30,10 @@ class FontSet {
   FontSet(const FontSet&) = delete;
   FontSet& operator=(const FontSet&) = delete;
 
+  // The process's font set, shared by every renderer: the folders are scanned and each font
+  // opened once per run. Keeps the font renderer initialised for the rest of the run.
+  static FontSet& shared();
+
   // The font for a face at a pixel size, or null when no file serves it.
   TTF_Font* font(Face face, bool bold, int pixelSize);
 

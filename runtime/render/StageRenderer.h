@@ -99,7 +99,7 @@ class StageRenderer {
     ~TtfUse();
   } ttf_;
   SDL_Renderer* sdl_;
-  FontSet fonts_;
+  FontSet& fonts_ = FontSet::shared();
   std::uint32_t background_ = 0xffffff;
   int maxSupersample_ = 4;
   int lastSupersample_ = 1;
