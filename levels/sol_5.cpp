@@ -160,7 +160,7 @@ void sol_5::fightFrame(Call& call) {
   f.enemyRotation = enemy.rotation();
   for (std::size_t i = 0; i < 2; ++i) {
     rt::MovieClip& b = *balcon[i];
-    f.balcon[i] = {b.currentFrame(), b.x(), b.y(), balconTimer_[i]};
+    f.balcon[i] = {static_cast<double>(b.currentFrame()), b.x(), b.y(), balconTimer_[i]};
   }
 
   level5::enemyControl(v, f, rt::random);

@@ -1,5 +1,6 @@
 #include "runtime/display/DisplayObject.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "runtime/core/Runtime.h"
@@ -10,7 +11,20 @@
 
 namespace rt {
 
+namespace {
+std::atomic<long> liveDisplayObjects{0};
+}  // namespace
+
+DisplayObject::DisplayObject() {
+  liveDisplayObjects.fetch_add(1, std::memory_order_relaxed);
+}
+
+long DisplayObject::liveCount() {
+  return liveDisplayObjects.load(std::memory_order_relaxed);
+}
+
 DisplayObject::~DisplayObject() {
+  liveDisplayObjects.fetch_sub(1, std::memory_order_relaxed);
   if (mask_) --mask_->maskUsers_;
   if (listensUnowned_)
     if (Player* player = Player::currentOrNull())

@@ -33,8 +33,12 @@ enum DisplayKind : unsigned char {
 // position, scale or rotation is ignored (debug log). Objects live in std::shared_ptr.
 class DisplayObject : public EventDispatcher {
  public:
-  DisplayObject() = default;
+  DisplayObject();
   ~DisplayObject() override;
+
+  // Display objects made and not yet destroyed, in the whole process (a leak shows here even
+  // when the objects are off every display list).
+  static long liveCount();
 
   double x() const { return x_; }
   double y() const { return y_; }

@@ -1,6 +1,6 @@
 // A long run of random touches and keys over every place (menus, shop, loading, each fight)
-// leaves no more display objects on the stage and enter-frame listeners (on the stage or off it)
-// behind than a short one.
+// leaves no more display objects (on the stage, and alive at all) and enter-frame listeners (on
+// the stage or off it) behind than a short one.
 //
 // The length is ZINDREL_SOAK_FRAMES (frames, default a few thousand); scripts/soak.sh runs
 // it long under the address and undefined-behaviour sanitizers.
@@ -43,7 +43,8 @@ long countTree(const rt::DisplayObject& root) {
 }
 
 struct Leftovers {
-  long displayObjects;
+  long displayObjects;      // on the stage
+  long liveDisplayObjects;  // alive anywhere, on the stage or off it
   std::size_t enterFrameListeners;
 };
 
@@ -59,7 +60,8 @@ class Soak {
     }
     enter(0);
     game_.step(kSettle);
-    return {countTree(*game_.player().stage()), game_.player().enterFrameObjectCount()};
+    return {countTree(*game_.player().stage()), rt::DisplayObject::liveCount(),
+            game_.player().enterFrameObjectCount()};
   }
 
  private:
@@ -139,6 +141,7 @@ TEST(Soak, RandomInputOverEveryPlaceLeavesNoGrowth) {
   const Leftovers longRun = Soak(8).run(framesFromEnvironment(4 * kPlaces * kVisit));
   EXPECT_EQ(shortRun.enterFrameListeners, longRun.enterFrameListeners);
   EXPECT_EQ(shortRun.displayObjects, longRun.displayObjects);
+  EXPECT_EQ(shortRun.liveDisplayObjects, longRun.liveDisplayObjects);
 }
 
 }  // namespace
