@@ -115,9 +115,18 @@ class Playthrough {
     ++frames_;
   }
 
-  void tap(const shell::LinkButton& button) {
+  bool tap(const shell::LinkButton& button) {
     zt::tapButton(game_, button);
     ++frames_;
+    return true;
+  }
+
+  // Acts on the page's box once it shows: `act` answers whether it played the frame (a tap);
+  // otherwise a frame is played.
+  template <class Box, class Act>
+  void answer(rt::MovieClip& menu, Act act) {
+    auto box = zt::shownBox<Box>(game_, menu);
+    if (!box || !act(*box)) play();
   }
 
   // ---- The fight ----
@@ -193,23 +202,19 @@ class Playthrough {
         play();
         break;
       case kCompleted:
-        if (auto box = zt::shownBox<shell::MenuBox_6copy5_79>(game_, menu)) {
+        answer<shell::MenuBox_6copy5_79>(menu, [&](auto& box) {
           seen_.levelsWon.push_back(rt::es::numberToString(difficulty_) + ":" +
                                     rt::es::numberToString(hub.lvl));
-          tap(*box->mc1);
-        } else {
-          play();
-        }
+          return tap(*box.mc1);
+        });
         break;
       case kLevelBox:
-        if (auto box = zt::shownBox<shell::MenuBox_6copy4_80>(game_, menu)) {
+        answer<shell::MenuBox_6copy4_80>(menu, [&](auto& box) {
           game_.step();
           ++frames_;
-          if (hub.fromWin == 2) seen_.levelBoxes.push_back(zt::captionOf(*box->title1));
-          tap(*box->mc2);
-        } else {
-          play();
-        }
+          if (hub.fromWin == 2) seen_.levelBoxes.push_back(zt::captionOf(*box.title1));
+          return tap(*box.mc2);
+        });
         break;
       case kEndPage:
         if (auto box = std::dynamic_pointer_cast<shell::EndPage_Back>(menu.getChildByName("back"));
@@ -223,39 +228,26 @@ class Playthrough {
         }
         break;
       case kWheel:
-        if (auto wheel = zt::shownBox<shop::RouletteMc_1_96>(game_, menu)) {
-          if (wheel->allVars && wheel->allVars->stade == 0 && wheel->mc1->visible()) {
-            ++seen_.spins;
-            tap(*wheel->mc1);
-          } else {
-            play();
-          }
-        } else {
-          play();
-        }
+        answer<shop::RouletteMc_1_96>(menu, [&](auto& wheel) {
+          if (!wheel.allVars || wheel.allVars->stade != 0 || !wheel.mc1->visible()) return false;
+          ++seen_.spins;
+          return tap(*wheel.mc1);
+        });
         break;
       case kAchievement:
         // The achievement just earned is shared for its coins.
-        if (auto box = zt::shownBox<shop::MenuBox_6copy2_75>(game_, menu)) {
-          if (box->allVars && box->allVars->stade == 1) {
-            ++seen_.shares;
-            tap(*box->mc2);
-          } else {
-            play();
-          }
-        } else {
-          play();
-        }
+        answer<shop::MenuBox_6copy2_75>(menu, [&](auto& box) {
+          if (!box.allVars || box.allVars->stade != 1) return false;
+          ++seen_.shares;
+          return tap(*box.mc2);
+        });
         break;
       case kHome:
         return homePage();
       case kDifficulty:
-        if (auto box = zt::shownBox<shell::MenuBox_6copy8_91>(game_, menu)) {
-          const auto& button = difficulty_ == 1 ? box->mc1 : difficulty_ == 2 ? box->mc2 : box->mc3;
-          tap(*button);
-        } else {
-          play();
-        }
+        answer<shell::MenuBox_6copy8_91>(menu, [&](auto& box) {
+          return tap(difficulty_ == 1 ? *box.mc1 : difficulty_ == 2 ? *box.mc2 : *box.mc3);
+        });
         break;
       default:
         return testing::AssertionFailure() << "unexpected sub-menu page " << page;
