@@ -91,9 +91,14 @@ void triangulate(const std::vector<Point>& polygon, Triangles& out) {
   auto emit = [&](int a, int b, int c) {
     out.indices.insert(out.indices.end(), {base + a, base + b, base + c});
   };
+  // The search for the next ear starts past the last one clipped, so a convex outline loses
+  // every other corner in a pass: small triangles round the rim, not a fan of slivers from one
+  // corner (a software renderer visits each triangle's whole bounding box).
+  std::size_t start = 0;
   while (idx.size() > 3) {
     bool clipped = false;
-    for (std::size_t i = 0; i < idx.size(); ++i) {
+    for (std::size_t k = 0; k < idx.size(); ++k) {
+      std::size_t i = (start + k) % idx.size();
       int a = idx[(i + idx.size() - 1) % idx.size()], b = idx[i], c = idx[(i + 1) % idx.size()];
       Point pa = polygon[a], pb = polygon[b], pc = polygon[c];
       if (cross(pa, pb, pc) < 0) continue;  // reflex corner
@@ -112,6 +117,7 @@ void triangulate(const std::vector<Point>& polygon, Triangles& out) {
       if (!empty) continue;
       emit(a, b, c);
       idx.erase(idx.begin() + static_cast<long>(i));
+      start = i + 1;  // past c, which now stands at i
       clipped = true;
       break;
     }
@@ -130,11 +136,19 @@ void strokePath(const std::vector<Point>& path, bool closed, double width, doubl
     double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
     if (len == 0) continue;
     double nx = -dy / len * h, ny = dx / len * h;
-    int base = static_cast<int>(out.points.size());
-    out.points.insert(
-        out.points.end(),
-        {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
-    out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    // Long lines in pieces of about 16 pixels: a turned thin quad's bounding box (what a
+    // software fill walks) grows with the square of its length.
+    double wanted = std::ceil(len * detail / 16);
+    int pieces = wanted > 1 ? static_cast<int>(std::min(wanted, 64.0)) : 1;
+    for (int piece = 0; piece < pieces; ++piece) {
+      double from = double(piece) / pieces, to = double(piece + 1) / pieces;
+      Point p{a.x + dx * from, a.y + dy * from}, q{a.x + dx * to, a.y + dy * to};
+      int base = static_cast<int>(out.points.size());
+      out.points.insert(
+          out.points.end(),
+          {{p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny}, {p.x - nx, p.y - ny}});
+      out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
   }
   // Round joints (and caps) where the line is wide enough on screen for gaps to show.
   if (h * detail < 1) return;
