@@ -61,8 +61,10 @@ std::string Variables::toString() const {
   for (const auto& [name, value] : entries_) {
     std::string text = value.toString();
     if (URIencode) text = rt::es::encodeURI(text);
-    pairs.push_back(name + "=" + text);
-    length += pairs.back().size() + 1;
+    std::string& pair = pairs.emplace_back();
+    pair.reserve(name.size() + 1 + text.size());
+    pair.append(name).append(1, '=').append(text);
+    length += pair.size() + 1;
   }
   // The order is worked out on positions; the texts are sorted once and never moved.
   std::vector<std::size_t> order(pairs.size());
@@ -120,6 +122,7 @@ void Variables::set(std::string_view name, rt::Value value) {
       return;
     }
   }
+  if (entries_.empty()) entries_.reserve(16);  // a hit holds about that many
   entries_.emplace_back(std::string(name), std::move(value));
 }
 
