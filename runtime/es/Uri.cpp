@@ -1,3 +1,4 @@
+#include <array>
 #include <string_view>
 
 #include "runtime/es/Text.h"
@@ -27,16 +28,23 @@ void appendEscape(std::string& out, unsigned char byte) {
 // Every code point outside `keep` is written as %XX escapes of its UTF-8 bytes. Input that is
 // not valid UTF-8 is taken as U+FFFD (the original could not hold such text).
 std::string encode(std::string_view s, std::string_view keepAlsoReserved) {
+  std::array<bool, 0x80> kept{};
+  for (char c : kUnreserved) kept[static_cast<unsigned char>(c)] = true;
+  for (char c : keepAlsoReserved) kept[static_cast<unsigned char>(c) & 0x7F] = true;
   std::string out;
   out.reserve(s.size());
   std::size_t pos = 0;
   while (pos < s.size()) {
-    char32_t cp = detail::decodeUtf8(s, pos);
-    if (cp < 0x80 && (kUnreserved.find(static_cast<char>(cp)) != std::string_view::npos ||
-                      keepAlsoReserved.find(static_cast<char>(cp)) != std::string_view::npos)) {
-      out += static_cast<char>(cp);
+    const auto byte = static_cast<unsigned char>(s[pos]);
+    if (byte < 0x80) {  // ASCII: one byte, kept or escaped
+      ++pos;
+      if (kept[byte])
+        out += static_cast<char>(byte);
+      else
+        appendEscape(out, byte);
       continue;
     }
+    char32_t cp = detail::decodeUtf8(s, pos);
     std::string bytes;
     detail::appendUtf8(bytes, cp);
     for (unsigned char b : bytes) appendEscape(out, b);
