@@ -136,19 +136,11 @@ void strokePath(const std::vector<Point>& path, bool closed, double width, doubl
     double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
     if (len == 0) continue;
     double nx = -dy / len * h, ny = dx / len * h;
-    // Long lines in pieces of about 16 pixels: a turned thin quad's bounding box (what a
-    // software fill walks) grows with the square of its length.
-    double wanted = std::ceil(len * detail / 16);
-    int pieces = wanted > 1 ? static_cast<int>(std::min(wanted, 64.0)) : 1;
-    for (int piece = 0; piece < pieces; ++piece) {
-      double from = double(piece) / pieces, to = double(piece + 1) / pieces;
-      Point p{a.x + dx * from, a.y + dy * from}, q{a.x + dx * to, a.y + dy * to};
-      int base = static_cast<int>(out.points.size());
-      out.points.insert(
-          out.points.end(),
-          {{p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny}, {p.x - nx, p.y - ny}});
-      out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
+    int base = static_cast<int>(out.points.size());
+    out.points.insert(
+        out.points.end(),
+        {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
+    out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
   // Round joints (and caps) where the line is wide enough on screen for gaps to show.
   if (h * detail < 1) return;
