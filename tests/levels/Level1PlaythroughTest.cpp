@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "shell/menus/MenuBox_6copy4_80.h"
-#include "shell/menus/MenuBox_6copy5_79.h"
 #include "shell/menus/MenuBox_6copy8_91.h"
 #include "tests/shop/ShopTestSupport.h"
 #include "tests/support/game/ScriptedPlayer.h"
@@ -29,13 +27,8 @@ TEST(Level1Playthrough, TheScriptedPlayerWinsLevel1OfANewGame) {
   ASSERT_TRUE(player.playFight(3000));
   EXPECT_EQ(hub.fromWin, 2);
 
-  auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
-  ASSERT_TRUE(completed);
-  EXPECT_EQ(zt::pageOf(hub), 8);  // "Level completed"
-  zt::tapButton(game, *completed->mc1);
-  auto level = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
+  auto level = zt::levelBoxAfterWin(game);  // "Level completed", then the level box
   ASSERT_TRUE(level);
-  game.step();
   EXPECT_EQ(zt::captionOf(*level->title1), rt::es::toUpperCase(hub.text(67)) + " 1/7");
   EXPECT_EQ(zt::captionOf(*level->title6), "6");  // the levels after it
   zt::tapButton(game, *level->mc2);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "shell/menus/MenuBox_6copy4_80.h"
-#include "shell/menus/MenuBox_6copy5_79.h"
 #include "tests/shop/ShopTestSupport.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
@@ -16,11 +14,7 @@ using shell::key::lvl;
 // record's level 3.
 TEST(Level2Playthrough, TheScriptedPlayerWinsLevel2) {
   zt::GameHarness game;
-  auto home = zt::openHomePage(game, [](shell::MainTimeline& hub) { hub.record().set(lvl, 2); });
-  ASSERT_TRUE(home);
-  auto& hub = game.hub();
-  zt::tapButton(game, *home->mc[5]);  // play
-  ASSERT_TRUE(game.stepUntil([&] { return hub.gotoPlace == 4; }, 400));
+  auto& hub = zt::newGameOnLevel(game, 2);
   ASSERT_EQ(hub.lvl, 2);
 
   zt::ScriptedPlayer player(game);
@@ -29,13 +23,8 @@ TEST(Level2Playthrough, TheScriptedPlayerWinsLevel2) {
   ASSERT_TRUE(player.playFight(4000));
   EXPECT_EQ(hub.fromWin, 2);
 
-  auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
-  ASSERT_TRUE(completed);
-  EXPECT_EQ(zt::pageOf(hub), 8);  // "Level completed"
-  zt::tapButton(game, *completed->mc1);
-  auto level = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
+  auto level = zt::levelBoxAfterWin(game);  // "Level completed", then the level box
   ASSERT_TRUE(level);
-  game.step();
   EXPECT_EQ(zt::captionOf(*level->title1), rt::es::toUpperCase(hub.text(67)) + " 2/7");
   EXPECT_EQ(zt::captionOf(*level->title6), "5");
   zt::tapButton(game, *level->mc2);

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "shell/menus/MenuBox_6copy3_78.h"
-#include "shell/menus/MenuBox_6copy4_80.h"
-#include "shell/menus/MenuBox_6copy5_79.h"
 #include "tests/shop/ShopTestSupport.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
@@ -21,13 +19,8 @@ TEST(Level3Playthrough, TheScriptedPlayerWinsANewGameOnLevel3) {
   EXPECT_EQ(hub.act, 2);  // the enemy beaten by the finger
   ASSERT_TRUE(player.playFight(400));
   EXPECT_EQ(hub.fromWin, 2);
-  auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
-  ASSERT_TRUE(completed);
-  EXPECT_EQ(zt::pageOf(hub), 8);  // "Level completed"
-  zt::tapButton(game, *completed->mc1);
-  auto level = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
+  auto level = zt::levelBoxAfterWin(game);  // "Level completed", then the level box
   ASSERT_TRUE(level);
-  game.step();
   zt::tapButton(game, *level->mc2);
   EXPECT_EQ(hub.record().number(lvl), 4);
   EXPECT_TRUE(game.warningLines().empty());

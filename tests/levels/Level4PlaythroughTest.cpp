@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "levels/sol_4.h"
-#include "shell/menus/MenuBox_6copy4_80.h"
-#include "shell/menus/MenuBox_6copy5_79.h"
 #include "tests/shop/ShopTestSupport.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
@@ -41,13 +39,8 @@ TEST(Level4Playthrough, TheScriptedPlayerWinsANewGameOnLevel4) {
   EXPECT_EQ(hub.act, 2);  // the jet's energy gone
   ASSERT_TRUE(player.playFight(600));
   EXPECT_EQ(hub.fromWin, 2);
-  auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
-  ASSERT_TRUE(completed);
-  EXPECT_EQ(zt::pageOf(hub), 8);  // "Level completed"
-  zt::tapButton(game, *completed->mc1);
-  auto box = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
+  auto box = zt::levelBoxAfterWin(game);  // "Level completed", then the level box
   ASSERT_TRUE(box);
-  game.step();
   zt::tapButton(game, *box->mc2);
   EXPECT_EQ(hub.record().number(lvl), 5);
   EXPECT_TRUE(game.warningLines().empty());

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "levels/sol_6.h"
-#include "shell/menus/MenuBox_6copy4_80.h"
-#include "shell/menus/MenuBox_6copy5_79.h"
 #include "tests/shop/ShopTestSupport.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
@@ -30,13 +28,8 @@ TEST(Level6Playthrough, TheScriptedPlayerWinsANewGameOnLevel6) {
   EXPECT_EQ(level->cracks->currentFrame(), 2);
   ASSERT_TRUE(player.playFight(3000));
   EXPECT_EQ(hub.fromWin, 2);
-  auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
-  ASSERT_TRUE(completed);
-  EXPECT_EQ(zt::pageOf(hub), 8);  // "Level completed"
-  zt::tapButton(game, *completed->mc1);
-  auto next = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
+  auto next = zt::levelBoxAfterWin(game);  // "Level completed", then the level box
   ASSERT_TRUE(next);
-  game.step();
   zt::tapButton(game, *next->mc2);
   EXPECT_EQ(hub.record().number(lvl), 7);
   EXPECT_TRUE(game.warningLines().empty());

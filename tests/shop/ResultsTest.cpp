@@ -199,12 +199,8 @@ TEST(Results, AWonFirstLevelPaysItsCoinsThroughTheLevelBoxAndReturnsHome) {
     hub.fromWin = 2;
     hub.gotoSubMenu();
   });
-  auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
-  ASSERT_TRUE(completed);
-  tapButton(game, *completed->mc1);
-  auto level = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
+  auto level = zt::levelBoxAfterWin(game);  // "Level completed", then the level box
   ASSERT_TRUE(level);
-  game.step();
   EXPECT_EQ(zt::captionOf(*level->title1), rt::es::toUpperCase(hub.text(67)) + " 1/7");
   tapButton(game, *level->mc2);
   ASSERT_EQ(pageOf(hub), 10);

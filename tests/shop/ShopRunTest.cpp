@@ -47,10 +47,7 @@ TEST_F(ShopRun, TheCoinsOfAWonLevelBuyACostumeWornInTheNextFightAndKeptAfterARes
       hub.gotoSubMenu();
     });
     game.step();
-    auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
-    ASSERT_TRUE(completed);
-    tapButton(game, *completed->mc1);
-    auto level = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
+    auto level = zt::levelBoxAfterWin(game);  // "Level completed", then the level box
     ASSERT_TRUE(level);
     tapButton(game, *level->mc2);
     ASSERT_EQ(pageOf(hub), 10);

@@ -110,10 +110,7 @@ TEST(Achievements, BeatingLevel1sEnemyAnnouncesAchievement1OnceAndStoresIt) {
     hub.fromWin = 2;
     hub.gotoSubMenu();
   });
-  auto completed = zt::shownBox<shell::MenuBox_6copy5_79>(game, *hub.submenuu);
-  ASSERT_TRUE(completed);
-  zt::tapButton(game, *completed->mc1);
-  auto level = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
+  auto level = zt::levelBoxAfterWin(game);  // "Level completed", then the level box
   ASSERT_TRUE(level);
   zt::tapButton(game, *level->mc2);
   ASSERT_TRUE(game.stepUntil([&] { return zt::pageOf(hub) == 6; }, 600));

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "shell/menus/MenuBox_1_15.h"
+#include "shell/menus/MenuBox_6copy4_80.h"
+#include "shell/menus/MenuBox_6copy5_79.h"
 #include "shell/menus/SubMenu_33.h"
 #include "tests/shell/menus/MenuTestSupport.h"
 
@@ -33,6 +35,18 @@ inline int iconOf(const rt::MovieClip& clip) {
   auto holder = holderOf(clip);
   auto icon = holder->getChildByName("boxx");
   return icon ? std::static_pointer_cast<rt::MovieClip>(icon)->currentFrame() : 0;
+}
+
+// After a won fight: "Level completed" (sub-menu page 8) left by its button, then the level box
+// once it shows and has written its captions (one frame). Null when either page does not show.
+inline std::shared_ptr<shell::MenuBox_6copy4_80> levelBoxAfterWin(GameHarness& game) {
+  rt::MovieClip& menu = *game.hub().submenuu;
+  auto completed = shownBox<shell::MenuBox_6copy5_79>(game, menu);
+  if (!completed || menu.currentFrame() != 8) return nullptr;
+  tapButton(game, *completed->mc1);
+  auto level = shownBox<shell::MenuBox_6copy4_80>(game, menu);
+  if (level) game.step();
+  return level;
 }
 
 // A new game through the main box: the sub menu opens on the difficulty page.
