@@ -13,6 +13,7 @@
 #include "levels/Level2Rules.h"
 #include "levels/LevelMarker_Mc.h"
 #include "levels/sol_1.h"
+#include "tests/levels/LevelRun.h"
 #include "tests/support/game/FightSupport.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
@@ -26,64 +27,31 @@ struct Snapshot {
   bool marker;
 };
 
-// Level 1 played by the scripted player from the fight's first frame. The player holds its finger
-// down all along, so every frame is a running one: call n is the fight's n-th frame.
-struct Level1Run {
-  zt::GameHarness game;
-  shell::MainTimeline& hub = zt::startFight(game, 1);
-  std::shared_ptr<levels::sol_1> level = std::dynamic_pointer_cast<levels::sol_1>(hub.cnt->sol[0]);
-  zt::ScriptedPlayer player{game};
-  long call = 0;
-  std::map<long, long> callOfTick;
-  std::vector<Snapshot> snapshots;
+// Level 1 played by the scripted player from the fight's first frame.
+struct Level1Run : zt::LevelRun<Level1Run, levels::sol_1, Snapshot, 1> {
   double reactionFrames = 0;  // the frames of the enemy's reaction clip (animation 34)
 
-  void play() {
-    player.play();
-    record();
-  }
-  // One frame with the finger held at a stage point instead of the player's.
-  void hold(double x, double y) {
-    zt::holdFinger(game, x, y);
-    game.step();
-    record();
-  }
-  void record() {
-    if (hub.gotoPlace != 4 || !level->allVars) return;
-    ++call;
-    callOfTick[game.player().tickCount()] = call;
+  Snapshot snapshot() {
     const levels::sol_1Vars& v = *level->allVars;
-    snapshots.push_back({call, v.stade, v.timer, hub.act, hub.customAnim, hub.emotion, hub.bulleMsg,
-                         hub.bulleWho, hub.music, hub.lookAtFinger, hub.aimFinger, hub.enemyWeapon,
-                         hub.cnt->enemy->x(), level->redCercle->visible()});
     rt::MovieClip& anims = *hub.cnt->enemy->anims;
     if (auto reaction = anims.getChildByName("boxx_34"))
       reactionFrames = std::dynamic_pointer_cast<rt::MovieClip>(reaction)->totalFrames();
-  }
-  void playUntil(const std::function<bool()>& done, long maxFrames = 4000) {
-    for (long i = 0; i < maxFrames && !done() && hub.gotoPlace == 4; ++i) play();
-    if (!done())
-      throw std::runtime_error("not reached in call " + std::to_string(call) + ", stade " +
-                               std::to_string(level->allVars ? level->allVars->stade : -1) +
-                               ", act " + std::to_string(hub.act) + ", falling " +
-                               std::to_string(hub.falling) + ", timer " +
-                               std::to_string(level->allVars ? level->allVars->timer : -1));
-  }
-  void playUntilStade(double stade) {
-    playUntil([&] { return level->allVars && level->allVars->stade >= stade; });
+    return {call,
+            v.stade,
+            v.timer,
+            hub.act,
+            hub.customAnim,
+            hub.emotion,
+            hub.bulleMsg,
+            hub.bulleWho,
+            hub.music,
+            hub.lookAtFinger,
+            hub.aimFinger,
+            hub.enemyWeapon,
+            hub.cnt->enemy->x(),
+            level->redCercle->visible()};
   }
   double stade() const { return level->allVars->stade; }
-  const Snapshot& afterCall(long n) const {
-    for (const auto& s : snapshots)
-      if (s.call == n) return s;
-    throw std::runtime_error("no call " + std::to_string(n));
-  }
-  // The first call that entered each stade.
-  std::map<double, long> stadeEntries() const {
-    std::map<double, long> entries;
-    for (const auto& s : snapshots) entries.emplace(s.stade, s.call);
-    return entries;
-  }
   // The bubble as it changed: (call, message, speaker).
   std::vector<std::tuple<long, double, double>> bubbles() const {
     std::vector<std::tuple<long, double, double>> changes;
@@ -96,16 +64,6 @@ struct Level1Run {
       changes.emplace_back(s.call, msg, who);
     }
     return changes;
-  }
-  // The sounds among `ids` by the call that started them.
-  std::vector<std::pair<long, std::string>> sounds(const std::vector<std::string>& ids) {
-    std::vector<std::pair<long, std::string>> played;
-    for (const auto& r : game.sounds().records()) {
-      if (std::find(ids.begin(), ids.end(), r.sound.id) == ids.end()) continue;
-      auto it = callOfTick.find(r.sound.startTick);
-      played.emplace_back(it == callOfTick.end() ? -1 : it->second, r.sound.id);
-    }
-    return played;
   }
 };
 

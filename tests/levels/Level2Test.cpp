@@ -11,6 +11,7 @@
 
 #include "levels/Level2Rules.h"
 #include "levels/sol_2.h"
+#include "tests/levels/LevelRun.h"
 #include "tests/support/game/FightSupport.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
@@ -24,74 +25,24 @@ struct Snapshot {
   double rotation;
 };
 
-// Level 2 played by the scripted player from the fight's first frame; its finger is held down
-// all along, so call n is the fight's n-th frame.
-struct Level2Run {
-  zt::GameHarness game;
-  shell::MainTimeline& hub = zt::startFight(game, 2);
-  std::shared_ptr<levels::sol_2> level = std::dynamic_pointer_cast<levels::sol_2>(hub.cnt->sol[1]);
-  zt::ScriptedPlayer player{game};
-  long call = 0;
-  std::map<long, long> callOfTick;
-  std::vector<Snapshot> snapshots;
-
-  void play() {
-    player.play();
-    record();
-  }
-  // One frame with the finger held at a stage point instead of the player's.
-  void hold(double x, double y) {
-    zt::holdFinger(game, x, y);
-    game.step();
-    record();
-  }
-  void record() {
-    if (hub.gotoPlace != 4 || !level->allVars) return;
-    ++call;
-    callOfTick[game.player().tickCount()] = call;
+// Level 2 played by the scripted player from the fight's first frame.
+struct Level2Run : zt::LevelRun<Level2Run, levels::sol_2, Snapshot, 2> {
+  Snapshot snapshot() {
     const levels::sol_2Vars& v = *level->allVars;
-    snapshots.push_back({call,
-                         v.stade,
-                         v.timer,
-                         hub.act,
-                         hub.customAnim,
-                         hub.emotion,
-                         hub.bulleMsg,
-                         hub.bulleWho,
-                         hub.shake,
-                         level->y(),
-                         hub.cnt->y(),
-                         hub.cnt->enemy->y(),
-                         {v.lustre_speed, v.lustre_stade, v.lustre_side, v.shake},
-                         level->lustre->rotation()});
-  }
-  void playUntil(const std::function<bool()>& done, long maxFrames = 6000) {
-    for (long i = 0; i < maxFrames && !done() && hub.gotoPlace == 4; ++i) play();
-    if (!done())
-      throw std::runtime_error("not reached in call " + std::to_string(call) + ", stade " +
-                               std::to_string(level->allVars ? level->allVars->stade : -1));
-  }
-  void playUntilStade(double stade) {
-    playUntil([&] { return level->allVars && level->allVars->stade >= stade; });
-  }
-  const Snapshot& afterCall(long n) const {
-    for (const auto& s : snapshots)
-      if (s.call == n) return s;
-    throw std::runtime_error("no call " + std::to_string(n));
-  }
-  std::map<double, long> stadeEntries() const {
-    std::map<double, long> entries;
-    for (const auto& s : snapshots) entries.emplace(s.stade, s.call);
-    return entries;
-  }
-  std::vector<std::pair<long, std::string>> sounds(const std::vector<std::string>& ids) {
-    std::vector<std::pair<long, std::string>> played;
-    for (const auto& r : game.sounds().records()) {
-      if (std::find(ids.begin(), ids.end(), r.sound.id) == ids.end()) continue;
-      auto it = callOfTick.find(r.sound.startTick);
-      played.emplace_back(it == callOfTick.end() ? -1 : it->second, r.sound.id);
-    }
-    return played;
+    return {call,
+            v.stade,
+            v.timer,
+            hub.act,
+            hub.customAnim,
+            hub.emotion,
+            hub.bulleMsg,
+            hub.bulleWho,
+            hub.shake,
+            level->y(),
+            hub.cnt->y(),
+            hub.cnt->enemy->y(),
+            {v.lustre_speed, v.lustre_stade, v.lustre_side, v.shake},
+            level->lustre->rotation()};
   }
   // The level clip's child by name, and a floor section's object.
   rt::MovieClip& floorObject(const char* section, int n) {
