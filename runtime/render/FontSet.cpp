@@ -55,7 +55,8 @@ FontSet::FontSet(std::vector<std::filesystem::path> folders) : folders_(std::mov
 FontSet& FontSet::shared() {
   // Never destroyed: renderers may be torn down during exit in any order.
   static FontSet* fonts = [] {
-    TTF_Init();
+    if (TTF_Init() != 0 && Runtime::exists())
+      warnLog(std::string("cannot start the font renderer: ") + TTF_GetError());
     return new FontSet();
   }();
   return *fonts;

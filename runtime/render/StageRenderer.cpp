@@ -66,14 +66,6 @@ void logOnce(bool& done, const std::string& line) {
 
 }  // namespace
 
-StageRenderer::TtfUse::TtfUse() {
-  if (TTF_Init() != 0 && Runtime::exists())
-    warnLog(std::string("cannot start the font renderer: ") + TTF_GetError());
-}
-StageRenderer::TtfUse::~TtfUse() {
-  TTF_Quit();
-}
-
 // Font measurements at one pixel size.
 class StageRenderer::Measure : public TextMeasure {
  public:

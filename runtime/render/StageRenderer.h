@@ -93,11 +93,6 @@ class StageRenderer {
   const TextBlock& layout(const std::string& text, bool bold, int pixelSize, int wrapWidth);
   void evictUnused();
 
-  // TTF stays initialised while fonts are open: declared first, released last.
-  struct TtfUse {
-    TtfUse();
-    ~TtfUse();
-  } ttf_;
   SDL_Renderer* sdl_;
   FontSet& fonts_ = FontSet::shared();
   std::uint32_t background_ = 0xffffff;
