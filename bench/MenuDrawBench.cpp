@@ -1,6 +1,5 @@
 // Drawing the real main menu: a frame at each quality, the window's check for a changed
 // picture, a screenshot, and the window itself idling at the menu.
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,9 +17,9 @@
 
 #include "bench/ChildProcess.h"
 #include "bench/GameSession.h"
+#include "bench/SoftwareDrawing.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Screenshot.h"
-#include "runtime/render/StageRenderer.h"
 #include "runtime/render/VisibleState.h"
 
 namespace {
@@ -30,14 +29,8 @@ void drawMainMenu(benchmark::State& state, const char* quality) {
   game.startAtMainMenu();
   rt::Stage& stage = *game.player().stage();
   stage.setQuality(quality);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  {
-    rt::StageRenderer renderer(sdl);
-    for (auto _ : state) renderer.draw(stage, SDL_Rect{0, 0, 800, 480});
-  }
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(surface);
+  zb::SoftwareDrawing drawing;
+  for (auto _ : state) drawing.draw(stage);
 }
 
 void BM_DrawMainMenuLow(benchmark::State& s) {

@@ -1,6 +1,5 @@
 // One frame of the real game in each of its places, without drawing and with the software
 // drawing of a screenshot.
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,31 +8,11 @@
 #include <string>
 
 #include "bench/GameSession.h"
-#include "runtime/render/StageRenderer.h"
+#include "bench/SoftwareDrawing.h"
 #include "shell/MainTimeline.h"
 #include "shell/PlayerRecord.h"
 
 namespace {
-
-// Draws the stage as a screenshot does: the software renderer into an 800 x 480 surface.
-class SoftwareDrawing {
- public:
-  SoftwareDrawing()
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888)),
-        sdl_(SDL_CreateSoftwareRenderer(surface_)),
-        renderer_(std::make_unique<rt::StageRenderer>(sdl_)) {}
-  ~SoftwareDrawing() {
-    renderer_.reset();
-    SDL_DestroyRenderer(sdl_);
-    SDL_FreeSurface(surface_);
-  }
-  void draw(const rt::Stage& stage) { renderer_->draw(stage, SDL_Rect{0, 0, 800, 480}); }
-
- private:
-  SDL_Surface* surface_;
-  SDL_Renderer* sdl_;
-  std::unique_ptr<rt::StageRenderer> renderer_;
-};
 
 // Frames in a place: `enter` goes there from the settled main menu, `inPlace` says whether the
 // game is still there (else it is entered again, untimed), `before` runs before each tick (the
@@ -44,8 +23,8 @@ void placeFrames(benchmark::State& state, const std::function<void(zb::GameSessi
   zb::GameSession game;
   shell::MainTimeline& hub = game.startAtMainMenu();
   enter(game);
-  std::unique_ptr<SoftwareDrawing> drawing;
-  if (state.range(0)) drawing = std::make_unique<SoftwareDrawing>();
+  std::unique_ptr<zb::SoftwareDrawing> drawing;
+  if (state.range(0)) drawing = std::make_unique<zb::SoftwareDrawing>();
   for (auto _ : state) {
     if (!inPlace(hub)) {
       state.PauseTiming();

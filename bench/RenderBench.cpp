@@ -1,12 +1,12 @@
-#include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "bench/SoftwareDrawing.h"
 #include "runtime/core/Runtime.h"
+#include "runtime/display/Stage.h"
 #include "runtime/movie/Movie.h"
 #include "runtime/player/Player.h"
-#include "runtime/render/StageRenderer.h"
 
 namespace {
 
@@ -40,14 +40,8 @@ void drawFrame(benchmark::State& state, const char* quality) {
   rt::Player player(rt::loadMovieJson(busyMovie()));
   player.start();
   player.stage()->setQuality(quality);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  {
-    rt::StageRenderer renderer(sdl);
-    for (auto _ : state) renderer.draw(*player.stage(), SDL_Rect{0, 0, 800, 480});
-  }
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(surface);
+  zb::SoftwareDrawing drawing;
+  for (auto _ : state) drawing.draw(*player.stage());
 }
 
 void BM_DrawBusyStageLow(benchmark::State& s) {
