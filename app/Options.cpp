@@ -63,7 +63,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
                  "Size of the window and screenshot: the stage's 800 x 480 times this")
       ->check(finiteRange(0.25, 4.0));
   cli.add_flag("--mute", options.mute, "No sound");
-  cli.add_flag("--verbose", options.verbose, "Print the runtime's debug lines too");
+  cli.add_flag("--verbose", options.verbose,
+               "Print the game's trace lines and the runtime's debug lines too");
   cli.add_option("--ads", options.advertising,
                  "Whether advertising is supported (true/false; this platform has none: false)")
       ->envname("ZINDREL_ADS");

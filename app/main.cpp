@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
 
   rt::Runtime runtime;
   runtime.log().setSink(consoleSink);
-  runtime.log().setSinkLevel(options.verbose ? rt::LogLevel::debug : rt::LogLevel::trace);
+  // The game's own trace lines are debug output too (two levels write one every frame).
+  runtime.log().setSinkLevel(options.verbose ? rt::LogLevel::debug : rt::LogLevel::warning);
 
   std::shared_ptr<const rt::Movie> movie;
   try {

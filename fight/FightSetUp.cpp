@@ -178,19 +178,19 @@ void FightHub::writeFightDefaults() {
 }
 
 void FightHub::myKeyDown(rt::KeyboardEvent& event) {
-  // The keys act only in the fight place, and 1 and 2 only toward a level that exists: from
-  // another place they would start a fight out of the menus.
+  // The keys act only in the fight place, and 1 and 2 only toward a level that exists (1..8, the
+  // closing sequence included): from another place they would start a fight out of the menus.
   if (!inFightPlace()) return;
   double key = event.keyCode;
   if (key == 84) {
     enemyHited = 15;
   } else if (key == 49) {
-    if (lvl - 1 >= 1 && lvl - 1 <= 7) {
+    if (lvl - 1 >= 1 && lvl - 1 <= 8) {
       lvl -= 1;
       gotoLoadingGameplay();
     }
   } else if (key == 50) {
-    if (lvl + 1 >= 1 && lvl + 1 <= 7) {
+    if (lvl + 1 >= 1 && lvl + 1 <= 8) {
       lvl += 1;
       gotoLoadingGameplay();
     }

@@ -117,8 +117,8 @@ FightOutcome fightRules(FightRound& r) {
       r.fromKnocked = 2;
     }
   }
-  // 3. The pit rule; not for a beaten enemy.
-  if (r.enemyY > kPitDepth && r.bagetteTaken != 2 && r.act != 2) {
+  // 3. The pit rule (the caller skips the return to the pit for a beaten enemy).
+  if (r.enemyY > kPitDepth && r.bagetteTaken != 2) {
     out.pit = true;
     r.fromKnocked = 1;
     r.energyToKnocked -= kFloorDrop;

@@ -134,8 +134,8 @@ struct FightRound {
 };
 
 // What the caller does after the rules, in this order: emit an attack flame at the finger (its
-// shake and countdown are written), play effect 230 and go back to stade 6 (the pit), go on to
-// the finisher (stade 9).
+// shake and countdown are written), play effect 230 and go back to stade 6 (the pit) unless the
+// enemy is beaten, go on to the finisher (stade 9).
 struct FightOutcome {
   bool flame = false;
   bool pit = false;
@@ -154,7 +154,8 @@ struct FightOutcome {
 //   3. the pit rule: an enemy below y 500 that the chopsticks do not hold lowers the floor by 20
 //      and goes back to the pit (stade 6), fromKnocked 1;
 //   4. the end rule: act 2 (the fight beaten him) goes on to the finisher.
-// A beaten enemy stays beaten: with act 2 the pit rule does not apply.
+// A beaten enemy stays beaten: with act 2 a fall still plays its sound and lowers the floor, but
+// the caller goes on to the finisher instead of back into the pit.
 FightOutcome fightRules(FightRound& round);
 
 // The floor drops by this much at each fall into the pit; y past kPitDepth is a fall.

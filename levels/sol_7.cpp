@@ -215,7 +215,7 @@ void sol_7::fight(Call& call) {
     }
     if (outcome.pit) {
       effect(hub, 230);
-      call.go(6, call.timer());
+      if (!outcome.beaten) call.go(6, call.timer());
     }
     if (outcome.beaten) beaten(call);
   }

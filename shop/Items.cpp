@@ -23,10 +23,13 @@ bool buyItem(shell::PlayerRecord& record, double item, double price) {
   return true;
 }
 
+void addOne(shell::PlayerRecord& record, const std::string& key) {
+  double count = record.numberLogged(key);
+  record.set(key, (std::isnan(count) ? 0 : count) + 1);
+}
+
 void giveItem(shell::PlayerRecord& record, double item) {
-  std::string held = heldKey(item);
-  double count = record.numberLogged(held);
-  record.set(held, (std::isnan(count) ? 0 : count) + 1);
+  addOne(record, heldKey(item));
 }
 
 }  // namespace shop

@@ -21,8 +21,11 @@ std::string heldKey(double item);
 // the key) is 0.
 double countOf(const shell::PlayerRecord& record, std::string_view key);
 
-// Adds one item n to the record, under heldKey(n) (a Plaster is a life). A held count that is not
-// a number counts as 0 (with a warning), so the item is kept.
+// Adds one to the count under `key`. A count that is not a number counts as 0 (with a warning),
+// so the item is kept.
+void addOne(shell::PlayerRecord& record, const std::string& key);
+
+// Adds one bought item n to the record, under heldKey(n) (a Plaster is a life).
 void giveItem(shell::PlayerRecord& record, double item);
 
 // A purchase of item n at `price`: when the record's coins are at least the price (equal is

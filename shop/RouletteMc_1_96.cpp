@@ -71,7 +71,7 @@ void RouletteMc_1_96::credit(PlayerRecord& record, int prize) {
   if (prize < 1 || prize > 8) return;
   const Prize& given = kPrizes[prize - 1];
   if (given.item > 0)
-    giveItem(record, given.item);
+    addOne(record, key::wp_n(given.item));  // a Plaster too: the stock, not a life
   else
     record.set(key::coins, record.numberLogged(key::coins) + given.coins);
 }

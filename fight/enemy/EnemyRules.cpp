@@ -46,7 +46,7 @@ double bulletHitStrength(double lvl) {
 }
 
 bool fingerDies(double energy, double act) {
-  return energy <= 0 && act != 3 && act != 2;
+  return energy <= 0 && act != 3;
 }
 
 double pose(const PoseState& s) {

@@ -56,10 +56,9 @@ double bulletHitStrength(double lvl);
 
 // ---- Damage and defeat ----
 
-// Whether the finger's death (its energy at 0 or less) turns the fight to act 3: not once it
-// is 3, and not once the enemy is beaten (act 2). A win stays a win: a bullet or grenade still
-// in flight after the win must not race the level's finisher into the game over; the hit still
-// costs energy (not bounded below: the display and the results clamp).
+// Whether the finger's death (its energy at 0 or less) turns the fight to act 3: in any act but
+// 3 itself, so a hit during a level's introduction or finisher (act 0 or 2) can still end the
+// fight. Energy is not bounded below: the display and the results clamp.
 bool fingerDies(double energy, double act);
 
 // ---- Pose ----

@@ -92,17 +92,23 @@ TEST(Headless, RefusesWrongArguments) {
 
 // What a newcomer sees: a plain run prints the advertising line and the date line, nothing
 // else (no promotion or analytics address is set, so nothing is fetched or sent).
-TEST(Headless, APlainRunPrintsOnlyTheAdvertisingAndTheDateLines) {
+// The game's trace lines (the advertising line, the date, two levels' per-frame values) are debug
+// output: a plain run prints nothing, --verbose shows them.
+TEST(Headless, TraceLinesShowOnlyWhenVerbose) {
   std::filesystem::path home = zt::makeTempDir();
-  zt::ZindrelRun r = zt::runZindrel("--headless --frames 400",
-                                    "-u ZINDREL_ADS -u ZINDREL_ANALYTICS_URL -u ZINDREL_PROMO_URL "
-                                    "XDG_DATA_HOME=" +
-                                        home.string());
+  const std::string env =
+      "-u ZINDREL_ADS -u ZINDREL_ANALYTICS_URL -u ZINDREL_PROMO_URL "
+      "XDG_DATA_HOME=" +
+      home.string();
+  zt::ZindrelRun plain = zt::runZindrel("--headless --frames 400", env);
+  zt::ZindrelRun verbose = zt::runZindrel("--headless --frames 400 --verbose", env);
   std::filesystem::remove_all(home);
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(std::regex_match(r.output, std::regex("Ads won't work on this platform!\n"
-                                                    "[0-9]{4}/[0-9]{1,2}/[0-9]{1,2}\n")))
-      << r.output;
+  EXPECT_EQ(plain.status, 0) << plain.output;
+  EXPECT_EQ(plain.output, "");
+  EXPECT_NE(verbose.output.find("\nAds won't work on this platform!\n"), std::string::npos)
+      << verbose.output;
+  EXPECT_TRUE(std::regex_search(verbose.output, std::regex("\n[0-9]{4}/[0-9]{1,2}/[0-9]{1,2}\n")))
+      << verbose.output;
 }
 
 // Without a screen (no X or Wayland, or SDL's offscreen driver) the window session says why

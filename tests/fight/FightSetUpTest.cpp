@@ -113,7 +113,8 @@ TEST(FightSetUp, ARecordWithoutADifficultyFightsAsNormalWithAWarning) {
       << warnings.back();
 }
 
-// The test keys act in the fight place only, and 1 and 2 only toward levels 1 to 7.
+// The test keys act in the fight place only, and 1 and 2 only toward levels 1 to 8 (2 on level 7
+// opens the closing sequence).
 TEST(FightSetUp, TestKeys) {
   struct Case {
     const char* name;
@@ -123,7 +124,8 @@ TEST(FightSetUp, TestKeys) {
   };
   const std::vector<Case> cases = {
       {"2 on level 3", 3, 50, 4, 3},      {"1 on level 3", 3, 49, 2, 3},
-      {"1 on level 1", 1, 49, 1, 4},      {"2 on level 7", 7, 50, 7, 4},
+      {"1 on level 1", 1, 49, 1, 4},      {"2 on level 7", 7, 50, 8, 3},
+      {"2 on level 8", 8, 50, 8, 4},      {"1 on level 8", 8, 49, 7, 3},
       {"not a number", 3, rt::NaN, 3, 4},
   };
   for (const auto& c : cases) {

@@ -294,7 +294,7 @@ TEST(Level7Rules, TheFightRuleTable) {
          EXPECT_TRUE(out.beaten);
          EXPECT_EQ(r.enemyEnergy, 0);
        }},
-      {"beaten in the pit: stays beaten, the floor stays",
+      {"beaten in the pit: the fall still counts, he stays beaten",
        [](FightRound& r) {
          r.act = 2;
          r.knocked = 2;
@@ -302,9 +302,9 @@ TEST(Level7Rules, TheFightRuleTable) {
          r.enemyY = 700;
        },
        [](const FightRound& r, const levels::FightOutcome& out) {
-         EXPECT_FALSE(out.pit);
+         EXPECT_TRUE(out.pit);
          EXPECT_TRUE(out.beaten);
-         EXPECT_EQ(r.energyToKnocked, 80);
+         EXPECT_EQ(r.energyToKnocked, 60);
        }},
   };
   for (const Row& row : rows) {

@@ -285,8 +285,9 @@ TEST(Level7, TheFloorKnocksTheEnemyDownAndThePitLowersIt) {
   EXPECT_EQ(run.hub.enemyEnergy, 80);
 }
 
-// A beaten enemy stays beaten: in the pit in the frame the fight ends, or put there by the pit
-// rule before the fight saw his energy run out, he goes on to the finisher, not back up.
+// A beaten enemy stays beaten: in the pit in the frame the fight ends (the fall still sounds and
+// lowers the floor), or put there by the pit rule before the fight saw his energy run out, he
+// goes on to the finisher, not back up.
 TEST(Level7, ABeatenEnemyIsNeverBroughtBackFromThePit) {
   {
     Level7Run run;
@@ -302,8 +303,8 @@ TEST(Level7, ABeatenEnemyIsNeverBroughtBackFromThePit) {
     run.player.play();
     EXPECT_EQ(run.hub.act, 2);
     EXPECT_EQ(run.v().stade, 9);
-    EXPECT_EQ(run.v().energyToKnocked, 80);
-    EXPECT_FALSE(run.effectsOfLastTick().count("sfx_230"));
+    EXPECT_EQ(run.v().energyToKnocked, 60);
+    EXPECT_TRUE(run.effectsOfLastTick().count("sfx_230"));
   }
   {
     // The pit rule ran first (stade 6), then the fight ended him (act 2).

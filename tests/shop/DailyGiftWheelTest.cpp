@@ -64,7 +64,8 @@ TEST(DailyGiftWheelRule, KickAndEdgeContact) {
         << c.rotation << " within " << c.tolerance;
 }
 
-// The prize goes straight into the record; a Plaster is a life, as the shop sells it.
+// The prize goes straight into the record; a Plaster won here is stock (wp_1), not a life as the
+// shop sells it.
 TEST(DailyGiftWheelRule, PrizesCreditTheRecord) {
   struct Case {
     int prize;
@@ -72,8 +73,8 @@ TEST(DailyGiftWheelRule, PrizesCreditTheRecord) {
     double added;
   };
   const std::vector<Case> cases = {
-      {1, "lives", 1}, {2, "coins", 250},  {3, "wp_2", 1}, {4, "coins", 500},
-      {5, "wp_3", 1},  {6, "coins", 1000}, {7, "wp_4", 1}, {8, "coins", 2000},
+      {1, "wp_1", 1}, {2, "coins", 250},  {3, "wp_2", 1}, {4, "coins", 500},
+      {5, "wp_3", 1}, {6, "coins", 1000}, {7, "wp_4", 1}, {8, "coins", 2000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prize);
@@ -216,7 +217,7 @@ TEST(DailyGiftWheel, ScriptedSpinsLandOnTheirPrizes) {
   };
   const std::vector<Case> cases = {
       {0.2, 0.7, 31.893601226516576, 2, "coins", 250},
-      {0.9, 0.99, 80.57560055416174, 1, "lives", 1},
+      {0.9, 0.99, 80.57560055416174, 1, "wp_1", 1},
       {0.5, 0.5, -108.91052542412571, 5, "wp_3", 1},
       {0.6, 0.1, 123.63621395027974, 8, "coins", 2000},
   };
@@ -258,7 +259,7 @@ TEST(DailyGiftWheel, ScriptedSpinsLandOnTheirPrizes) {
     EXPECT_EQ(hub.record().number(c.field), before + c.added);  // given once
     game.step();
     EXPECT_EQ(pageOf(hub), 2);
-    if (c.prize == 1) EXPECT_EQ(hub.record().number(key::wp_n(1)), 0);
+    if (c.prize == 1) EXPECT_EQ(hub.record().number(key::lives), 5);  // a Plaster, not a life
   }
 }
 

@@ -185,10 +185,10 @@ TEST(EnemyDefeat, TheEnemyIsBeatenAtZeroEnergyInTheFreeFight) {
   EXPECT_EQ(hub.act, 2);
 }
 
-// A win stays a win: after the enemy is beaten, a bullet or a grenade's blast still reaching the
-// finger costs energy but never turns the fight to act 3, even at 0 energy, so the game over
-// cannot race the level's finisher.
-TEST(EnemyDefeat, TheBeatenEnemysAct2HoldsAgainstProjectilesInFlight) {
+// A won level can still be lost in its finisher: after the enemy is beaten, a bullet or a
+// grenade's blast still reaching the finger costs energy, and at 0 energy the fight turns to act 3
+// and its dead page.
+TEST(EnemyDefeat, ProjectilesInFlightCanStillKillTheFingerAfterTheWin) {
   zt::GameHarness game;
   auto& hub = zt::freeFight(game, 6);
   game.script([&] {
@@ -209,11 +209,15 @@ TEST(EnemyDefeat, TheBeatenEnemysAct2HoldsAgainstProjectilesInFlight) {
   EXPECT_EQ(hub.explosion_nb, 2);  // the grenade burst
   EXPECT_EQ(hub.hited, 20);
   EXPECT_EQ(hub.shake, 45 - 1);  // set by the blast, lowered by the frame's shake
-  zt::stepUntouched(game, 160);
-  EXPECT_LE(hub.energy, 0);  // the finger's energy is gone, yet the fight stays won
-  EXPECT_EQ(hub.act, 2);
-  EXPECT_EQ(hub.gotoPlace, 4);
-  EXPECT_NE(zt::overlay(game).panell->currentFrame(), 50);
+  zt::stepUntouched(game, 1);    // the blast's hit is taken
+  EXPECT_LE(hub.energy, 0);
+  EXPECT_EQ(hub.act, 3);
+  zt::stepUntouched(game, 2);
+  EXPECT_EQ(zt::overlay(game).panell->currentFrame(), 50);
+  zt::stepUntouched(game, 160);  // the dead page's frames, then the sub menu as a loss
+  EXPECT_EQ(hub.gotoPlace, 2);
+  EXPECT_EQ(hub.fromLoose, 2);
+  EXPECT_EQ(hub.submenuu->currentFrame(), 7);
 }
 
 TEST(EnemyDefeat, TheFingersDeathRule) {
@@ -221,8 +225,8 @@ TEST(EnemyDefeat, TheFingersDeathRule) {
     double energy, act;
     bool dies;
   };
-  const std::vector<Case> cases = {{0, 1, true},  {-3, 0, true},   {0.1, 1, false},
-                                   {0, 3, false}, {-50, 2, false}, {-50, 1, true}};
+  const std::vector<Case> cases = {{0, 1, true},  {-3, 0, true},  {0.1, 1, false},
+                                   {0, 3, false}, {-50, 2, true}, {-50, 1, true}};
   for (const Case& c : cases)
     EXPECT_EQ(fight::fingerDies(c.energy, c.act), c.dies) << c.energy << " in act " << c.act;
 }
