@@ -13,6 +13,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/render/Tessellate.h"
+#include "runtime/render/TextFit.h"
 
 namespace rt {
 
@@ -65,31 +66,6 @@ void logOnce(bool& done, const std::string& line) {
 }
 
 }  // namespace
-
-// Font measurements at one pixel size.
-class StageRenderer::Measure : public TextMeasure {
- public:
-  Measure(FontSet& fonts, bool bold, int size) : fonts_(fonts), bold_(bold), size_(size) {}
-  int width(std::string_view text, Face face, bool rtl) override {
-    TTF_Font* f = fonts_.font(face, bold_, size_);
-    if (!f) return 0;
-    TTF_SetFontDirection(f, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    int w = 0, h = 0;
-    std::string s(text);
-    if (TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
-    return w;
-  }
-  bool provides(Face face, char32_t cp) override {
-    TTF_Font* f = fonts_.font(face, bold_, size_);
-    return f && TTF_GlyphIsProvided32(f, cp);
-  }
-  int pixelSize() const override { return size_; }
-
- private:
-  FontSet& fonts_;
-  bool bold_;
-  int size_;
-};
 
 StageRenderer::StageRenderer(SDL_Renderer* sdl) : sdl_(sdl) {}
 
@@ -306,7 +282,7 @@ const TextBlock& StageRenderer::layout(const std::string& text, bool bold, int p
       std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + '|' + text;
   auto it = blocks_.find(key);
   if (it == blocks_.end()) {
-    Measure measure(fonts_, bold, pixelSize);
+    FontMeasure measure(fonts_, bold, pixelSize);
     it = blocks_.emplace(key, CachedBlock{layoutText(text, wrapWidth, measure), 0}).first;
   }
   it->second.usedInFrame = frame_;
@@ -351,7 +327,7 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, double alp
   // Glyphs are made at their size on the screen, then placed in the field's units.
   int pixelSize = static_cast<int>(std::lround(std::clamp(d.size * k, 1.0, 512.0)));
   double scale = d.size * k / pixelSize;  // what rounding the size left over
-  constexpr double gutter = 2;
+  constexpr double gutter = kTextGutter;
   double innerW = std::max(d.width - 2 * gutter, 0.0);
   double innerH = std::max(d.height - 2 * gutter, 0.0);
   double pxPerUnit = k / scale;

@@ -72,7 +72,6 @@ class StageRenderer {
     Triangles fill, stroke;
     long usedInFrame = 0;
   };
-  class Measure;
 
   int supersampleFor(const Stage& stage, int w, int h) const;
   SDL_Texture* targetTexture(int index, int w, int h);

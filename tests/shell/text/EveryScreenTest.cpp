@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fight/Container_140.h"
+#include "fight/StatusOverlay_Mc.h"
+#include "levels/sol_8.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
+#include "runtime/es/Text.h"
+#include "runtime/render/Screenshot.h"
+#include "runtime/render/TextFit.h"
+#include "shell/GameSettings.h"
+#include "shell/PlayerRecord.h"
+#include "shell/menus/LabelClip.h"
+#include "shell/menus/MenuBox_6copy8_91.h"
+#include "shop/MenuBox_6_35.h"
+#include "tests/shell/menus/FlowTestSupport.h"
+#include "tests/support/game/FightSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace key = shell::key;
+
+const char* const kLanguages[] = {"en", "ar", "zh", "de", "es", "fr", "ja", "ko", "pt", "ru", "vi"};
+
+// The studio's name, which the table keeps as it is in every language (text 128).
+const char* const kStudio = "VORNAK STUDIO";
+
+std::u32string decode(std::string_view s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    auto b = static_cast<unsigned char>(s[i]);
+    int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+    for (int k = 1; k < n && i + k < s.size(); ++k) c = (c << 6) | (s[i + k] & 0x3F);
+    out += c;
+    i += n;
+  }
+  return out;
+}
+
+// A letter of any script, roughly: ASCII letters and every code point from U+00C0 up but the
+// punctuation, symbol and shape blocks.
+bool isLetter(char32_t c) {
+  if (c < 0x80) return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+  if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false;
+  if (c >= 0x2000 && c <= 0x2BFF) return false;  // punctuation, arrows, symbols, shapes
+  if (c >= 0x3000 && c <= 0x303F) return false;  // CJK punctuation
+  if (c >= 0xFF00 && c <= 0xFF0F) return false;  // full-width punctuation
+  return true;
+}
+
+bool hasLetters(std::string_view text) {
+  for (char32_t c : decode(text))
+    if (isLetter(c)) return true;
+  return false;
+}
+
+std::string upper(const std::string& s) {
+  return rt::es::toUpperCase(s);
+}
+
+// Takes every occurrence of the allowed texts out of `text`, the longest first; what is left.
+std::string withoutAllowed(std::string text, const std::vector<std::string>& allowed) {
+  for (const auto& a : allowed) {
+    if (a.empty()) continue;
+    for (auto at = text.find(a); at != std::string::npos; at = text.find(a, at))
+      text.replace(at, a.size(), " ");
+  }
+  return text;
+}
+
+std::string span(double from, double to) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f..%.1f", from, to);
+  return text;
+}
+
+// Whether the object and all its parents are shown.
+bool shown(const rt::DisplayObject& o) {
+  for (const rt::DisplayObject* p = &o; p; p = p->parent()) {
+    if (!p->visible() || !(p->alpha() > 0.05) || p->isMask()) return false;
+  }
+  return true;
+}
+
+// The nearest parent that is a button clip (it has a touch area `bt`), if any.
+const rt::DisplayObjectContainer* buttonAround(const rt::DisplayObject& o) {
+  for (const rt::DisplayObjectContainer* p = o.parent(); p; p = p->parent()) {
+    if (p->getChildByName("bt") && p->getChildByName("boxx1")) return p;
+  }
+  return nullptr;
+}
+
+// Walks every place and box of the game in one language and collects the faults of what it
+// shows: a text with a word that is not one of the language's table texts, a text whose lines
+// leave its box, its button or the stage.
+class Tour {
+ public:
+  explicit Tour(int langue) : langue_(langue) {
+    if (const char* dir = std::getenv("ZINDREL_SCREENS_DIR")) shots_ = dir;
+  }
+
+  const std::vector<std::string>& faults() const { return faults_; }
+
+  // The allowed texts: the table's texts of the language, as written and in capitals, the
+  // studio's name and the other games' titles (names, the same in every language).
+  void learnTable(shell::MainTimeline& hub) {
+    allowed_.clear();
+    for (int n = 1; n <= 140; ++n) {
+      const std::string& t = hub.txx(langue_, n);
+      allowed_.push_back(t);
+      allowed_.push_back(upper(t));
+    }
+    allowed_.push_back(kStudio);
+    allowed_.push_back(shell::gameSettings().otherGame1Title);
+    allowed_.push_back(shell::gameSettings().otherGame2Title);
+    std::sort(allowed_.begin(), allowed_.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  }
+
+  void look(zt::GameHarness& game, const std::string& screen) {
+    const rt::Stage& stage = *game.player().stage();
+    visit(stage, screen);
+    if (!shots_.empty()) {
+      std::string name = kLanguages[langue_ - 1] + std::string("-") + screen + ".png";
+      rt::writeScreenshot(stage, (shots_ / name).string());
+    }
+  }
+
+ private:
+  void visit(const rt::DisplayObject& o, const std::string& screen) {
+    if (!o.visible() || o.isMask()) return;
+    if (auto* field = o.as<rt::TextField>()) check(*field, screen);
+    o.visitChildren([&](const rt::DisplayObject& c) { visit(c, screen); });
+  }
+
+  void check(const rt::TextField& field, const std::string& screen) {
+    const std::string& text = field.text();
+    if (text.empty() || field.isHtml() || !shown(field)) return;
+    std::string where = screen + ": \"" + text + "\"";
+    if (hasLetters(withoutAllowed(text, allowed_)))
+      faults_.push_back(where + " holds a word that is not a text of the table");
+
+    rt::Matrix m = field.concatenatedMatrix();
+    double detail = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    rt::TextFit fit = rt::fitText(field, detail);
+    if (!fit.inside()) {
+      faults_.push_back(where + " leaves its box: lines " + span(fit.left, fit.right) + " x " +
+                        span(fit.top, fit.bottom) + ", box " + span(fit.boxLeft, fit.boxRight) +
+                        " x " + span(fit.boxTop, fit.boxBottom));
+      return;
+    }
+    rt::Bounds lines;
+    for (auto [x, y] : {std::pair{fit.left, fit.top},
+                        {fit.right, fit.top},
+                        {fit.left, fit.bottom},
+                        {fit.right, fit.bottom}}) {
+      rt::Point p = m.apply({x, y});
+      lines.add(p.x, p.y);
+    }
+    bool onStage = lines.maxX > 0 && lines.maxY > 0 && lines.minX < 800 && lines.minY < 480;
+    if (onStage &&
+        (lines.minX < -0.5 || lines.minY < -0.5 || lines.maxX > 800.5 || lines.maxY > 480.5))
+      faults_.push_back(where + " leaves the stage");
+    if (const rt::DisplayObjectContainer* button = buttonAround(field)) {
+      rt::Bounds area;
+      auto bt = button->getChildByName("bt");
+      bt->addBounds(bt->concatenatedMatrix(), area);
+      if (!area.empty && (lines.minX < area.minX - 0.5 || lines.maxX > area.maxX + 0.5 ||
+                          lines.minY < area.minY - 0.5 || lines.maxY > area.maxY + 0.5))
+        faults_.push_back(where + " leaves its button");
+    }
+  }
+
+  int langue_;
+  fs::path shots_;
+  std::vector<std::string> allowed_;
+  std::vector<std::string> faults_;
+};
+
+void setLanguage(zt::GameHarness& game, int langue) {
+  game.script([&] { game.hub().langue = langue; });
+}
+
+// The sub menu's page `page`, entered afresh, after `frames` frames.
+void subMenuPage(zt::GameHarness& game, int page, int frames = 40) {
+  game.script([&] { game.hub().submenuu->gotoAndStop(1); });
+  game.step();
+  game.script([&] { game.hub().submenuu->gotoAndStop(page); });
+  game.step(frames);
+}
+
+void tourMenus(zt::GameHarness& game, Tour& tour, int langue) {
+  auto& hub = game.start();
+  game.stepToFrame(19);
+  tour.learnTable(hub);
+  game.step(80);
+  tour.look(game, "logo");
+
+  ASSERT_TRUE(game.stepUntil([&] { return hub.gotoPlace == 1; }, 400));
+  setLanguage(game, langue);
+  for (int page = 2; page <= 6; ++page) {
+    game.script([&] { hub.menuu->gotoAndStop(page); });
+    game.step(3);
+    tour.look(game, "main-menu-" + std::to_string(page));
+  }
+
+  // A new game: the sub menu on the difficulty page, Normal finished so Hard is open.
+  game.script([&] {
+    hub.fromNewGame = 2;
+    hub.saveGo();
+    hub.gotoSubMenu();
+  });
+  game.step(3);
+  tour.look(game, "difficulty");
+  game.script([&] {
+    hub.record().set(key::dif_n(1), 2);
+    hub.record().set(key::dailyGiftDate, hub.date);
+    hub.record().set(key::lvl, 3);
+    hub.record().set(key::coins, 123456);
+  });
+  subMenuPage(game, 13);
+  tour.look(game, "difficulty-hard-open");
+
+  // The home page with each costume on show (2: the social unlock panel), the social prompt.
+  subMenuPage(game, 2, 40);
+  tour.look(game, "home");
+  auto home = zt::shownBox<shop::MenuBox_6_35>(game, *hub.submenuu);
+  ASSERT_TRUE(home);
+  for (int costume = 2; costume <= 7; ++costume) {
+    zt::tapButton(game, *home->mc12);
+    game.step(20);
+    tour.look(game, "home-costume-" + std::to_string(costume));
+  }
+
+  const std::vector<int> pages = {3, 4, 5, 7, 8, 12, 14, 15, 16, 19, 20, 21};
+  for (int page : pages) {
+    subMenuPage(game, page);
+    tour.look(game, "sub-menu-" + std::to_string(page));
+  }
+  for (double won : {2.0, 3.0}) {
+    game.script([&] {
+      hub.fromWin = won;
+      hub.lvl = 3;
+    });
+    subMenuPage(game, 9);
+    tour.look(game, won == 2 ? "level-box-won" : "level-box-lost");
+  }
+  for (int achievement = 1; achievement <= 8; ++achievement) {
+    game.script([&] { hub.fromAchivDone = achievement; });
+    subMenuPage(game, 6);
+    tour.look(game, "achievement-" + std::to_string(achievement));
+  }
+  for (int product = 1; product <= 6; ++product) {
+    game.script([&] { hub.product = product; });
+    subMenuPage(game, 17);
+    tour.look(game, "item-shop-" + std::to_string(product));
+  }
+  subMenuPage(game, 18, 20);
+  tour.look(game, "purchase");
+  game.script([&] { hub.lvl = 3; });
+  subMenuPage(game, 10, 60);
+  tour.look(game, "results");
+  subMenuPage(game, 11);
+  tour.look(game, "end-page");
+
+  game.script([&] { hub.gotoLoadingGameplay(); });
+  game.step(30);
+  tour.look(game, "loading");
+}
+
+void tourFight(zt::GameHarness& game, Tour& tour, int langue, int lvl) {
+  auto& hub = zt::startFight(game, lvl);
+  tour.learnTable(hub);
+  setLanguage(game, langue);
+  zt::holdFinger(game, 600, 150);
+  game.step(120);
+  std::string level = "level-" + std::to_string(lvl);
+  tour.look(game, level);
+  if (lvl != 2) return;
+
+  // The panel's pages, the hints and the achievement banner, once.
+  auto& overlay = zt::overlay(game);
+  zt::liftFinger(game);
+  game.stepUntil([&] { return hub.pausedd == 2; }, 200);
+  game.step(3);
+  tour.look(game, "pause");
+  for (int page : {3, 4, 5, 11, 12}) {
+    game.script([&] { overlay.panell->gotoAndStop(page); });
+    game.step(3);
+    tour.look(game, "pause-" + std::to_string(page));
+  }
+  game.script([&] { overlay.panell->gotoAndStop(1); });
+  for (int hint = 1; hint <= 5; ++hint) {
+    game.script([&] { overlay.tuto->gotoAndStop(10 + hint); });
+    game.step(3);
+    tour.look(game, "hint-" + std::to_string(hint));
+  }
+  game.script([&] { overlay.tuto->gotoAndStop(1); });
+  auto caption = overlay.achivs->boxx2->child<shell::LabelClip>("title1");
+  for (int achievement = 1; achievement <= 8; ++achievement) {
+    game.script([&] {
+      caption->vars().txx = hub.text(20 + achievement);
+      caption->vars().textSize = 6;
+      caption->vars().upperCase = 2;
+      overlay.achivs->gotoAndPlay(2);
+      // Lose a life: the banner over the dead page.
+      overlay.panell->gotoAndStop(achievement == 2 ? 50 : 1);
+    });
+    game.step(20);
+    tour.look(game, "achievement-banner-" + std::to_string(achievement));
+  }
+}
+
+void tourClosing(zt::GameHarness& game, Tour& tour, int langue) {
+  auto& hub = zt::startFight(game, 8);
+  tour.learnTable(hub);
+  setLanguage(game, langue);
+  auto level = std::dynamic_pointer_cast<levels::sol_8>(zt::world(game).getChildByName("sol_8"));
+  ASSERT_TRUE(level);
+  for (int page = 1; page <= 5; ++page) {
+    game.script([&] { level->allVars->stade = page; });
+    game.step(5);
+    tour.look(game, "closing-" + std::to_string(page));
+  }
+}
+
+class EveryScreen : public testing::TestWithParam<int> {};
+
+// Every place and box in the language: the words are the table's, each inside its box.
+TEST_P(EveryScreen, ShowsOnlyTableTextsInsideTheirBoxes) {
+  int langue = GetParam();
+  Tour tour(langue);
+  {
+    zt::GameHarness game;
+    tourMenus(game, tour, langue);
+  }
+  for (int lvl = 1; lvl <= 7; ++lvl) {
+    zt::GameHarness game;
+    tourFight(game, tour, langue, lvl);
+  }
+  {
+    zt::GameHarness game;
+    tourClosing(game, tour, langue);
+  }
+  for (const auto& fault : tour.faults()) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, testing::Range(1, 12),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return std::string(kLanguages[info.param - 1]);
+                         });
+
+// The movie's art writes no word of its own: its texts hold no letters but the studio's name.
+TEST(ArtTexts, HoldNoWordOfTheirOwn) {
+  zt::GameHarness game;
+  for (const auto& [name, symbol] : game.player().movie()->symbols()) {
+    for (const auto& placement : symbol.children) {
+      if (!placement.isText) continue;
+      std::string rest = withoutAllowed(upper(placement.text.text), {kStudio});
+      EXPECT_FALSE(hasLetters(rest)) << name << ": \"" << placement.text.text << "\"";
+    }
+  }
+}
+
+// The studio's name stands as it is in every language of the table.
+TEST(ArtTexts, TheStudiosNameIsTheTablesInEveryLanguage) {
+  zt::GameHarness game;
+  auto& hub = game.start();
+  game.stepToFrame(19);
+  for (int langue = 1; langue <= 11; ++langue)
+    EXPECT_NE(upper(hub.txx(langue, 128)).find(kStudio), std::string::npos) << langue;
+}
+
+}  // namespace
