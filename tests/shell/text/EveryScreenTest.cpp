@@ -1,10 +1,15 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +21,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/es/Text.h"
 #include "runtime/render/Screenshot.h"
+#include "runtime/render/StageRenderer.h"
 #include "runtime/render/TextFit.h"
 #include "shell/GameSettings.h"
 #include "shell/PlayerRecord.h"
@@ -85,6 +91,68 @@ std::string span(double from, double to) {
   return text;
 }
 
+// The stage drawn as a screenshot draws it, its pixels kept for reading.
+class Picture {
+ public:
+  Picture()
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888)),
+        sdl_(SDL_CreateSoftwareRenderer(surface_)) {}
+  ~Picture() {
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  void draw(const rt::Stage& stage) {
+    rt::StageRenderer renderer(sdl_);
+    renderer.draw(stage, SDL_Rect{0, 0, 800, 480});
+    SDL_RenderPresent(sdl_);
+  }
+  std::uint32_t at(int x, int y) const {
+    auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+  }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* sdl_;
+};
+
+// The relative luminance of a colour, and the contrast of two, as the web's accessibility
+// guidelines measure them (1 to 21).
+double luminance(std::uint32_t rgb) {
+  auto channel = [](std::uint32_t c) {
+    double v = c / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) +
+         0.0722 * channel(rgb & 0xFF);
+}
+double contrast(std::uint32_t a, std::uint32_t b) {
+  double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a text drawn in the stage rectangle: its ground is the commonest colour
+// there, its ink the colour farthest from it.
+double textContrast(const Picture& picture, const rt::Bounds& r) {
+  int x0 = std::clamp(static_cast<int>(r.minX), 0, 799);
+  int x1 = std::clamp(static_cast<int>(r.maxX), 0, 799);
+  int y0 = std::clamp(static_cast<int>(r.minY), 0, 479);
+  int y1 = std::clamp(static_cast<int>(r.maxY), 0, 479);
+  std::map<std::uint32_t, int> count;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) ++count[picture.at(x, y)];
+  std::uint32_t ground = 0;
+  int most = 0;
+  for (auto [colour, n] : count)
+    if (n > most) most = n, ground = colour;
+  double best = 1;
+  for (auto [colour, n] : count) best = std::max(best, contrast(colour, ground));
+  return best;
+}
+
 // Whether the object and all its parents are shown.
 bool shown(const rt::DisplayObject& o) {
   for (const rt::DisplayObject* p = &o; p; p = p->parent()) {
@@ -130,6 +198,7 @@ class Tour {
 
   void look(zt::GameHarness& game, const std::string& screen) {
     const rt::Stage& stage = *game.player().stage();
+    picture_.draw(stage);
     visit(stage, screen);
     if (!shots_.empty()) {
       std::string name = kLanguages[langue_ - 1] + std::string("-") + screen + ".png";
@@ -180,10 +249,19 @@ class Tour {
                           lines.minY < area.minY - 0.5 || lines.maxY > area.maxY + 0.5))
         faults_.push_back(where + " leaves its button");
     }
+    if (onStage && hasLetters(text)) {
+      double c = textContrast(picture_, lines);
+      if (c < kLeastContrast)
+        faults_.push_back(where + " stands out from its ground by " + std::to_string(c) + ":1");
+    }
   }
+
+  // Readable text: at least 4.5:1 against its ground.
+  static constexpr double kLeastContrast = 4.5;
 
   int langue_;
   fs::path shots_;
+  Picture picture_;
   std::vector<std::string> allowed_;
   std::vector<std::string> faults_;
 };
@@ -302,11 +380,19 @@ void tourFight(zt::GameHarness& game, Tour& tour, int langue, int lvl) {
   }
   game.script([&] { overlay.panell->gotoAndStop(1); });
   for (int hint = 1; hint <= 5; ++hint) {
-    game.script([&] { overlay.tuto->gotoAndStop(10 + hint); });
+    game.script([&] {
+      hub.tutoTimer2 = 100;  // hint 2 closes by itself once this runs out
+      overlay.tuto->gotoAndStop(10 + hint);
+    });
     game.step(3);
     tour.look(game, "hint-" + std::to_string(hint));
   }
   game.script([&] { overlay.tuto->gotoAndStop(1); });
+
+  // The achievement banner over the running fight, and "Lose a life" over the dead page.
+  game.script([&] { overlay.panell->gotoAndStop(2); });
+  game.step();
+  ASSERT_TRUE(zt::resumeFromPause(game));
   auto caption = overlay.achivs->boxx2->child<shell::LabelClip>("title1");
   for (int achievement = 1; achievement <= 8; ++achievement) {
     game.script([&] {
@@ -314,11 +400,11 @@ void tourFight(zt::GameHarness& game, Tour& tour, int langue, int lvl) {
       caption->vars().textSize = 6;
       caption->vars().upperCase = 2;
       overlay.achivs->gotoAndPlay(2);
-      // Lose a life: the banner over the dead page.
-      overlay.panell->gotoAndStop(achievement == 2 ? 50 : 1);
+      if (achievement == 2) overlay.panell->gotoAndStop(50);
     });
     game.step(20);
     tour.look(game, "achievement-banner-" + std::to_string(achievement));
+    game.script([&] { overlay.panell->gotoAndStop(1); });
   }
 }
 
