@@ -367,6 +367,11 @@ void tourFight(zt::GameHarness& game, Tour& tour, int langue, int lvl) {
   tour.look(game, level);
   if (lvl != 2) return;
 
+  // The free fight with its status bar.
+  zt::handOver(game);
+  game.step(40);
+  tour.look(game, "fight");
+
   // The panel's pages, the hints and the achievement banner, once.
   auto& overlay = zt::overlay(game);
   zt::liftFinger(game);
