@@ -30,11 +30,7 @@ constexpr double kFramePeriodMs = 1000.0 / 60;
 class GameWindow {
  public:
   GameWindow(rt::Player& player, SDL_Window* window, SDL_Renderer* sdl)
-      : player_(player), window_(window), sdl_(sdl), renderer_(sdl) {
-    // Twice the size is smooth enough in a window and keeps a renderer without a graphics
-    // card (or a large window) at the frame rate.
-    renderer_.setMaxSupersample(2);
-  }
+      : player_(player), window_(window), sdl_(sdl), renderer_(sdl) {}
 
   void run() {
     Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -66,7 +62,7 @@ class GameWindow {
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     std::uint64_t shown = rt::visibleStateHash(*player_.stage());
     shown = rt::hashMix(rt::hashMix(shown, std::uint64_t(w) << 32 | std::uint32_t(h)),
-                        std::uint64_t(renderer_.supersample()));
+                        std::uint64_t(renderer_.antialiased()));
     if (shown == shown_ && !mustDraw_) return std::nullopt;
     shown_ = shown;
     mustDraw_ = false;
@@ -80,11 +76,11 @@ class GameWindow {
     return drawn;
   }
 
-  // A renderer too slow to draw at twice the size within most of a frame draws straight.
+  // A machine too slow to draw smooth edges within most of a frame draws hard ones.
   void adaptQuality(double drawMs) {
     slowFrames_ = drawMs > kFramePeriodMs * 0.75 ? slowFrames_ + 1 : 0;
-    if (slowFrames_ < 30 || renderer_.supersample() <= 1) return;
-    renderer_.setMaxSupersample(1);
+    if (slowFrames_ < 30 || !renderer_.antialiased()) return;
+    renderer_.setAntialiasing(false);
     rt::debugLog("window: drawing takes " + std::to_string(int(drawMs)) +
                  " ms a frame: anti-aliasing off");
   }

@@ -16,7 +16,8 @@ namespace {
 
 // Frames in a place: `enter` goes there from the settled main menu, `inPlace` says whether the
 // game is still there (else it is entered again, untimed), `before` runs before each tick (the
-// input it queues is part of the frame). Range 0: without drawing; 1: with it.
+// input it queues is part of the frame). Range 0: without drawing; 1: drawn anew, as a
+// screenshot draws; 2: drawn as the window draws, keeping what did not change as layers.
 void placeFrames(benchmark::State& state, const std::function<void(zb::GameSession&)>& enter,
                  const std::function<bool(shell::MainTimeline&)>& inPlace,
                  const std::function<void(zb::GameSession&)>& before = {}) {
@@ -25,6 +26,7 @@ void placeFrames(benchmark::State& state, const std::function<void(zb::GameSessi
   enter(game);
   std::unique_ptr<zb::SoftwareDrawing> drawing;
   if (state.range(0)) drawing = std::make_unique<zb::SoftwareDrawing>();
+  if (state.range(0) == 2) drawing->setLayers(rt::StageRenderer::Layers::paying);
   for (auto _ : state) {
     if (!inPlace(hub)) {
       state.PauseTiming();
@@ -97,6 +99,6 @@ void BM_FightFrame(benchmark::State& state) {
         game.hub().pauseReleaseTimer = 150;
       });
 }
-BENCHMARK(BM_FightFrame)->ArgsProduct({{0, 1}, {1, 2, 3, 4, 5, 6, 7}});
+BENCHMARK(BM_FightFrame)->ArgsProduct({{0, 1, 2}, {1, 2, 3, 4, 5, 6, 7}});
 
 }  // namespace

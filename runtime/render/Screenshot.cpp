@@ -23,27 +23,17 @@ bool writeScreenshot(const Stage& stage, const std::string& file, double scale) 
   if (!(scale > 0) || scale > 8) scale = 1;
   int w = static_cast<int>(std::lround(Stage::kWidth * scale));
   int h = static_cast<int>(std::lround(Stage::kHeight * scale));
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return fail("no picture memory");
-  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-  if (!sdl) {
-    SDL_FreeSurface(surface);
-    return fail("no software renderer");
-  }
-  {
-    StageRenderer renderer(sdl);
-    renderer.draw(stage, SDL_Rect{0, 0, w, h});
-    SDL_RenderPresent(sdl);
-  }
-  SDL_DestroyRenderer(sdl);
   std::string png;
-  if (SDL_LockSurface(surface) == 0) {
-    png = encodePng(static_cast<const std::uint32_t*>(surface->pixels), w, h, surface->pitch);
-    SDL_UnlockSurface(surface);
+  {
+    StageRenderer renderer;
+    renderer.setLayers(StageRenderer::Layers::none);
+    renderer.drawPicture(stage, w, h);
+    const Image& picture = renderer.picture();
+    if (picture.width == w && picture.height == h)
+      png = encodePng(picture.pixels.data(), w, h, w * 4);
   }
-  SDL_FreeSurface(surface);
   if (png.empty()) {
-    SDL_SetError("the compressor failed");
+    SDL_SetError("no picture memory or the compressor failed");
     return fail("cannot be encoded");
   }
   // Our own stream, so a write that fails only when the buffer is flushed (a full disk) is seen.

@@ -14,18 +14,30 @@
 #include "runtime/display/TextField.h"
 #include "runtime/render/Tessellate.h"
 #include "runtime/render/TextFit.h"
+#include "runtime/render/VisibleState.h"
 
 namespace rt {
 
 namespace {
 
-// Largest side and pixel count of the anti-aliasing canvas.
-constexpr int kMaxTargetSide = 4096;
-constexpr long kMaxTargetPixels = 8L * 1024 * 1024;
+// Largest side of a picture drawn.
+constexpr int kMaxPictureSide = 8192;
+// A container is kept as a layer once it looked the same in this many draws in a row, at most
+// this many at once, dropped when not drawn for a few frames.
+constexpr int kLayerAfterDraws = 2;
+constexpr int kLayerMostPatience = 64;
+constexpr int kMaxLayers = 8;
+constexpr long kLayerKeepFrames = 3;
+// A layer copied between pixels from the same spot this many draws in a row is drawn anew.
+constexpr int kLayerRestDraws = 2;
 
-SDL_Color color(std::uint32_t rgb, double alpha) {
-  auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
-  return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), a};
+// How far a layer may move before it is drawn anew: it is drawn this much past each side.
+int layerMargin(int width, int height) {
+  return std::max(32, std::max(width, height) / 10);
+}
+
+int alpha255(double alpha) {
+  return static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
 }
 
 // Pixels per unit of a transform (the mean of its two scales).
@@ -67,106 +79,77 @@ void logOnce(bool& done, const std::string& line) {
 
 }  // namespace
 
+StageRenderer::StageRenderer() = default;
+
 StageRenderer::StageRenderer(SDL_Renderer* sdl) : sdl_(sdl) {}
 
 StageRenderer::~StageRenderer() {
-  for (auto* t : targets_)
-    if (t) SDL_DestroyTexture(t);
-  for (auto& [k, t] : textTextures_)
-    if (t.texture) SDL_DestroyTexture(t.texture);
-  for (auto& [k, b] : bitmaps_)
-    if (b.texture) SDL_DestroyTexture(b.texture);
-}
-
-int StageRenderer::supersampleFor(const Stage& stage, int w, int h) const {
-  const std::string& q = stage.quality();
-  int f = q == "low" ? 1 : q == "medium" ? 2 : 4;
-  f = std::min(f, std::max(1, maxSupersample_));
-  while (f > 1 && (w * f > kMaxTargetSide || h * f > kMaxTargetSide ||
-                   long(w) * h * f * f > kMaxTargetPixels))
-    f /= 2;
-  return f;
-}
-
-SDL_Texture* StageRenderer::targetTexture(int index, int w, int h) {
-  if (targets_[index] && targetW_[index] == w && targetH_[index] == h) return targets_[index];
-  if (targets_[index]) SDL_DestroyTexture(targets_[index]);
-  targets_[index] =
-      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-  targetW_[index] = w;
-  targetH_[index] = h;
-  if (targets_[index]) SDL_SetTextureBlendMode(targets_[index], SDL_BLENDMODE_NONE);
-  return targets_[index];
+  if (output_) SDL_DestroyTexture(output_);
 }
 
 void StageRenderer::draw(const Stage& stage, const SDL_Rect& viewport) {
+  if (viewport.w <= 0 || viewport.h <= 0) {
+    ++frame_;
+    return;
+  }
+  drawStage(stage, viewport.w, viewport.h);
+  if (!sdl_) return;
+  if (!output_ || outputW_ != viewport.w || outputH_ != viewport.h) {
+    if (output_) SDL_DestroyTexture(output_);
+    output_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                viewport.w, viewport.h);
+    outputW_ = viewport.w;
+    outputH_ = viewport.h;
+    static bool failed = false;
+    if (!output_) logOnce(failed, std::string("cannot show the drawing: ") + SDL_GetError());
+    if (output_) SDL_SetTextureBlendMode(output_, SDL_BLENDMODE_NONE);
+  }
+  if (!output_) return;
+  SDL_UpdateTexture(output_, nullptr, canvas_.image().pixels.data(), viewport.w * 4);
+  SDL_RenderCopy(sdl_, output_, nullptr, &viewport);
+}
+
+void StageRenderer::drawPicture(const Stage& stage, int width, int height) {
+  drawStage(stage, std::clamp(width, 0, kMaxPictureSide), std::clamp(height, 0, kMaxPictureSide));
+}
+
+void StageRenderer::drawStage(const Stage& stage, int width, int height) {
   ++frame_;
-  if (viewport.w <= 0 || viewport.h <= 0) return;
   lowQuality_ = stage.quality() == "low";
-  int f = SDL_RenderTargetSupported(sdl_) ? supersampleFor(stage, viewport.w, viewport.h) : 0;
-  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
-  SDL_Texture* canvas = f > 0 ? targetTexture(0, viewport.w * f, viewport.h * f) : nullptr;
-  static bool canvasFailed = false;
-  if (f > 0 && !canvas)
-    logOnce(canvasFailed, std::string("cannot make the drawing canvas: ") + SDL_GetError());
-
-  Matrix base;
-  if (canvas) {
-    lastSupersample_ = f;
-    SDL_SetRenderTarget(sdl_, canvas);
-    base.a = viewport.w * f / Stage::kWidth;
-    base.d = viewport.h * f / Stage::kHeight;
-  } else {  // straight into the viewport, no anti-aliasing
-    lastSupersample_ = 1;
-    SDL_RenderSetClipRect(sdl_, &viewport);
-    base = {viewport.w / Stage::kWidth, 0, 0, viewport.h / Stage::kHeight, double(viewport.x),
-            double(viewport.y)};
+  antialias_ = antialiasing_ && !lowQuality_;
+  lastAntialiased_ = antialias_;
+  if (canvas_.width() != width || canvas_.height() != height) {
+    canvas_.resize(width, height);
+    layers_.clear();
   }
-  SDL_Color bg = color(background_, 1);
-  SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-  if (canvas) {
-    SDL_RenderClear(sdl_);
+  canvas_.resetClip();
+  target_ = &canvas_;
+  base_ = {width / Stage::kWidth, 0, 0, height / Stage::kHeight, 0, 0};
+  cover_ = nullptr;
+  coverPath_.clear();
+  for (const auto& child : stage.children()) findCover(*child, base_, 1, false);
+  hidden_ = cover_ != nullptr;
+  if (!hidden_) canvas_.fill(0xff000000 | (background_ & 0xffffff));
+  subtrees_.clear();
+  layersCopied_ = layersMade_ = 0;
+  if (layerPolicy_ != Layers::none) {
+    for (const auto& child : stage.children()) hashSubtree(*child);
   } else {
-    SDL_RenderFillRect(sdl_, &viewport);
+    layers_.clear();
   }
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  base_ = base;
-  for (const auto& child : stage.children()) drawObject(*child, base, 1);
-
-  if (canvas) {
-    SDL_Texture* source = canvas;
-    // Four times: halve twice, so every source pixel counts.
-    if (f == 4) {
-      SDL_Texture* half = targetTexture(1, viewport.w * 2, viewport.h * 2);
-      if (half) {
-        SDL_SetRenderTarget(sdl_, half);
-        SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
-        SDL_RenderCopy(sdl_, canvas, nullptr, nullptr);
-        source = half;
-      }
-    }
-    SDL_SetRenderTarget(sdl_, previous);
-    SDL_SetTextureScaleMode(source, f > 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    SDL_RenderCopy(sdl_, source, nullptr, &viewport);
-  } else {
-    SDL_RenderSetClipRect(sdl_, nullptr);
-  }
+  for (const auto& child : stage.children()) drawObject(*child, base_, 1);
   evictUnused();
 }
 
-bool StageRenderer::clipToMask(const DisplayObject& o, SDL_Rect& previous, bool& hadClip) {
+bool StageRenderer::clipToMask(const DisplayObject& o) {
   Bounds b;
   o.mask()->addBounds(base_.after(o.mask()->concatenatedMatrix()), b);
-  hadClip = SDL_RenderIsClipEnabled(sdl_);
-  SDL_RenderGetClipRect(sdl_, &previous);
-  if (b.empty) return false;
-  SDL_Rect r{static_cast<int>(std::floor(b.minX)), static_cast<int>(std::floor(b.minY)), 0, 0};
-  r.w = static_cast<int>(std::ceil(b.maxX)) - r.x;
-  r.h = static_cast<int>(std::ceil(b.maxY)) - r.y;
-  if (hadClip && !SDL_IntersectRect(&previous, &r, &r)) return false;
-  if (r.w <= 0 || r.h <= 0) return false;
-  SDL_RenderSetClipRect(sdl_, &r);
-  return true;
+  if (b.empty || !std::isfinite(b.minX + b.minY + b.maxX + b.maxY)) return false;
+  auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
+  PixelBox box{pixel(std::floor(b.minX)), pixel(std::floor(b.minY)), pixel(std::ceil(b.maxX)),
+               pixel(std::ceil(b.maxY))};
+  target_->setClip(target_->clip().intersect(box));
+  return !target_->clip().empty();
 }
 
 void StageRenderer::drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
@@ -176,16 +159,52 @@ void StageRenderer::drawObject(const DisplayObject& o, const Matrix& parent, dou
   Matrix m = parent.after(o.localMatrix());
   if (!std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) return;
   if (o.mask() && o.mask()->stage()) {
-    SDL_Rect previous{};
-    bool hadClip = false;
-    if (clipToMask(o, previous, hadClip)) drawContent(o, m, alpha);
-    SDL_RenderSetClipRect(sdl_, hadClip ? &previous : nullptr);
+    PixelBox previous = target_->clip();
+    if (clipToMask(o)) drawContent(o, m, alpha);
+    target_->setClip(previous);
     return;
   }
   drawContent(o, m, alpha);
 }
 
+// The last opaque box over the whole canvas, in drawing order: what is drawn before it is
+// hidden, so it is skipped (a level's backdrop under its scenery).
+void StageRenderer::findCover(const DisplayObject& o, const Matrix& parent, double parentAlpha,
+                              bool clipped) {
+  if (!o.visible() || o.isMask()) return;
+  double alpha = parentAlpha * std::min(o.alpha(), 1.0);
+  if (!(alpha > 0)) return;
+  Matrix m = parent.after(o.localMatrix());
+  if (!std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) return;
+  clipped = clipped || (o.mask() && o.mask()->stage());
+  path_.push_back(&o);
+  if (!clipped && m.b == 0 && m.c == 0 && !o.as<TextField>() && !o.as<Bitmap>()) {
+    int index = 0;
+    o.visitShapes([&](const ShapeDesc& s) {
+      ++index;
+      if (s.hitOnly || !s.fill || s.kind != ShapeDesc::Kind::rect || s.radius > 0 ||
+          alpha255(alpha * s.alpha) < 255)
+        return;
+      Point a = m.apply({s.x, s.y}), b = m.apply({s.x + s.width, s.y + s.height});
+      if (std::min(a.x, b.x) <= 0 && std::min(a.y, b.y) <= 0 &&
+          std::max(a.x, b.x) >= canvas_.width() && std::max(a.y, b.y) >= canvas_.height()) {
+        cover_ = &o;
+        coverShape_ = index;
+        coverPath_ = path_;
+      }
+    });
+  }
+  o.visitChildren([&](const DisplayObject& c) { findCover(c, m, alpha, clipped); });
+  path_.pop_back();
+}
+
 void StageRenderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha) {
+  if (hidden_ && std::find(coverPath_.begin(), coverPath_.end(), &o) == coverPath_.end()) return;
+  if (!inLayer_ && layerPolicy_ != Layers::none && drawFromLayer(o, m, alpha)) {
+    hidden_ = false;  // the layer holds the cover
+    return;
+  }
+  if (hidden_ && (o.as<TextField>() || o.as<Bitmap>())) return;
   if (auto* text = o.as<TextField>()) {
     if (text->isHtml()) {
       drawHtmlText(*text, m, alpha);
@@ -195,27 +214,15 @@ void StageRenderer::drawContent(const DisplayObject& o, const Matrix& m, double 
   } else if (auto* bitmap = o.as<Bitmap>()) {
     drawBitmap(*bitmap, m, alpha);
   } else {
+    int index = 0;
     o.visitShapes([&](const ShapeDesc& s) {
+      ++index;
+      if (hidden_ && (&o != cover_ || index != coverShape_)) return;
+      hidden_ = false;
       if (!s.hitOnly) drawShape(s, m, alpha);
     });
   }
   o.visitChildren([&](const DisplayObject& c) { drawObject(c, m, alpha); });
-}
-
-void StageRenderer::drawTriangles(const Triangles& t, const Matrix& m, std::uint32_t rgb,
-                                  double alpha) {
-  if (t.indices.empty()) return;
-  SDL_Color c = color(rgb, alpha);
-  if (c.a == 0) return;
-  vertices_.resize(t.points.size());
-  for (std::size_t i = 0; i < t.points.size(); ++i) {
-    Point p = m.apply(t.points[i]);
-    vertices_[i] = {{float(p.x), float(p.y)}, c, {0, 0}};
-  }
-  // Opaque fills skip blending, which software renderers pay for per pixel.
-  SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), int(vertices_.size()), t.indices.data(),
-                     int(t.indices.size()));
 }
 
 const StageRenderer::CachedShape& StageRenderer::tessellated(const ShapeDesc& s, double detail) {
@@ -228,14 +235,13 @@ const StageRenderer::CachedShape& StageRenderer::tessellated(const ShapeDesc& s,
     double stepDetail = std::exp2(step / kDetailStepsPerOctave);
     entry.shape = s;
     entry.detailStep = step;
-    entry.fill = {};
     entry.stroke = {};
     std::vector<Point> outline = shapeOutline(s, stepDetail);
-    if (s.fill && s.closed) triangulate(outline, entry.fill);
     // At least one pixel wide on the screen.
     if (s.strokeWidth > 0)
       strokePath(outline, s.closed, std::max(s.strokeWidth, 1 / stepDetail), stepDetail,
                  entry.stroke);
+    entry.outline = s.fill && s.closed ? std::move(outline) : std::vector<Point>{};
   }
   entry.usedInFrame = frame_;
   return entry;
@@ -244,36 +250,43 @@ const StageRenderer::CachedShape& StageRenderer::tessellated(const ShapeDesc& s,
 void StageRenderer::drawShape(const ShapeDesc& s, const Matrix& m, double alpha) {
   double detail = detailOf(m);
   if (!(detail > 0) || !std::isfinite(detail)) return;
-  // Upright boxes are plain rectangle fills, far cheaper than triangles in software.
-  bool upright = m.b == 0 && m.c == 0;
-  if (upright && s.kind == ShapeDesc::Kind::rect && s.radius <= 0 && s.fill && s.strokeWidth <= 0) {
-    SDL_Color c = color(s.color, alpha * s.alpha);
-    if (c.a == 0) return;
-    Point a = m.apply({s.x, s.y}), b = m.apply({s.x + s.width, s.y + s.height});
-    SDL_FRect r{float(std::min(a.x, b.x)), float(std::min(a.y, b.y)), float(std::abs(b.x - a.x)),
-                float(std::abs(b.y - a.y))};
-    SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(sdl_, &r);
+  int fillAlpha = alpha255(alpha * s.alpha), strokeAlpha = alpha255(alpha * s.strokeAlpha);
+  // Plain boxes need no outline of their own.
+  if (s.kind == ShapeDesc::Kind::rect && s.radius <= 0 && s.strokeWidth <= 0) {
+    if (!s.fill || fillAlpha == 0) return;
+    Point c[4] = {m.apply({s.x, s.y}), m.apply({s.x + s.width, s.y}),
+                  m.apply({s.x + s.width, s.y + s.height}), m.apply({s.x, s.y + s.height})};
+    filler_.begin(target_->clip());
+    for (int i = 0; i < 4; ++i) filler_.addEdge(c[i].x, c[i].y, c[(i + 1) % 4].x, c[(i + 1) % 4].y);
+    work_ += filler_.fill(*target_, s.color, fillAlpha, antialias_);
     return;
   }
+  if (fillAlpha == 0 && strokeAlpha == 0) return;
   const CachedShape& t = tessellated(s, detail);
-  drawTriangles(t.fill, m, s.color, alpha * s.alpha);
-  drawTriangles(t.stroke, m, s.stroke, alpha * s.strokeAlpha);
+  if (!t.outline.empty() && fillAlpha > 0) {
+    filler_.begin(target_->clip());
+    filler_.addPolygon(t.outline, m);
+    work_ += filler_.fill(*target_, s.color, fillAlpha, antialias_);
+  }
+  if (!t.stroke.sizes.empty() && strokeAlpha > 0) {
+    filler_.begin(target_->clip());
+    filler_.addOutlines(t.stroke, m);
+    work_ += filler_.fill(*target_, s.stroke, strokeAlpha, antialias_);
+  }
 }
 
-void StageRenderer::drawQuad(SDL_Texture* texture, double x, double y, double w, double h,
-                             const Matrix& m, std::uint32_t rgb, double alpha) {
-  SDL_Color c = color(rgb, alpha);
-  if (c.a == 0) return;
-  Point corners[4] = {m.apply({x, y}), m.apply({x + w, y}), m.apply({x + w, y + h}),
-                      m.apply({x, y + h})};
-  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i)
-    v[i] = {{float(corners[i].x), float(corners[i].y)}, c, {uv[i][0], uv[i][1]}};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(sdl_, texture, v, 4, indices, 6);
+void StageRenderer::drawGlyphs(const TextMask& t, double x, double y, double w, double h,
+                               const Matrix& m, std::uint32_t rgb, double alpha) {
+  int a = alpha255(alpha);
+  if (a == 0 || t.mask.width <= 0 || t.mask.height <= 0) return;
+  Matrix place{w / t.mask.width, 0, 0, h / t.mask.height, x, y};
+  Matrix toCanvas = m.after(place);
+  // Upright text at its own size sits on whole pixels, as the font drew it.
+  if (toCanvas.b == 0 && toCanvas.c == 0 && std::abs(toCanvas.a - 1) < 2e-3 &&
+      std::abs(toCanvas.d - 1) < 2e-3) {
+    toCanvas = {1, 0, 0, 1, std::round(toCanvas.tx), std::round(toCanvas.ty)};
+  }
+  work_ += target_->drawMask(t.mask, toCanvas, rgb, a, true);
 }
 
 const TextBlock& StageRenderer::layout(const std::string& text, bool bold, int pixelSize,
@@ -289,33 +302,39 @@ const TextBlock& StageRenderer::layout(const std::string& text, bool bold, int p
   return it->second.block;
 }
 
-StageRenderer::TextTexture* StageRenderer::textTexture(const TextPiece& piece, bool bold,
-                                                       int pixelSize) {
+StageRenderer::TextMask* StageRenderer::textMask(const TextPiece& piece, bool bold, int pixelSize) {
   std::string key = std::to_string(int(piece.face)) + (bold ? "b" : "r") + (piece.rtl ? "<" : ">") +
                     std::to_string(pixelSize) + '|' + piece.text;
-  auto it = textTextures_.find(key);
-  if (it == textTextures_.end()) {
-    TextTexture t;
+  auto it = textMasks_.find(key);
+  if (it == textMasks_.end()) {
+    TextMask t;
     TTF_Font* f = fonts_.font(piece.face, bold, pixelSize);
     if (f) {
       TTF_SetFontDirection(f, piece.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-      SDL_Surface* surface = TTF_RenderUTF8_Blended(f, piece.text.c_str(), {255, 255, 255, 255});
-      if (surface) {
-        t.texture = SDL_CreateTextureFromSurface(sdl_, surface);
-        t.width = surface->w;
-        t.height = surface->h;
-        t.ascent = TTF_FontAscent(f);
-        SDL_FreeSurface(surface);
-        if (t.texture) {
-          SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-          SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+      SDL_Surface* made = TTF_RenderUTF8_Blended(f, piece.text.c_str(), {255, 255, 255, 255});
+      SDL_Surface* surface =
+          made ? SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+      if (surface && SDL_LockSurface(surface) == 0) {
+        t.mask.width = surface->w;
+        t.mask.height = surface->h;
+        t.mask.alpha.resize(std::size_t(surface->w) * surface->h);
+        for (int y = 0; y < surface->h; ++y) {
+          auto* row = reinterpret_cast<const std::uint32_t*>(
+              static_cast<const char*>(surface->pixels) + std::size_t(y) * surface->pitch);
+          for (int x = 0; x < surface->w; ++x)
+            t.mask.alpha[std::size_t(y) * surface->w + x] = std::uint8_t(row[x] >> 24);
         }
+        SDL_UnlockSurface(surface);
+        t.ascent = TTF_FontAscent(f);
+        t.made = true;
       }
+      if (surface) SDL_FreeSurface(surface);
+      if (made) SDL_FreeSurface(made);
     }
-    it = textTextures_.emplace(key, t).first;
+    it = textMasks_.emplace(key, std::move(t)).first;
   }
   it->second.usedInFrame = frame_;
-  return it->second.texture ? &it->second : nullptr;
+  return it->second.made ? &it->second : nullptr;
 }
 
 void StageRenderer::drawText(const TextField& field, const Matrix& m, double alpha) {
@@ -346,11 +365,11 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, double alp
     if (d.align == "right") left += innerW - lineW;
     double lineTop = top + i * block.lineHeight / pxPerUnit;
     for (const TextPiece& piece : line.pieces) {
-      TextTexture* t = textTexture(piece, d.bold, pixelSize);
+      TextMask* t = textMask(piece, d.bold, pixelSize);
       if (!t) continue;
       double y = lineTop + (block.ascent - t->ascent) / pxPerUnit;
-      drawQuad(t->texture, left + piece.x / pxPerUnit, y, t->width / pxPerUnit,
-               t->height / pxPerUnit, m, d.color, alpha);
+      drawGlyphs(*t, left + piece.x / pxPerUnit, y, t->mask.width / pxPerUnit,
+                 t->mask.height / pxPerUnit, m, d.color, alpha);
     }
   }
 }
@@ -368,11 +387,11 @@ void StageRenderer::drawHtmlText(const TextField& field, const Matrix& m, double
     double top = d.y + run.y;
     for (const TextLine& line : block.lines) {
       for (const TextPiece& piece : line.pieces) {
-        TextTexture* t = textTexture(piece, run.bold, pixelSize);
+        TextMask* t = textMask(piece, run.bold, pixelSize);
         if (!t) continue;
         double y = top + (block.ascent - t->ascent) / pxPerUnit;
-        drawQuad(t->texture, left + piece.x / pxPerUnit, y, t->width / pxPerUnit,
-                 t->height / pxPerUnit, m, run.color, alpha);
+        drawGlyphs(*t, left + piece.x / pxPerUnit, y, t->mask.width / pxPerUnit,
+                   t->mask.height / pxPerUnit, m, run.color, alpha);
       }
     }
     if (run.underline) {
@@ -394,49 +413,168 @@ void StageRenderer::drawBitmap(const Bitmap& b, const Matrix& m, double alpha) {
     return;
   auto it = bitmaps_.find(data.get());
   if (it != bitmaps_.end() && it->second.data.lock() != data) {
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     bitmaps_.erase(it);
     it = bitmaps_.end();
   }
   if (it == bitmaps_.end()) {
-    BitmapTexture t;
+    BitmapImage t;
     t.data = data;
-    t.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                  data->width, data->height);
-    if (t.texture) {
-      SDL_UpdateTexture(t.texture, nullptr, data->rgba.data(), data->width * 4);
-      SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.image.width = data->width;
+    t.image.height = data->height;
+    t.image.pixels.resize(std::size_t(data->width) * data->height);
+    const std::uint8_t* p = data->rgba.data();
+    for (std::uint32_t& out : t.image.pixels) {
+      out = premultiply(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2], p[3]);
+      p += 4;
     }
-    it = bitmaps_.emplace(data.get(), t).first;
+    it = bitmaps_.emplace(data.get(), std::move(t)).first;
   }
   it->second.usedInFrame = frame_;
-  if (!it->second.texture) return;
   bool smooth = b.smoothing() && !lowQuality_;
-  SDL_SetTextureScaleMode(it->second.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  drawQuad(it->second.texture, 0, 0, data->width, data->height, m, 0xffffff, alpha);
+  work_ += target_->drawImage(it->second.image, m, alpha255(alpha), smooth);
 }
 
-// Textures and layouts not used in this frame go.
-void StageRenderer::evictUnused() {
-  for (auto it = textTextures_.begin(); it != textTextures_.end();) {
-    if (it->second.usedInFrame == frame_) {
-      ++it;
-      continue;
-    }
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    it = textTextures_.erase(it);
+StageRenderer::Subtree StageRenderer::hashSubtree(const DisplayObject& o) {
+  Subtree t;
+  t.hash = hashOwnDrawing(hashMix(0, std::uint64_t(antialias_)), o);
+  bool hasChildren = false;
+  o.visitChildren([&](const DisplayObject& c) {
+    hasChildren = true;
+    if (!c.visible() || c.isMask() || !(std::min(c.alpha(), 1.0) > 0)) return;
+    const Matrix& lm = c.localMatrix();
+    for (double v : {lm.a, lm.b, lm.c, lm.d, lm.tx, lm.ty, std::min(c.alpha(), 1.0)})
+      t.hash = hashMix(t.hash, v);
+    // A mask's place on the screen does not move with the layer.
+    if (c.mask() && c.mask()->stage()) t.cacheable = false;
+    Subtree inner = hashSubtree(c);
+    t.hash = hashMix(t.hash, inner.hash);
+    t.cacheable = t.cacheable && inner.cacheable;
+  });
+  if (hasChildren) subtrees_[&o] = t;
+  return t;
+}
+
+bool StageRenderer::drawFromLayer(const DisplayObject& o, const Matrix& m, double alpha) {
+  auto found = subtrees_.find(&o);
+  if (found == subtrees_.end() || !found->second.cacheable) return false;
+  Layer& layer = layers_[&o];
+  layer.usedInFrame = frame_;
+  if (layer.hash != found->second.hash) {
+    // Changed soon after it was made: wait longer before the next one.
+    int patience = layer.kept && layer.sameDraws < 4 * layer.patience
+                       ? std::min(layer.patience * 2, kLayerMostPatience)
+                       : std::max(layer.patience / 2, kLayerAfterDraws);
+    bool notWorth = layer.notWorth;
+    layer = Layer{};
+    layer.hash = found->second.hash;
+    layer.patience = patience;
+    layer.notWorth = notWorth;  // a matter of size and drawing, which seldom changes
+    layer.usedInFrame = frame_;
+    return false;
   }
+  ++layer.sameDraws;
+  if (layer.notWorth || layer.sameDraws < layer.patience) return false;
+  double dx = m.tx - layer.matrix.tx, dy = m.ty - layer.matrix.ty;
+  int margin = layerMargin(canvas_.width(), canvas_.height());
+  bool fits = layer.kept && m.a == layer.matrix.a && m.b == layer.matrix.b &&
+              m.c == layer.matrix.c && m.d == layer.matrix.d && alpha == layer.alpha &&
+              std::abs(dx) <= margin && std::abs(dy) <= margin;
+  bool whole = std::abs(dx - std::round(dx)) < 1e-6 && std::abs(dy - std::round(dy)) < 1e-6;
+  // Off by a fraction of a pixel while it moves: drawn anew once it stops.
+  bool resting = layer.kept && m.tx == layer.restX && m.ty == layer.restY;
+  layer.restingDraws = resting ? layer.restingDraws + 1 : 0;
+  layer.restX = m.tx;
+  layer.restY = m.ty;
+  if (!fits || (!whole && layer.restingDraws >= kLayerRestDraws)) {
+    if (!layer.kept && keptLayers() >= kMaxLayers) return false;
+    makeLayer(o, m, alpha, layer);
+    ++layersMade_;
+    dx = dy = 0;
+    whole = true;
+    layer.restingDraws = 0;
+  }
+  // Between pixels the copy is a little soft until it rests and is drawn anew.
+  Matrix at{1,
+            0,
+            0,
+            1,
+            layer.left + (whole ? std::round(dx) : dx),
+            layer.top + (whole ? std::round(dy) : dy)};
+  work_ += target_->drawImage(layer.image, at, 255, !whole);
+  layersCopied_ += layer.kept;
+  if (layer.notWorth) {
+    layer.kept = false;
+    layer.image = {};
+  }
+  return true;
+}
+
+void StageRenderer::makeLayer(const DisplayObject& o, const Matrix& m, double alpha, Layer& layer) {
+  int margin = layerMargin(canvas_.width(), canvas_.height());
+  if (layerCanvas_.width() != canvas_.width() + 2 * margin ||
+      layerCanvas_.height() != canvas_.height() + 2 * margin)
+    layerCanvas_.resize(canvas_.width() + 2 * margin, canvas_.height() + 2 * margin);
+  layerCanvas_.resetClip();
+  Matrix shifted = m;
+  shifted.tx += margin;
+  shifted.ty += margin;
+  Canvas* previous = target_;
+  long workBefore = work_;
+  target_ = &layerCanvas_;
+  inLayer_ = true;
+  hidden_ = false;  // the cover, if any, is in the layer
+  drawContent(o, shifted, alpha);
+  inLayer_ = false;
+  target_ = previous;
+  long drawWork = work_ - workBefore;
+
+  // Kept to what was drawn; the canvas is left clear for the next layer.
+  const PixelBox& touched = layerCanvas_.touched();
+  Image& all = layerCanvas_.image();
+  PixelBox used{all.width, all.height, 0, 0};
+  for (int y = touched.y0; y < touched.y1; ++y) {
+    const std::uint32_t* row = all.pixels.data() + std::size_t(y) * all.width;
+    int x0 = touched.x0, x1 = touched.x1;
+    while (x0 < x1 && !row[x0]) ++x0;
+    if (x0 == x1) continue;
+    while (!row[x1 - 1]) --x1;
+    used = {std::min(used.x0, x0), std::min(used.y0, y), std::max(used.x1, x1), y + 1};
+  }
+  layer.image.width = std::max(used.x1 - used.x0, 0);
+  layer.image.height = std::max(used.y1 - used.y0, 0);
+  layer.image.pixels.resize(std::size_t(layer.image.width) * layer.image.height);
+  for (int y = 0; y < layer.image.height; ++y) {
+    const std::uint32_t* from = all.pixels.data() + std::size_t(used.y0 + y) * all.width + used.x0;
+    std::copy(from, from + layer.image.width,
+              layer.image.pixels.data() + std::size_t(y) * layer.image.width);
+  }
+  layerCanvas_.clearTouched();
+  layer.left = used.x0 - margin;
+  layer.top = used.y0 - margin;
+  layer.matrix = m;
+  layer.alpha = alpha;
+  layer.kept = true;
+  // A layer that costs about as much to copy as to draw is not kept; copies between pixels
+  // cost more.
+  long copyWork = long(layer.image.width) * layer.image.height * 3;
+  layer.notWorth = layerPolicy_ == Layers::paying && drawWork < 2 * copyWork;
+}
+
+int StageRenderer::keptLayers() const {
+  int n = 0;
+  for (const auto& [object, layer] : layers_) n += layer.kept;
+  return n;
+}
+
+// Caches not used in this frame go (shapes after a while, layers after a few frames).
+void StageRenderer::evictUnused() {
+  std::erase_if(textMasks_, [&](const auto& e) { return e.second.usedInFrame != frame_; });
   std::erase_if(blocks_, [&](const auto& e) { return e.second.usedInFrame != frame_; });
   std::erase_if(shapes_,
                 [&](const auto& e) { return frame_ - e.second.usedInFrame > kShapeKeepFrames; });
-  for (auto it = bitmaps_.begin(); it != bitmaps_.end();) {
-    if (it->second.usedInFrame == frame_) {
-      ++it;
-      continue;
-    }
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    it = bitmaps_.erase(it);
-  }
+  std::erase_if(bitmaps_, [&](const auto& e) { return e.second.usedInFrame != frame_; });
+  std::erase_if(layers_,
+                [&](const auto& e) { return frame_ - e.second.usedInFrame > kLayerKeepFrames; });
 }
 
 }  // namespace rt

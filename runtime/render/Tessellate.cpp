@@ -22,17 +22,6 @@ void addArc(std::vector<Point>& out, double cx, double cy, double rx, double ry,
   }
 }
 
-double cross(Point o, Point a, Point b) {
-  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-bool inTriangle(Point p, Point a, Point b, Point c) {
-  double d1 = cross(a, b, p), d2 = cross(b, c, p), d3 = cross(c, a, p);
-  bool neg = d1 < 0 || d2 < 0 || d3 < 0;
-  bool pos = d1 > 0 || d2 > 0 || d3 > 0;
-  return !(neg && pos);
-}
-
 }  // namespace
 
 std::vector<Point> shapeOutline(const ShapeDesc& s, double detail) {
@@ -67,89 +56,89 @@ std::vector<Point> shapeOutline(const ShapeDesc& s, double detail) {
   return out;
 }
 
-void triangulate(const std::vector<Point>& polygon, Triangles& out) {
-  int base = static_cast<int>(out.points.size());
-  std::vector<int> idx;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    if (!idx.empty()) {
-      Point prev = polygon[idx.back()];
-      if (prev.x == polygon[i].x && prev.y == polygon[i].y) continue;
-    }
-    idx.push_back(static_cast<int>(i));
-  }
-  if (idx.size() > 1 && polygon[idx.front()].x == polygon[idx.back()].x &&
-      polygon[idx.front()].y == polygon[idx.back()].y)
-    idx.pop_back();
-  if (idx.size() < 3) return;
-  out.points.insert(out.points.end(), polygon.begin(), polygon.end());
+namespace {
 
-  double area = 0;
-  for (std::size_t i = 0, j = idx.size() - 1; i < idx.size(); j = i++)
-    area += polygon[idx[j]].x * polygon[idx[i]].y - polygon[idx[i]].x * polygon[idx[j]].y;
-  if (area < 0) std::reverse(idx.begin(), idx.end());
-
-  auto emit = [&](int a, int b, int c) {
-    out.indices.insert(out.indices.end(), {base + a, base + b, base + c});
-  };
-  // The search for the next ear starts past the last one clipped, so a convex outline loses
-  // every other corner in a pass: small triangles round the rim, not a fan of slivers from one
-  // corner (a software renderer visits each triangle's whole bounding box).
-  std::size_t start = 0;
-  while (idx.size() > 3) {
-    bool clipped = false;
-    for (std::size_t k = 0; k < idx.size(); ++k) {
-      std::size_t i = (start + k) % idx.size();
-      int a = idx[(i + idx.size() - 1) % idx.size()], b = idx[i], c = idx[(i + 1) % idx.size()];
-      Point pa = polygon[a], pb = polygon[b], pc = polygon[c];
-      if (cross(pa, pb, pc) < 0) continue;  // reflex corner
-      bool empty = true;
-      for (int other : idx) {
-        if (other == a || other == b || other == c) continue;
-        Point po = polygon[other];
-        if ((po.x == pa.x && po.y == pa.y) || (po.x == pb.x && po.y == pb.y) ||
-            (po.x == pc.x && po.y == pc.y))
-          continue;
-        if (inTriangle(po, pa, pb, pc)) {
-          empty = false;
-          break;
-        }
-      }
-      if (!empty) continue;
-      emit(a, b, c);
-      idx.erase(idx.begin() + static_cast<long>(i));
-      start = i + 1;  // past c, which now stands at i
-      clipped = true;
-      break;
-    }
-    if (!clipped) break;  // crosses itself: fan the rest
+// Points on the circle of radius h round c from the angle of `from`, sweeping `sweep` radians,
+// the ends excluded.
+void addTurn(std::vector<Point>& out, Point c, Point from, double sweep, double h, double detail) {
+  int n = arcSegments(h * detail, std::abs(sweep) / (2 * M_PI));
+  double start = std::atan2(from.y - c.y, from.x - c.x);
+  for (int i = 1; i < n; ++i) {
+    double t = start + sweep * i / n;
+    out.push_back({c.x + h * std::cos(t), c.y + h * std::sin(t)});
   }
-  for (std::size_t i = 1; i + 1 < idx.size(); ++i) emit(idx[0], idx[i], idx[i + 1]);
 }
 
+// The signed angle from u to v.
+double turnOf(Point u, Point v) {
+  return std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
+}
+
+}  // namespace
+
 void strokePath(const std::vector<Point>& path, bool closed, double width, double detail,
-                Triangles& out) {
-  if (path.size() < 2 || !(width > 0)) return;
+                Outlines& out) {
+  std::vector<Point> p;
+  for (const Point& q : path)
+    if (p.empty() || q.x != p.back().x || q.y != p.back().y) p.push_back(q);
+  if (closed && p.size() > 1 && p.front().x == p.back().x && p.front().y == p.back().y)
+    p.pop_back();
+  if (p.size() < 2 || !(width > 0)) return;
   double h = width / 2;
-  std::size_t segments = closed ? path.size() : path.size() - 1;
+  // Joints and ends are round where the line is wide enough on the screen for that to show.
+  bool round = h * detail >= 1;
+  std::size_t n = p.size(), segments = closed ? n : n - 1;
+  std::vector<Point> dir(segments), normal(segments);
   for (std::size_t i = 0; i < segments; ++i) {
-    Point a = path[i], b = path[(i + 1) % path.size()];
-    double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
-    if (len == 0) continue;
-    double nx = -dy / len * h, ny = dx / len * h;
-    int base = static_cast<int>(out.points.size());
-    out.points.insert(
-        out.points.end(),
-        {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}});
-    out.indices.insert(out.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    Point a = p[i], b = p[(i + 1) % n];
+    double len = std::hypot(b.x - a.x, b.y - a.y);
+    dir[i] = {(b.x - a.x) / len, (b.y - a.y) / len};
+    normal[i] = {-dir[i].y * h, dir[i].x * h};
   }
-  // Round joints (and caps) where the line is wide enough on screen for gaps to show.
-  if (h * detail < 1) return;
-  for (const Point& p : path) {
-    std::vector<Point> disc;
-    addArc(disc, p.x, p.y, h, h, 0, 2 * M_PI, detail);
-    disc.pop_back();
-    triangulate(disc, out);
+  // One side of the line, along the path: the offset ends of each segment; round the outside
+  // of each joint, through the joint's centre on the inside (so the winding stays whole).
+  auto side = [&](double sign) {
+    std::vector<Point> pts;
+    for (std::size_t k = 0; k < n; ++k) {
+      bool hasIn = closed || k > 0, hasOut = closed || k + 1 < n;
+      Point c = p[k];
+      if (hasIn) {
+        Point nIn = normal[(k + segments - 1) % segments];
+        pts.push_back({c.x + sign * nIn.x, c.y + sign * nIn.y});
+      }
+      if (hasIn && hasOut) {
+        Point nIn = normal[(k + segments - 1) % segments];
+        double turn = turnOf(dir[(k + segments - 1) % segments], dir[k % segments]);
+        bool outside = turn * sign < 0;
+        if (outside && round) {
+          addTurn(pts, c, {c.x + sign * nIn.x, c.y + sign * nIn.y}, turn, h, detail);
+        } else if (!outside) {
+          pts.push_back(c);
+        }
+      }
+      if (hasOut) {
+        Point nOut = normal[k % segments];
+        pts.push_back({c.x + sign * nOut.x, c.y + sign * nOut.y});
+      }
+    }
+    return pts;
+  };
+  std::vector<Point> left = side(1), right = side(-1);
+  std::size_t before = out.points.size();
+  out.points.insert(out.points.end(), left.begin(), left.end());
+  if (closed) {
+    // Both sides as one outline: round the left, over to the right and round it backwards;
+    // the way over and back cancels out.
+    out.points.push_back(left.front());
+    out.points.insert(out.points.end(), right.rbegin(), right.rend());
+    out.points.push_back(right.back());
+  } else {
+    Point end = p.back(), start = p.front();
+    if (round) addTurn(out.points, end, left.back(), -M_PI, h, detail);
+    out.points.insert(out.points.end(), right.rbegin(), right.rend());
+    if (round) addTurn(out.points, start, right.front(), -M_PI, h, detail);
   }
+  out.sizes.push_back(static_cast<int>(out.points.size() - before));
 }
 
 }  // namespace rt

@@ -7,22 +7,20 @@
 
 namespace rt {
 
-// Triangles in a shape's own coordinates: corners and index triples.
-struct Triangles {
+// Closed outlines one after another: the first sizes[0] points, then the next sizes[1], ...
+struct Outlines {
   std::vector<Point> points;
-  std::vector<int> indices;
+  std::vector<int> sizes;
 };
 
 // The outline of a shape as a point path (closed unless the shape is an open line). `detail` is
 // the size of one shape unit on the screen: curves get more segments the larger they are drawn.
 std::vector<Point> shapeOutline(const ShapeDesc& shape, double detail);
 
-// Splits a simple polygon into triangles (ear clipping, either winding); a polygon that crosses
-// itself falls back to a fan. Appends to `out`.
-void triangulate(const std::vector<Point>& polygon, Triangles& out);
-
-// A line of `width` along the path (closed: back to the start), as quads with filled joints.
+// The outline of a line of `width` along the path (closed: back to the start), one outline to
+// fill by winding: round joints and ends where the line is wide enough on the screen to show
+// them (`detail`: pixels per unit), else cut straight. Appends to `out`.
 void strokePath(const std::vector<Point>& path, bool closed, double width, double detail,
-                Triangles& out);
+                Outlines& out);
 
 }  // namespace rt

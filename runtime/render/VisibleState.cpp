@@ -48,6 +48,18 @@ std::uint64_t hashBitmap(std::uint64_t h, const BitmapData* data) {
   return h;
 }
 
+}  // namespace
+
+std::uint64_t hashOwnDrawing(std::uint64_t h, const DisplayObject& o) {
+  if (auto* text = o.as<TextField>()) return hashText(h, *text);
+  if (auto* bitmap = o.as<Bitmap>())
+    return hashMix(hashBitmap(h, bitmap->bitmapData().get()), std::uint64_t(bitmap->smoothing()));
+  o.visitShapes([&](const ShapeDesc& s) { h = hashShape(h, s); });
+  return h;
+}
+
+namespace {
+
 // Mirrors the renderer's walk: what it skips does not count.
 void hashObject(const DisplayObject& o, double parentAlpha, std::uint64_t& h) {
   if (!o.visible() || o.isMask()) return;
@@ -61,14 +73,7 @@ void hashObject(const DisplayObject& o, double parentAlpha, std::uint64_t& h) {
     for (double v : {b.minX, b.minY, b.maxX, b.maxY}) h = hashMix(h, v);
     h = hashMix(h, std::uint64_t(b.empty));
   }
-  if (auto* text = o.as<TextField>()) {
-    h = hashText(h, *text);
-  } else if (auto* bitmap = o.as<Bitmap>()) {
-    h = hashBitmap(h, bitmap->bitmapData().get());
-    h = hashMix(h, std::uint64_t(bitmap->smoothing()));
-  } else {
-    o.visitShapes([&](const ShapeDesc& s) { h = hashShape(h, s); });
-  }
+  h = hashOwnDrawing(h, o);
   h = hashMix(h, std::uint64_t(0x2c));  // children start
   o.visitChildren([&](const DisplayObject& c) { hashObject(c, alpha, h); });
   h = hashMix(h, std::uint64_t(0x3b));  // children end

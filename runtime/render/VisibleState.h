@@ -4,6 +4,7 @@
 
 namespace rt {
 
+class DisplayObject;
 class Stage;
 
 // A hash of everything drawing the stage reads: the stage's quality and every drawn object's
@@ -12,5 +13,9 @@ class Stage;
 // skips drawing and showing a frame whose hash did not change. Costs a walk of the display list
 // without drawing (microseconds for a menu).
 std::uint64_t visibleStateHash(const Stage& stage);
+
+// Mixes into h what the object itself draws (its shapes, its text, its bitmap), without its
+// transform and children.
+std::uint64_t hashOwnDrawing(std::uint64_t h, const DisplayObject& o);
 
 }  // namespace rt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+// Premultiplied 0xAARRGGBB arithmetic, two channels at a time.
+namespace rt::px {
+
+// p times k / 256 (k 0..256).
+inline std::uint32_t scale(std::uint32_t p, std::uint32_t k) {
+  std::uint32_t rb = ((p & 0xff00ff) * k >> 8) & 0xff00ff;
+  std::uint32_t ag = ((p >> 8) & 0xff00ff) * k & 0xff00ff00;
+  return rb | ag;
+}
+
+// src over dst.
+inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
+  return src + scale(dst, 256 - (src >> 24));
+}
+
+// a to b by w / 256 (w 0..256).
+inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+  std::uint32_t rb = (((a & 0xff00ff) * (256 - w) + (b & 0xff00ff) * w) >> 8) & 0xff00ff;
+  std::uint32_t ag = (((a >> 8) & 0xff00ff) * (256 - w) + ((b >> 8) & 0xff00ff) * w) & 0xff00ff00;
+  return rb | ag;
+}
+
+}  // namespace rt::px

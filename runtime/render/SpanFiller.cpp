@@ -1,0 +1,226 @@
+#include "runtime/render/SpanFiller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/render/PixelMath.h"
+
+namespace rt {
+
+namespace {
+
+// Widest and tallest clip.
+constexpr int kMaxFillSide = 1 << 16;
+
+}  // namespace
+
+void SpanFiller::begin(const PixelBox& clip) {
+  clip_ = clip;
+  clip_.x1 = std::min(clip_.x1, clip_.x0 + kMaxFillSide);
+  clip_.y1 = std::min(clip_.y1, clip_.y0 + kMaxFillSide);
+  cells_.clear();
+  firstRow_ = clip_.y1;
+  lastRow_ = clip_.y0 - 1;
+}
+
+void SpanFiller::addPolygon(const std::vector<Point>& points, const Matrix& m) {
+  if (points.size() < 3) return;
+  Point first = m.apply(points[0]), last = first;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    Point p = m.apply(points[i]);
+    addEdge(last.x, last.y, p.x, p.y);
+    last = p;
+  }
+  addEdge(last.x, last.y, first.x, first.y);
+}
+
+void SpanFiller::addOutlines(const Outlines& o, const Matrix& m) {
+  std::vector<Point>& p = transformed_;
+  std::size_t from = 0;
+  for (int size : o.sizes) {
+    if (size < 0 || from + std::size_t(size) > o.points.size()) return;
+    p.resize(std::size_t(size));
+    double area = 0;
+    for (int i = 0; i < size; ++i) {
+      p[std::size_t(i)] = m.apply(o.points[from + std::size_t(i)]);
+      if (i > 0) area += p[i - 1].x * p[i].y - p[i].x * p[i - 1].y;
+    }
+    from += std::size_t(size);
+    if (size < 3) continue;
+    area += p.back().x * p[0].y - p[0].x * p.back().y;
+    // One winding for all.
+    if (area < 0) std::reverse(p.begin(), p.end());
+    for (int i = 0; i < size; ++i) {
+      const Point& a = p[std::size_t(i)];
+      const Point& b = p[std::size_t((i + 1) % size)];
+      addEdge(a.x, a.y, b.x, b.y);
+    }
+  }
+}
+
+void SpanFiller::addEdge(double x0, double y0, double x1, double y1) {
+  if (!std::isfinite(x0 + y0 + x1 + y1) || y0 == y1 || clip_.empty()) return;
+  float dir = 1;
+  if (y0 > y1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+    dir = -1;
+  }
+  const double top = clip_.y0, bottom = clip_.y1;
+  if (y1 <= top || y0 >= bottom) return;
+  double slope = (x1 - x0) / (y1 - y0);
+  if (y0 < top) {
+    x0 += (top - y0) * slope;
+    y0 = top;
+  }
+  if (y1 > bottom) {
+    x1 -= (y1 - bottom) * slope;
+    y1 = bottom;
+  }
+  const double left = clip_.x0, right = clip_.x1;
+  if (x0 >= right && x1 >= right) return;  // only pixels past the clip would see it
+  // Left of the clip only the winding counts: the part there runs down the clip's edge.
+  double splits[4] = {y0, y0, y0, y1};
+  int n = 1;
+  for (double edge : {left, right})
+    if ((x0 < edge) != (x1 < edge) && x0 != x1)
+      splits[n++] = std::clamp(y0 + (edge - x0) / slope, y0, y1);
+  splits[n++] = y1;
+  if (n == 4 && splits[1] > splits[2]) std::swap(splits[1], splits[2]);
+  for (int i = 0; i + 1 < n; ++i) {
+    double ya = splits[i], yb = splits[i + 1];
+    if (!(yb > ya)) continue;
+    double xa = x0 + (ya - y0) * slope, xb = x0 + (yb - y0) * slope;
+    double mid = (xa + xb) / 2;
+    if (mid >= right) continue;
+    if (mid <= left) {
+      xa = xb = left;
+    } else {
+      xa = std::clamp(xa, left, right);
+      xb = std::clamp(xb, left, right);
+    }
+    addClipped(xa, ya, xb, yb, dir);
+  }
+}
+
+void SpanFiller::addClipped(double x0, double y0, double x1, double y1, float dir) {
+  double slope = (x1 - x0) / (y1 - y0);
+  double dydx = x1 != x0 ? (y1 - y0) / (x1 - x0) : 0;
+  // Coordinates are inside the clip, which is inside the canvas: never negative.
+  int first = static_cast<int>(y0);
+  int last = static_cast<int>(std::ceil(y1)) - 1;
+  for (int y = first; y <= last; ++y) {
+    double ya = std::max(y0, double(y)), yb = std::min(y1, double(y + 1));
+    if (!(yb > ya)) continue;
+    addRow(y, x0 + (ya - y0) * slope, ya, x0 + (yb - y0) * slope, yb, dydx, dir);
+  }
+}
+
+void SpanFiller::addRow(int y, double xa, double ya, double xb, double yb, double dydx, float dir) {
+  auto cellOf = [&](double x) { return std::min(static_cast<int>(x), clip_.x1); };
+  // The piece from (x0, y0) to (x1, y1) inside column c: its winding, and the part of the
+  // pixel right of it.
+  auto piece = [&](int c, double x0, double y0, double x1, double y1) {
+    double dy = (y1 - y0) * dir;
+    addCell(c, y, float(dy), float(dy * ((c + 1) - (x0 + x1) / 2)));
+  };
+  int ca = cellOf(xa), cb = cellOf(xb);
+  if (ca == cb) {
+    piece(ca, xa, ya, xb, yb);
+    return;
+  }
+  double x = xa, yy = ya;
+  if (ca < cb) {
+    for (int k = ca + 1; k <= cb; ++k) {
+      double ny = ya + (k - xa) * dydx;
+      piece(k - 1, x, yy, k, ny);
+      x = k;
+      yy = ny;
+    }
+  } else {
+    for (int k = ca; k > cb; --k) {
+      double ny = ya + (k - xa) * dydx;
+      piece(k, x, yy, k, ny);
+      x = k;
+      yy = ny;
+    }
+  }
+  piece(cb, x, yy, xb, yb);
+}
+
+void SpanFiller::addCell(int x, int y, float cover, float area) {
+  if (!cells_.empty()) {
+    Cell& last = cells_.back();
+    if (last.x == x && last.y == y) {
+      last.cover += cover;
+      last.area += area;
+      return;
+    }
+  }
+  firstRow_ = std::min(firstRow_, y);
+  lastRow_ = std::max(lastRow_, y);
+  cells_.push_back({x, y, cover, area});
+}
+
+long SpanFiller::fill(Canvas& canvas, std::uint32_t rgb, int alpha255, bool antialias) {
+  PixelBox box = clip_.intersect(canvas.clip());
+  std::uint32_t solid = premultiply(rgb, alpha255);
+  if (cells_.empty() || box.empty() || solid == 0) {
+    cells_.clear();
+    return 0;
+  }
+  long work = long(cells_.size()) * 8;
+  // Cells by row (counted, then placed), then by column within the row.
+  int rows = lastRow_ - firstRow_ + 1;
+  rowStart_.assign(std::size_t(rows) + 1, 0);
+  for (const Cell& c : cells_) ++rowStart_[std::size_t(c.y - firstRow_) + 1];
+  for (int r = 0; r < rows; ++r) rowStart_[std::size_t(r) + 1] += rowStart_[std::size_t(r)];
+  sorted_.resize(cells_.size());
+  {
+    std::vector<int>& next = rowFill_;
+    next.assign(rowStart_.begin(), rowStart_.end() - 1);
+    for (const Cell& c : cells_) sorted_[std::size_t(next[std::size_t(c.y - firstRow_)]++)] = c;
+  }
+  // Coverage in 1/256, saturated: overlapping pieces of one shape count once.
+  auto share = [&](float v) -> std::uint32_t {
+    v = std::abs(v);
+    if (!antialias) return v >= 0.5f ? 256 : 0;
+    return v >= 1 ? 256 : std::uint32_t(v * 256 + 0.5f);
+  };
+  auto paint = [&](int x, int y, int count, std::uint32_t k) {
+    if (k == 0) return;
+    int from = std::max(x, box.x0), to = std::min(x + count, box.x1);
+    if (to <= from) return;
+    std::uint32_t src = k >= 256 ? solid : px::scale(solid, k);
+    canvas.span(from, y, to - from, src);
+    work += src >> 24 == 255 ? (to - from + 3) / 4 : (to - from) * 2;
+  };
+  for (int r = std::max(0, box.y0 - firstRow_); r < std::min(rows, box.y1 - firstRow_); ++r) {
+    Cell* begin = sorted_.data() + rowStart_[std::size_t(r)];
+    Cell* end = sorted_.data() + rowStart_[std::size_t(r) + 1];
+    if (end - begin > 16) {
+      std::sort(begin, end, [](const Cell& a, const Cell& b) { return a.x < b.x; });
+    } else {
+      for (Cell* i = begin + 1; i < end; ++i)
+        for (Cell* j = i; j > begin && j[-1].x > j->x; --j) std::swap(j[-1], *j);
+    }
+    int y = r + firstRow_;
+    float winding = 0;
+    for (Cell* c = begin; c < end;) {
+      int x = c->x;
+      float cover = 0, area = 0;
+      for (; c < end && c->x == x; ++c) {
+        cover += c->cover;
+        area += c->area;
+      }
+      paint(x, y, 1, share(winding + area));
+      winding += cover;
+      int next = c < end ? c->x : clip_.x1;
+      if (next > x + 1) paint(x + 1, y, next - x - 1, share(winding));
+    }
+  }
+  cells_.clear();
+  return work;
+}
+
+}  // namespace rt
