@@ -267,7 +267,12 @@ int runWindow(rt::Player& player, const Options& options) {
     return runHeadless(player, options);
   }
   SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl) {
+    // The picture is drawn in our own pixels: shown through the window's own ones, not a
+    // graphics library's texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!sdl) {
     rt::errorLog(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_DestroyWindow(window);

@@ -13,6 +13,7 @@
 #include "runtime/time/Clock.h"
 #include "shell/GameSettings.h"
 #include "shell/MainTimeline.h"
+#include "shell/PlayerRecord.h"
 #include "shell/RegisterClasses.h"
 
 namespace zb {
@@ -56,6 +57,25 @@ shell::MainTimeline& GameSession::startAtMainMenu(long settleFrames) {
   if (main_->gotoPlace != 1) throw std::runtime_error("the main menu was not entered");
   player_->run(settleFrames);
   return *main_;
+}
+
+void GameSession::enterFight(double lvl) {
+  shell::MainTimeline& hub = *main_;
+  if (hub.gotoPlace == 4) {
+    script([&] { hub.gotoSubMenu(); });
+    player_->tick();
+  }
+  script([&] {
+    hub.userVars->set(shell::key::lvl, lvl);
+    hub.userVars->set(shell::key::dif, 1);
+    hub.lvl = lvl;
+    hub.gotoGameplay();
+  });
+  player_->pointerDown(400, 240);
+}
+
+bool GameSession::inFight() {
+  return main_->gotoPlace == 4 && main_->pausedd != 2;
 }
 
 void GameSession::script(const std::function<void()>& fn) {

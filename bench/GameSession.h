@@ -26,6 +26,11 @@ class GameSession {
   // Builds the main timeline and plays the logo until the main menu is entered; then lets the
   // menu settle (its boxes come in over a few frames).
   shell::MainTimeline& startAtMainMenu(long settleFrames = 120);
+  // From the main menu (or a fight, through the sub menu), a fight on level `lvl` on Normal,
+  // entered as the loading place enters it, with the finger down at the stage's middle.
+  void enterFight(double lvl);
+  // Whether that fight still runs (not ended, not paused).
+  bool inFight();
   // Runs fn as a script call (a menu button or a level script would).
   void script(const std::function<void()>& fn);
   rt::Player& player() { return *player_; }

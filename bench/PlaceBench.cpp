@@ -77,21 +77,7 @@ void BM_FightFrame(benchmark::State& state) {
   const double lvl = static_cast<double>(state.range(1));
   long frame = 0;
   placeFrames(
-      state,
-      [lvl](zb::GameSession& game) {
-        shell::MainTimeline& hub = game.hub();
-        if (hub.gotoPlace == 4) {
-          game.script([&] { hub.gotoSubMenu(); });
-          game.player().tick();
-        }
-        game.script([&] {
-          hub.userVars->set(shell::key::lvl, lvl);
-          hub.userVars->set(shell::key::dif, 1);
-          hub.lvl = lvl;
-          hub.gotoGameplay();
-        });
-        game.player().pointerDown(400, 240);
-      },
+      state, [lvl](zb::GameSession& game) { game.enterFight(lvl); },
       [](shell::MainTimeline& hub) { return hub.gotoPlace == 4 && hub.pausedd != 2; },
       [&frame](zb::GameSession& game) {
         const double angle = 0.05 * static_cast<double>(frame++);

@@ -42,14 +42,7 @@ void Canvas::fill(std::uint32_t argb) {
 
 void Canvas::span(int x, int y, int count, std::uint32_t src) {
   touch(x, y, x + count, y + 1);
-  std::uint32_t* p = row(y) + x;
-  std::uint32_t a = src >> 24;
-  if (a == 255) {
-    std::fill_n(p, count, src);
-  } else if (a > 0) {
-    std::uint32_t keep = 256 - a;
-    for (int i = 0; i < count; ++i) p[i] = src + px::scale(p[i], keep);
-  }
+  px::spanOver(row(y) + x, count, src);
 }
 
 template <class Sample>

@@ -49,6 +49,11 @@ class Canvas {
   // The box of the pixels drawn since the last clearTouched, which makes them transparent.
   const PixelBox& touched() const { return touched_; }
   void clearTouched();
+  // Counts the box as drawn (for those who write rows themselves).
+  void touch(int x0, int y0, int x1, int y1) {
+    touched_ = {std::min(touched_.x0, x0), std::min(touched_.y0, y0), std::max(touched_.x1, x1),
+                std::max(touched_.y1, y1)};
+  }
 
   void fill(std::uint32_t argb);
   // `count` pixels of row y from x (inside the clip) covered by a premultiplied colour.
@@ -63,11 +68,6 @@ class Canvas {
  private:
   template <class Sample>
   long drawMapped(int width, int height, const Matrix& m, bool smooth, Sample&& sample);
-
-  void touch(int x0, int y0, int x1, int y1) {
-    touched_ = {std::min(touched_.x0, x0), std::min(touched_.y0, y0), std::max(touched_.x1, x1),
-                std::max(touched_.y1, y1)};
-  }
 
   Image image_;
   PixelBox clip_;

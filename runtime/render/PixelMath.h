@@ -17,6 +17,17 @@ inline std::uint32_t over(std::uint32_t dst, std::uint32_t src) {
   return src + scale(dst, 256 - (src >> 24));
 }
 
+// `count` pixels covered by src: stored where it is opaque, else blended.
+inline void spanOver(std::uint32_t* p, int count, std::uint32_t src) {
+  std::uint32_t a = src >> 24;
+  if (a == 255) {
+    for (int i = 0; i < count; ++i) p[i] = src;
+  } else if (a > 0) {
+    std::uint32_t keep = 256 - a;
+    for (int i = 0; i < count; ++i) p[i] = src + scale(p[i], keep);
+  }
+}
+
 // a to b by w / 256 (w 0..256).
 inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
   std::uint32_t rb = (((a & 0xff00ff) * (256 - w) + (b & 0xff00ff) * w) >> 8) & 0xff00ff;

@@ -187,14 +187,16 @@ long SpanFiller::fill(Canvas& canvas, std::uint32_t rgb, int alpha255, bool anti
     if (!antialias) return v >= 0.5f ? 256 : 0;
     return v >= 1 ? 256 : std::uint32_t(v * 256 + 0.5f);
   };
-  auto paint = [&](int x, int y, int count, std::uint32_t k) {
+  std::uint32_t* out = nullptr;  // the row painted
+  auto paint = [&](int x, int count, std::uint32_t k) {
     if (k == 0) return;
     int from = std::max(x, box.x0), to = std::min(x + count, box.x1);
     if (to <= from) return;
     std::uint32_t src = k >= 256 ? solid : px::scale(solid, k);
-    canvas.span(from, y, to - from, src);
+    px::spanOver(out + from, to - from, src);
     work += src >> 24 == 255 ? (to - from + 3) / 4 : (to - from) * 2;
   };
+  canvas.touch(box.x0, std::max(firstRow_, box.y0), box.x1, std::min(lastRow_ + 1, box.y1));
   for (int r = std::max(0, box.y0 - firstRow_); r < std::min(rows, box.y1 - firstRow_); ++r) {
     Cell* begin = sorted_.data() + rowStart_[std::size_t(r)];
     Cell* end = sorted_.data() + rowStart_[std::size_t(r) + 1];
@@ -204,7 +206,7 @@ long SpanFiller::fill(Canvas& canvas, std::uint32_t rgb, int alpha255, bool anti
       for (Cell* i = begin + 1; i < end; ++i)
         for (Cell* j = i; j > begin && j[-1].x > j->x; --j) std::swap(j[-1], *j);
     }
-    int y = r + firstRow_;
+    out = canvas.row(r + firstRow_);
     float winding = 0;
     for (Cell* c = begin; c < end;) {
       int x = c->x;
@@ -213,10 +215,10 @@ long SpanFiller::fill(Canvas& canvas, std::uint32_t rgb, int alpha255, bool anti
         cover += c->cover;
         area += c->area;
       }
-      paint(x, y, 1, share(winding + area));
+      paint(x, 1, share(winding + area));
       winding += cover;
       int next = c < end ? c->x : clip_.x1;
-      if (next > x + 1) paint(x + 1, y, next - x - 1, share(winding));
+      if (next > x + 1) paint(x + 1, next - x - 1, share(winding));
     }
   }
   cells_.clear();

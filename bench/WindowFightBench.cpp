@@ -1,0 +1,134 @@
+// The window in a level 6 fight, as the window draws it: SDL's software renderer in a real
+// window on a virtual display (Xvfb), 60 frames a second.
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/ChildProcess.h"
+#include "bench/GameSession.h"
+#include "runtime/display/Stage.h"
+#include "runtime/render/StageRenderer.h"
+#include "runtime/render/VisibleState.h"
+#include "shell/MainTimeline.h"
+
+namespace {
+
+double processSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Starts Xvfb; answers its display number ("" when it did not start).
+std::string startDisplay(pid_t& xvfb) {
+  int ready[2];
+  if (pipe(ready) != 0) return "";
+  xvfb = zb::spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                   {}, ready[1]);
+  close(ready[1]);
+  std::string number;
+  char c;
+  while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ready[0]);
+  return number;
+}
+
+// Each frame: the finger moved round a circle, a tick of the game, the window's check of the
+// visible state, and when it changed the drawing copied to the window and shown: the frame's
+// work, timed from the tick to the end of the showing. 600 frames (10 s) at 60 a second;
+// `p50_ms` and `p99_ms` are the frame work's percentiles (`draw_p50_ms` the drawing's,
+// `show_p50_ms` the copy to the window and showing's), `core_share` the share of one core the
+// whole process took.
+void BM_WindowFightLevel6(benchmark::State& state) {
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
+    state.SkipWithError("Xvfb is not installed");
+    return;
+  }
+  pid_t xvfb = -1;
+  std::string display = startDisplay(xvfb);
+  setenv("DISPLAY", (":" + display).c_str(), 1);
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  // The window's own pixels, not a texture of a graphics library's.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!display.empty() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    window = SDL_CreateWindow("Zindrel", 0, 0, 800, 480, 0);
+    if (window) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!sdl) {
+    state.SkipWithError("no window on the virtual display");
+  } else {
+    zb::GameSession game;
+    game.startAtMainMenu();
+    game.enterFight(6);
+    rt::StageRenderer renderer(sdl);
+    std::vector<double> work, drawing, showing;
+    double share = 0;
+    long frame = 0;
+    for (auto _ : state) {
+      using Clock = std::chrono::steady_clock;
+      auto period = std::chrono::microseconds(16667);
+      auto next = Clock::now();
+      auto start = next;
+      double cpuStart = processSeconds();
+      std::uint64_t shown = 0;
+      for (int i = 0; i < 600; ++i) {
+        if (!game.inFight()) game.enterFight(6);
+        auto t0 = Clock::now();
+        double angle = 0.05 * double(frame++);
+        game.player().pointerMove(400 + 150 * std::cos(angle), 240 + 100 * std::sin(angle));
+        game.hub().pauseReleaseTimer = 150;
+        game.player().tick();
+        std::uint64_t now = rt::visibleStateHash(*game.player().stage());
+        if (now != shown) {
+          shown = now;
+          SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+          SDL_RenderClear(sdl);
+          auto d0 = Clock::now();
+          renderer.draw(*game.player().stage(), SDL_Rect{0, 0, 800, 480});
+          auto d1 = Clock::now();
+          SDL_RenderPresent(sdl);
+          drawing.push_back(std::chrono::duration<double, std::milli>(d1 - d0).count());
+          showing.push_back(std::chrono::duration<double, std::milli>(Clock::now() - d1).count());
+        }
+        SDL_PumpEvents();
+        work.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        next += period;
+        std::this_thread::sleep_until(next);
+      }
+      share = (processSeconds() - cpuStart) /
+              std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    auto percentile = [](std::vector<double>& v, int p) {
+      if (v.empty()) return 0.0;
+      std::sort(v.begin(), v.end());
+      return v[v.size() * std::size_t(p) / 100];
+    };
+    state.counters["p50_ms"] = percentile(work, 50);
+    state.counters["p99_ms"] = percentile(work, 99);
+    state.counters["draw_p50_ms"] = percentile(drawing, 50);
+    state.counters["show_p50_ms"] = percentile(showing, 50);
+    state.counters["core_share"] = share;
+  }
+  if (sdl) SDL_DestroyRenderer(sdl);
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (xvfb > 0) {
+    kill(xvfb, SIGTERM);
+    waitpid(xvfb, nullptr, 0);
+  }
+}
+BENCHMARK(BM_WindowFightLevel6)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
