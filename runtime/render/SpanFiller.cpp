@@ -203,8 +203,12 @@ long SpanFiller::fill(Canvas& canvas, std::uint32_t rgb, int alpha255, bool anti
     if (end - begin > 16) {
       std::sort(begin, end, [](const Cell& a, const Cell& b) { return a.x < b.x; });
     } else {
-      for (Cell* i = begin + 1; i < end; ++i)
-        for (Cell* j = i; j > begin && j[-1].x > j->x; --j) std::swap(j[-1], *j);
+      for (Cell* i = begin + 1; i < end; ++i) {
+        Cell moved = *i;
+        Cell* j = i;
+        for (; j > begin && j[-1].x > moved.x; --j) *j = j[-1];
+        *j = moved;
+      }
     }
     out = canvas.row(r + firstRow_);
     float winding = 0;
@@ -215,7 +219,10 @@ long SpanFiller::fill(Canvas& canvas, std::uint32_t rgb, int alpha255, bool anti
         cover += c->cover;
         area += c->area;
       }
-      paint(x, 1, share(winding + area));
+      if (std::uint32_t k = share(winding + area); k && x >= box.x0 && x < box.x1) {
+        std::uint32_t src = k >= 256 ? solid : px::scale(solid, k);
+        out[x] = src >> 24 == 255 ? src : px::over(out[x], src);
+      }
       winding += cover;
       int next = c < end ? c->x : clip_.x1;
       if (next > x + 1) paint(x + 1, next - x - 1, share(winding));
