@@ -1,5 +1,6 @@
 #include "fight/RegisterFight.h"
 
+#include "fight/BlackTransition.h"
 #include "fight/Container_140.h"
 #include "fight/Lieux_Mc.h"
 #include "fight/PausePanel_Mc.h"
@@ -34,6 +35,7 @@ void registerFightClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, StatusOverlay_Mc);
   KIT_CLASS(classes, PausePanel_Mc);
   KIT_CLASS(classes, Lieux_Mc);
+  KIT_CLASS(classes, BlackTransition);
   KIT_CLASS(classes, Symbol176_281);
   // The effect, self-moving, level-art and one-line clips (issue 24).
   registerEffectClasses(classes);

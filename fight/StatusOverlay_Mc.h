@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fight/BlackTransition.h"
 #include "fight/Lieux_Mc.h"
 #include "fight/PausePanel_Mc.h"
 #include "fight/overlay/Symbol176_281.h"
@@ -22,7 +23,7 @@ namespace fight {
 //   blood    the blood layer, its alpha set by a hit on the finger
 //   bulle    the speech bubble (issue 23)
 //   camicon  the camera icon of the scripted introduction
-//   blackk   the black transition level 7 plays from frame 1
+//   blackk   the black transition level 7 plays from frame 1; it rests on its last frame
 class StatusOverlay_Mc : public kit::Clip {
  public:
   rt::Child<PausePanel_Mc> panell{this, "panell"};
@@ -33,7 +34,7 @@ class StatusOverlay_Mc : public kit::Clip {
   rt::Child<rt::MovieClip> blood{this, "blood"};
   rt::Child<rt::MovieClip> bulle{this, "bulle"};
   rt::Child<rt::MovieClip> camicon{this, "camicon"};
-  rt::Child<rt::MovieClip> blackk{this, "blackk"};
+  rt::Child<BlackTransition> blackk{this, "blackk"};
 };
 
 }  // namespace fight

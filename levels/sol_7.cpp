@@ -390,7 +390,7 @@ void sol_7::burning(Call& call) {
       }
     }
     v.burn = coolBeam(v.burn);
-    Level7_Beam& beam = *poutre[1];
+    fight::crovet_level7_01_365& beam = *lowBeam;
     if (beam.currentFrame() == 4) beam.boxx_4->gotoAndStop(heatMeterFrame(v.burn));
   }
   if (call.at(17)) {
@@ -488,7 +488,7 @@ void sol_7::flamePool(Call& call) {
 void sol_7::fingersFire(Call& call) {
   shell::MainTimeline& hub = call.hub;
   sol_7Vars& v = call.v;
-  Level7_Fire& burning = *fire;
+  fight::crovet_level7_05_375& burning = *fire;
   if (v.burningTimer > 0) {
     burning.setScaleX(1);
     burning.setScaleY(burning.scaleX());

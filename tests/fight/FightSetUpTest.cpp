@@ -72,6 +72,20 @@ TEST(FightSetUp, TheContainerMakesOnlyTheLevelsClip) {
   }
 }
 
+// The movie fits the classes of every level's fight: no frame script is registered for a frame
+// its symbol lacks (the finger's trail had one frame of two), and every placed child bound to a
+// member is of the member's class.
+TEST(FightSetUp, EveryFightsClipsMatchTheirSymbols) {
+  for (double lvl = 1; lvl <= 8; ++lvl) {
+    SCOPED_TRACE(lvl);
+    zt::GameHarness game;
+    zt::startFight(game, lvl);
+    game.step(3);
+    EXPECT_FALSE(game.log().contains("ignored a frame script"));
+    EXPECT_FALSE(game.log().contains("is not of the bound member's class"));
+  }
+}
+
 // Level 7 chains into the closing sequence in the place: sol_8 comes in under sol_7, which the
 // frame change keeps.
 TEST(FightSetUp, AFrameChangeKeepsTheLevelClipsMadeBefore) {

@@ -171,6 +171,12 @@ TEST(Level3, Call201EndsStade1AndWritesStade2sValues) {
   EXPECT_EQ(run.hub.speedX, 0);
   EXPECT_EQ(run.hub.speedY, 0);
   EXPECT_EQ(run.hub.falling, 1);
+  // Held there in its lying pose, the enemy lies on the drawn floor, not above it.
+  rt::Bounds body, ground;
+  enemy.addBounds(enemy.localMatrix(), body);
+  run.level->hitt->addBounds(run.level->hitt->localMatrix(), ground);
+  EXPECT_EQ(run.hub.customAnim, 51);
+  EXPECT_NEAR(body.maxY, ground.minY, 4);
 
   run.playUntilCall(201);
   const Snapshot& s = run.afterCall(201);

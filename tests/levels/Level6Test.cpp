@@ -146,6 +146,10 @@ TEST(Level6, FourSlamsCrackTheFloorAndThrowTheEnemy) {
   run.stroke(45);
   EXPECT_EQ(run.stade(), 4);
   EXPECT_EQ(run.cracks().currentFrame(), 2);
+  // The hole stays closed through the slams and the break, until the drop opens it.
+  rt::MovieClip& hole = *dynamic_cast<fight::Symbol122_325&>(run.cracks()).hole;
+  EXPECT_EQ(hole.currentFrame(), 1);
+  EXPECT_FALSE(hole.isPlaying());
   EXPECT_EQ(run.cracks().scaleX(), 0.43);
   EXPECT_EQ(run.vars().timer, 100);  // the thrown enemy moves
   EXPECT_EQ(run.played("sfx_38"), 1);
@@ -176,9 +180,15 @@ TEST(Level6, TheDropAtTheMarkerEndsTheLevel150FramesLater) {
   EXPECT_EQ(run.enemy().y(), 500);
   EXPECT_EQ(run.cracks().currentFrame(), 2);
   auto& crack = dynamic_cast<fight::Symbol122_325&>(run.cracks());
-  EXPECT_GE(crack.hole->currentFrame(), 2);
+  rt::MovieClip& hole = *crack.hole;
+  EXPECT_EQ(hole.currentFrame(), 2);
+  EXPECT_TRUE(hole.isPlaying());
+  // It opens once and stays open.
+  run.holdFor(hole.totalFrames());
+  EXPECT_EQ(hole.currentFrame(), hole.totalFrames());
+  EXPECT_FALSE(hole.isPlaying());
   // The drop's frame already counts one.
-  run.holdFor(149);
+  run.holdFor(149 - hole.totalFrames());
   EXPECT_EQ(run.hub.gotoPlace, 4);
   run.holdFor(1);
   EXPECT_EQ(run.hub.fromWin, 2);

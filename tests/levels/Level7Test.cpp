@@ -8,11 +8,16 @@
 #include <vector>
 
 #include "fight/Symbol59_134.h"
+#include "fight/actor/corps_51.h"
+#include "fight/actor/tete_56.h"
+#include "fight/effects/FireSparks_1_370.h"
+#include "fight/effects/RotBlade_1_341.h"
 #include "levels/Level7Rules.h"
 #include "levels/sol_7.h"
 #include "levels/sol_8.h"
 #include "shell/sound/muzsfx.h"
 #include "tests/support/game/FightSupport.h"
+#include "tests/support/game/Screenshots.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
 namespace {
@@ -70,6 +75,14 @@ struct Level7Run {
       game.step();
     }
   }
+  // Whether the marker as drawn lies within the stage wherever the camera stands: the camera
+  // moves the level by at most 40 either way.
+  bool markerOnStage() {
+    levels::LevelMarker_Mc& marker = *level->redCercle;
+    rt::Bounds drawn;
+    marker.addBounds(marker.localMatrix(), drawn);
+    return !drawn.empty && drawn.minX >= 40 && drawn.maxX <= 760;
+  }
   // One frame's pointer move by (dx, dy) stage units from where the finger is.
   void swipeBy(double dx, double dy) {
     double fx = finger().x() + hub.cnt->x();
@@ -114,6 +127,39 @@ TEST(Level7, TheSetUpParksTheGunAndHidesTheMarkerAndTheArrow) {
   // The hub as the fight's set-up left it: level 7's music, the introduction's act 0.
   EXPECT_EQ(run.hub.music, 6);
   EXPECT_EQ(run.hub.act, 0);
+}
+
+// The scenery is the level-art clips, each resting on frame 1; the fan in the back wall turns 45
+// degrees a running frame. The overlay's black transition rests on its empty last frame.
+TEST(Level7, ItsSceneryIsTheLevelArt) {
+  Level7Run run;
+  levels::sol_7& level = *run.level;
+  const std::vector<std::pair<const char*, rt::MovieClip*>> pieces = {
+      {"bloc_2", level.bloc_2.get()},
+      {"bloc_3", level.bloc_3.get()},
+      {"bloc_4", level.bloc_4.get()},
+      {"fire", level.fire.get()},
+      {"poutre_2", level.lowBeam.get()}};
+  for (const auto& [name, piece] : pieces) {
+    ASSERT_TRUE(piece) << name << " is not of its level-art class";
+    EXPECT_EQ(piece->currentFrame(), 1) << name;
+    EXPECT_FALSE(piece->isPlaying()) << name;
+  }
+  const char* beams[] = {"crovet_level7_02_372", "crovet_level7_01_365", "crovet_level7_03_374",
+                         "crovet_level7_04_373"};
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(level.poutre[i]);
+    EXPECT_EQ(level.poutre[i]->symbol()->className, beams[i]);
+  }
+
+  auto fan = level.bloc_4->child<fight::RotBlade_1_341>("fan");
+  double before = fan->rotation();
+  run.player.play();
+  EXPECT_EQ(std::fmod(fan->rotation() - before + 360, 360), 45);
+
+  fight::BlackTransition& black = *run.hub.interr->blackk;
+  EXPECT_EQ(black.currentFrame(), black.totalFrames());
+  EXPECT_FALSE(black.isPlaying());
 }
 
 // The opening, call by call: the dazed enemy pinned for 201 frames, the drop, the block, the
@@ -344,6 +390,7 @@ TEST(Level7, TheFinisherSlamsTheEnemyIntoTheBeams) {
   EXPECT_EQ(marker.x(), 120);
   EXPECT_EQ(marker.y(), 186);
   EXPECT_EQ(marker.boxx->currentFrame(), 3);  // swipe left
+  EXPECT_TRUE(run.markerOnStage());
 
   struct Attempt {
     const char* what;
@@ -385,6 +432,8 @@ TEST(Level7, TheFinisherSlamsTheEnemyIntoTheBeams) {
   run.player.play();
   EXPECT_TRUE(marker.visible());
   EXPECT_EQ(v.stade, 13);
+  EXPECT_EQ(marker.boxx->currentFrame(), 5);  // swipe right, at x 760
+  EXPECT_TRUE(run.markerOnStage());
   ASSERT_TRUE(run.playUntilStade(14.2, 300));
   EXPECT_EQ(run.level->poutre[3]->currentFrame(), 3);
   EXPECT_EQ(v.timer, 99);  // 100, and the first frame of 14.2's watch in the same frame
@@ -395,6 +444,10 @@ TEST(Level7, TheFinisherSlamsTheEnemyIntoTheBeams) {
   ASSERT_TRUE(run.playUntilStade(15, 300));
   EXPECT_FALSE(run.enemy().visible());
   EXPECT_EQ(run.level->poutre[1]->currentFrame(), 4);
+  // The enemy wedged in the beam is drawn with his own body and head.
+  fight::crovet_level7_01_365& beam = *run.level->lowBeam;
+  EXPECT_TRUE(std::dynamic_pointer_cast<fight::corps_51>(beam.getChildByName("corps")));
+  EXPECT_TRUE(std::dynamic_pointer_cast<fight::tete_56>(beam.getChildByName("tete")));
   EXPECT_TRUE(run.level->gun->visible());
   EXPECT_EQ(run.hub.enemyWeapon, 1);
   std::set<std::string> last = run.effectsOfLastTick();
@@ -410,7 +463,7 @@ TEST(Level7, TheBurningBeamChainsIntoTheClosingSequenceOnce) {
   run.beatTheEnemy();
   ASSERT_TRUE(run.playUntilStade(16));
   levels::sol_7Vars& v = run.v();
-  levels::Level7_Beam& beam = *run.level->poutre[1];
+  fight::crovet_level7_01_365& beam = *run.level->lowBeam;
   run.glideTo(700, 300);  // more than 350 from (103, 260)
   run.game.step(20);
   EXPECT_EQ(v.burn, 1);
@@ -435,10 +488,32 @@ TEST(Level7, TheBurningBeamChainsIntoTheClosingSequenceOnce) {
   EXPECT_EQ(beam.currentFrame(), 5);
   EXPECT_EQ(v.timer, 200);
 
-  for (int call = 1; call <= 200; ++call) run.player.play();
+  // The beam burns: the fire sends up its sparks.
+  auto& fire = *run.level->fire;
+  int sparksSeen = 0;
+  for (int call = 1; call <= 200; ++call) {
+    run.player.play();
+    for (int i = 1; i <= 5 && fire.currentFrame() == 2; ++i) {
+      auto spark = fire.child<fight::FireSparks_1_370>("spark_" + std::to_string(i));
+      EXPECT_TRUE(spark->allVars);
+      sparksSeen += spark->visible();
+    }
+  }
+  EXPECT_GT(sparksSeen, 0);
   EXPECT_TRUE(run.level->visible());
   EXPECT_EQ(run.hub.lvl, 7);
+  fight::BlackTransition& black = *run.hub.interr->blackk;
+  EXPECT_FALSE(black.isPlaying());
   run.player.play();
+  // The cut to black, fading out over level 8 until it rests again, empty.
+  EXPECT_EQ(black.currentFrame(), 1);
+  EXPECT_TRUE(black.isPlaying());
+  EXPECT_TRUE(zt::shootStage(run.game)->at(400, 240).near({0, 0, 0}, 2));
+  run.game.step(black.totalFrames() - 1);
+  EXPECT_EQ(black.currentFrame(), black.totalFrames());
+  EXPECT_FALSE(black.isPlaying());
+  auto after = zt::shootStage(run.game);
+  EXPECT_GT(after->countDifferent(0, 0, 800, 480, {0, 0, 0}, 40), 800 * 480 / 2);
   EXPECT_FALSE(run.level->visible());
   EXPECT_EQ(run.level->alpha(), 0);
   EXPECT_EQ(run.hub.lvl, 8);

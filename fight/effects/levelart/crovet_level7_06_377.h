@@ -4,7 +4,8 @@
 
 namespace fight {
 
-// Level 7 art: it rests on frame 1 until the level script sends it to another frame.
+// Level 7's back wall `bloc_4`, with a spinning fan. It rests on frame 1 until the level script
+// sends it to another frame.
 class crovet_level7_06_377 : public LineClip {
  public:
   crovet_level7_06_377() : LineClip(lines::rest) {}

@@ -63,12 +63,13 @@ const std::vector<Case> kCases = {
 };
 
 // rest: still and shown on frame 1; played from frame 2 it runs to its end, wraps and is still
-// on frame 1 again.
+// on frame 1 again (a picture of one frame has nowhere to go).
 void checkRest(zt::GameHarness& game, rt::MovieClip& clip) {
   game.step(3);
   EXPECT_EQ(clip.currentFrame(), 1);
   EXPECT_FALSE(clip.isPlaying());
   EXPECT_TRUE(clip.visible());
+  if (clip.totalFrames() == 1) return;
   game.script([&] { clip.gotoAndPlay(2); });
   game.step(clip.totalFrames() - 1);
   EXPECT_EQ(clip.currentFrame(), 1);

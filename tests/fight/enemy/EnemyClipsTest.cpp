@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -282,6 +283,38 @@ TEST(EnemyWeapons, AShotFlashesTheFrontArmAndTheArmsAim) {
   EXPECT_EQ(zt::effectsPlayed(other, 54), 1);
   EXPECT_EQ(hub.bullet_nb, 2);
   EXPECT_EQ(animation(other).getChildByName("bras1"), nullptr);
+}
+
+// Blocking (pose 41) or shocked by the Electricity (pose 52) the enemy still shoots: those clips
+// carry the front arm too, whose flash plays at the shot.
+TEST(EnemyWeapons, TheBlockAndShockPosesFlashAtAShot) {
+  struct Case {
+    const char* what;
+    double pose;
+    std::function<void(shell::MainTimeline&)> set;
+  };
+  const std::vector<Case> cases = {
+      {"blocking", 41,
+       [](shell::MainTimeline& hub) {
+         hub.blocking = 2;
+         hub.blockingTimer = 50;
+       }},
+      {"shocked", 52, [](shell::MainTimeline& hub) { hub.eletrifyTimer = 50; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zt::GameHarness game;
+    auto& hub = zt::freeFight(game, 1);
+    game.script([&] {
+      c.set(hub);
+      hub.attackingTimer = 1;
+    });
+    zt::stepUntouched(game, 2);
+    ASSERT_EQ(zt::enemy(game).anims->currentFrame(), c.pose);
+    ASSERT_EQ(zt::effectsPlayed(game, 54), 1);
+    rt::MovieClip& front = child(child(animation(game), "bras1"), "boxx");
+    EXPECT_EQ(child(front, "fire").currentFrame(), 2);
+  }
 }
 
 // ---- Body, expression and the character holder ----

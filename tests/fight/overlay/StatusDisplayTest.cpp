@@ -7,6 +7,7 @@
 #include "fight/FightHub.h"
 #include "fight/overlay/StatusDisplayRule.h"
 #include "tests/support/game/FightSupport.h"
+#include "tests/support/game/Screenshots.h"
 
 namespace {
 
@@ -227,6 +228,43 @@ TEST(StatusDisplay, TheBloodLayerFadesByATenthAlsoWhileFrozen) {
   double faded = blood.alpha();
   game.step(5);
   EXPECT_EQ(blood.alpha(), faded);
+}
+
+// The blood layer reads as a soft red vignette: drawn at full strength it tints the stage's
+// edges and barely the centre, with no hard band between. The tint's strength at a pixel is
+// measured against the same frame drawn without it.
+TEST(StatusDisplay, TheBloodLayerIsASoftRedVignette) {
+  zt::GameHarness game;
+  frozenFight(game);
+  rt::MovieClip& blood = *zt::overlay(game).blood;
+  game.script([&] { blood.setAlpha(0); });
+  auto clear = zt::shootStage(game);
+  game.script([&] { blood.setAlpha(1); });
+  auto tinted = zt::shootStage(game);
+
+  // The layer's opacity at (x, 240), from the channel that red changes most; none where the
+  // stage is too close to red to tell.
+  const zt::Rgb red{176, 16, 26};
+  auto opacity = [&](int x) -> std::optional<double> {
+    zt::Rgb before = clear->at(x, 240), after = tinted->at(x, 240);
+    int channels[3][3] = {
+        {before.r, after.r, red.r}, {before.g, after.g, red.g}, {before.b, after.b, red.b}};
+    int* best = channels[0];
+    for (auto& c : channels)
+      if (std::abs(c[2] - c[0]) > std::abs(best[2] - best[0])) best = c;
+    if (std::abs(best[2] - best[0]) < 60) return std::nullopt;
+    return double(best[1] - best[0]) / (best[2] - best[0]);
+  };
+  std::optional<double> edge = opacity(2), centre = opacity(398);
+  ASSERT_TRUE(edge && centre);
+  EXPECT_GE(*edge, 0.3);
+  EXPECT_LE(*centre, 0.12);
+  std::optional<double> last;
+  for (int x = 0; x < 400; ++x) {
+    std::optional<double> here = opacity(x);
+    if (here && last) EXPECT_LE(std::abs(*here - *last), 0.15) << "a hard step at x " << x;
+    last = here;
+  }
 }
 
 // The enemy speaks from 45 units above its stage position; the bubble closes a fifth of its gap
