@@ -140,7 +140,9 @@ class Playthrough {
       // The first fight of the game is lost on purpose: the lost fight brings the first gift.
       player_.setFighting(!(difficulty_ == 1 && seen_.losses == 0 && fightLevel_ == 1));
       itemStock_ = hub.record().number(key::wp_n(kRedPill));
-      chooseItem_ = itemStock_ >= 1 && fightLevel_ != 4 && player_.fighting();
+      // A pill won on the wheel stays in stock: the box is asked for the bought ones only.
+      chooseItem_ = seen_.itemsChosen < seen_.itemsBought && itemStock_ >= 1 && fightLevel_ != 4 &&
+                    player_.fighting();
     }
     if (chooseItem_) {
       chooseItem();
