@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "runtime/core/BoundedFile.h"
 #include "runtime/core/Trace.h"
 #include "runtime/player/Player.h"
 
@@ -72,14 +72,14 @@ std::vector<ScriptedInput> parseInputScript(const std::string& text, const std::
 }
 
 std::vector<ScriptedInput> readInputScript(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    rt::warnLog("cannot read the input script " + file + ": running without input");
+  rt::BoundedRead read = rt::readBoundedFile(file, kMaxInputScriptBytes);
+  if (read.status != rt::BoundedRead::Status::ok) {
+    rt::warnLog("cannot read the input script " + file +
+                (read.problem.empty() ? "" : " (" + read.problem + ")") +
+                ": running without input");
     return {};
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parseInputScript(text.str(), file);
+  return parseInputScript(read.text, file);
 }
 
 void queueInputs(const std::vector<ScriptedInput>& inputs, long frame, rt::Player& player) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ struct ScriptedInput {
 // does not parse is logged with its file and line number and skipped. Inputs come back sorted by
 // frame (lines of one frame keep their order).
 std::vector<ScriptedInput> parseInputScript(const std::string& text, const std::string& file);
-// Reads the file; an unreadable file is logged and gives no input.
+// Reads the file; an unreadable file, or one that is no regular file of at most
+// kMaxInputScriptBytes, is logged and gives no input.
+constexpr std::uintmax_t kMaxInputScriptBytes = 16 * 1024 * 1024;
 std::vector<ScriptedInput> readInputScript(const std::string& file);
 
 // Queues every input of `frame` on the player (delivered at the start of that tick).

@@ -1,11 +1,18 @@
-// Feeds arbitrary bytes to the movie description loader as one description file. It may refuse
-// the file (MovieError, naming the file) but never crash, hang or recurse without bound; what it
-// accepts names a main symbol it holds.
+// Feeds arbitrary bytes, up to the size limit of a description file, to the movie description
+// loader as one file. It may refuse the file (MovieError, naming the file) but never crash, hang
+// or recurse without bound (the corpus holds a synth nested 100 000 deep and a symbol of many
+// children); what it accepts names a main symbol it holds.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/MaxLength.h"
 #include "runtime/movie/Movie.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  defaultMaxLength(argc, argv, rt::kMaxMovieFileBytes);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string json(reinterpret_cast<const char*>(data), size);

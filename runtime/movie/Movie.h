@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -16,6 +18,10 @@ namespace rt {
 // Symbols nest at most this deep (a placed child's placed child ..., the outermost counting as
 // one): the loader refuses deeper chains and the timelines place no child deeper.
 constexpr int kMaxNesting = 100;
+
+// A description file is read only up to this size, and nests its JSON at most this deep.
+constexpr std::uintmax_t kMaxMovieFileBytes = 32 * 1024 * 1024;
+constexpr std::size_t kMaxMovieJsonNesting = 64;
 
 // A movie description that cannot be used; the message names the file and the symbol.
 class MovieError : public std::runtime_error {
@@ -50,7 +56,8 @@ struct MovieSource {
 
 // Parses, merges and validates description files; throws MovieError naming file and symbol.
 std::shared_ptr<const Movie> loadMovie(const std::vector<MovieSource>& sources);
-// Every *.json file of a directory, in name order.
+// Every *.json file of a directory, in name order (each a regular file of at most
+// kMaxMovieFileBytes).
 std::shared_ptr<const Movie> loadMovieDirectory(const std::filesystem::path& dir);
 // A single inline description (tests).
 std::shared_ptr<const Movie> loadMovieJson(std::string json, std::string file = "inline.json");

@@ -1,12 +1,13 @@
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
+#include <unordered_map>
 
+#include "runtime/core/BoundedFile.h"
+#include "runtime/core/JsonNesting.h"
 #include "runtime/movie/Movie.h"
 
 namespace rt {
@@ -160,6 +161,8 @@ void MovieLoader::checkSpan(int first, int last, const SymbolDesc& s,
 void MovieLoader::add(const MovieSource& source) {
   file_ = source.file;
   symbol_.clear();
+  if (jsonNestsDeeperThan(source.json, kMaxMovieJsonNesting))
+    fail("nested too deeply (over " + std::to_string(kMaxMovieJsonNesting) + " levels)");
   json doc;
   try {
     doc = json::parse(source.json);
@@ -236,9 +239,12 @@ SymbolDesc MovieLoader::readSymbol(const json& j) {
     return &*it;
   };
   double depth = 0;
-  if (const json* children = list("children"))
+  const json* children = list("children");
+  const json* texts = list("texts");
+  s.children.reserve((children ? children->size() : 0) + (texts ? texts->size() : 0));
+  if (children)
     for (const auto& c : *children) s.children.push_back(readChild(c, s, depth++));
-  if (const json* texts = list("texts"))
+  if (texts)
     for (const auto& t : *texts) s.children.push_back(readText(t, s, depth++));
   if (const json* shapes = list("shapes"))
     for (const auto& sh : *shapes) s.shapes.push_back(readShape(sh, s));
@@ -416,16 +422,23 @@ void MovieLoader::validate(const SymbolDesc& s) {
     if (!p.isText && !movie_.symbol(p.symbol))
       fail("child \"" + p.name + "\" refers to the unknown symbol \"" + p.symbol + "\"");
   }
-  // Two placed instances with one name on a frame would make the name ambiguous.
-  for (std::size_t a = 0; a < s.children.size(); ++a) {
-    for (std::size_t b = a + 1; b < s.children.size(); ++b) {
-      const auto& pa = s.children[a];
-      const auto& pb = s.children[b];
-      if (pa.name.empty() || pa.name != pb.name) continue;
-      int from = std::max(pa.first, pb.first);
-      int to = std::min(pa.last, pb.last);
-      if (from <= to)
-        fail("two children are named \"" + pa.name + "\" on frame " + std::to_string(from));
+  // Two placed instances with one name on a frame would make the name ambiguous. The spans of
+  // each name, in order of their first frame: one that starts before the latest end so far
+  // overlaps an earlier one.
+  std::unordered_map<std::string_view, std::vector<const PlacementDesc*>> byName;
+  for (const auto& p : s.children)
+    if (!p.name.empty()) byName[p.name].push_back(&p);
+  for (auto& [name, spans] : byName) {
+    if (spans.size() < 2) continue;
+    std::stable_sort(
+        spans.begin(), spans.end(),
+        [](const PlacementDesc* a, const PlacementDesc* b) { return a->first < b->first; });
+    int lastSoFar = spans.front()->last;
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+      if (spans[i]->first <= lastSoFar)
+        fail("two children are named \"" + spans[i]->name + "\" on frame " +
+             std::to_string(spans[i]->first));
+      lastSoFar = std::max(lastSoFar, spans[i]->last);
     }
   }
 }
@@ -528,17 +541,16 @@ std::shared_ptr<const Movie> loadMovieDirectory(const std::filesystem::path& dir
     throw MovieError(dir.string() + ": not a movie description directory");
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json")
-      files.push_back(entry.path());
+    if (!entry.is_directory() && entry.path().extension() == ".json") files.push_back(entry.path());
   if (ec) throw MovieError(dir.string() + ": cannot be read: " + ec.message());
   std::sort(files.begin(), files.end());
   std::vector<MovieSource> sources;
   for (const auto& f : files) {
-    std::ifstream in(f, std::ios::binary);
-    if (!in) throw MovieError(f.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    sources.push_back({f.string(), text.str()});
+    BoundedRead read = readBoundedFile(f, kMaxMovieFileBytes);
+    if (read.status != BoundedRead::Status::ok)
+      throw MovieError(f.string() + ": cannot be read" +
+                       (read.problem.empty() ? "" : " (" + read.problem + ")"));
+    sources.push_back({f.string(), std::move(read.text)});
   }
   if (sources.empty()) throw MovieError(dir.string() + ": holds no .json description file");
   return loadMovie(sources);

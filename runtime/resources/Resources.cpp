@@ -1,10 +1,8 @@
 #include "runtime/resources/Resources.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
+#include "runtime/core/BoundedFile.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 
@@ -59,19 +57,19 @@ std::optional<std::string> readResource(const std::string& relativePath) {
     warn("resource path \"" + relativePath + "\" refused: it must stay inside " + root());
     return std::nullopt;
   }
-  std::error_code ec;
-  if (!fs::is_regular_file(*path, ec)) {
-    warn("resource " + path->string() + " is missing or not a file");
-    return std::nullopt;
+  BoundedRead read = readBoundedFile(*path, kMaxResourceBytes);
+  switch (read.status) {
+    case BoundedRead::Status::ok:
+      return std::move(read.text);
+    case BoundedRead::Status::missing:
+      warn("resource " + path->string() + " is missing");
+      break;
+    case BoundedRead::Status::refused:
+    case BoundedRead::Status::failed:
+      warn("resource " + path->string() + " cannot be read (" + read.problem + ")");
+      break;
   }
-  std::ifstream in(*path, std::ios::binary);
-  std::string content;
-  if (in.is_open()) content.assign(std::istreambuf_iterator<char>(in), {});
-  if (!in.is_open() || in.bad()) {
-    warn("resource " + path->string() + " cannot be read");
-    return std::nullopt;
-  }
-  return content;
+  return std::nullopt;
 }
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -13,8 +14,12 @@ const std::string& resourceRoot();
 // The path a relative resource path stands for, for messages.
 std::string resourcePath(const std::string& relativePath);
 
+// A resource file is read only up to this size.
+constexpr std::uintmax_t kMaxResourceBytes = 16 * 1024 * 1024;
+
 // The whole content of a resource file, or nothing (logged as a warning) when the file cannot be
-// read or the path is absolute or leaves the root.
+// read, is no regular file of at most kMaxResourceBytes, or the path is absolute or leaves the
+// root.
 std::optional<std::string> readResource(const std::string& relativePath);
 
 }  // namespace rt

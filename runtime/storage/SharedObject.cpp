@@ -2,10 +2,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 
+#include "runtime/core/BoundedFile.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/TaskQueue.h"
 #include "runtime/core/Trace.h"
@@ -35,7 +34,7 @@ fs::path asideName(const fs::path& file) {
     fs::path candidate = file;
     candidate += ".corrupt-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
     std::error_code ec;
-    if (!fs::exists(candidate, ec)) return candidate;
+    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
   }
 }
 
@@ -71,41 +70,56 @@ SharedObject::SharedObject(std::string name, fs::path file)
     : name_(std::move(name)), file_(std::move(file)) {}
 
 void SharedObject::load() {
-  std::error_code ec;
-  // What an interrupted save left (the file itself still holds the last complete save).
-  fs::path temp = file_;
-  temp += ".tmp";
-  if (fs::remove(temp, ec)) debugLog("removed " + temp.string() + ", left by an interrupted save");
-  if (!fs::exists(file_, ec)) return;
-  const std::uintmax_t limit = service().settings.maxFileBytes;
-  std::uintmax_t size = fs::file_size(file_, ec);
+  removeLeftoverTemp();
   storage::DecodeResult result;
-  if (!ec && size > limit) {
-    result.error = "larger than " + std::to_string(limit) + " bytes";
-  } else {
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      warnLog("shared object \"" + name_ + "\": cannot read " + file_.string() +
-              "; starting empty");
+  rt::BoundedRead read = readBoundedFile(file_, service().settings.maxFileBytes);
+  switch (read.status) {
+    case BoundedRead::Status::missing:
       return;
-    }
-    result = storage::decodeFile(text.str());
+    case BoundedRead::Status::failed:
+      warnLog("shared object \"" + name_ + "\": cannot read " + file_.string() + " (" +
+              read.problem + "); starting empty");
+      return;
+    case BoundedRead::Status::refused:
+      result.error = read.problem;
+      break;
+    case BoundedRead::Status::ok:
+      result = storage::decodeFile(read.text);
+      break;
   }
   if (result.data) {
     data_ = result.data;
     return;
   }
-  fs::path aside = asideName(file_);
-  fs::rename(file_, aside, ec);
-  if (ec) {
-    warnLog("shared object \"" + name_ + "\": file " + file_.string() + " is unreadable (" +
-            result.error + ") and could not be moved aside (" + ec.message() + "); starting empty");
-  } else {
-    warnLog("shared object \"" + name_ + "\": file " + file_.string() + " is unreadable (" +
-            result.error + "); moved to " + aside.string() + "; starting empty");
+  std::string problem = "is unreadable (" + result.error + ")";
+  moveAside(file_, "file " + file_.string() + " " + problem, "starting empty");
+}
+
+// What an interrupted save left (the file itself still holds the last complete save). A folder
+// in its place would make every save fail: it is moved aside.
+void SharedObject::removeLeftoverTemp() {
+  fs::path temp = file_;
+  temp += ".tmp";
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(temp, ec))) return;
+  if (fs::remove(temp, ec)) {
+    debugLog("removed " + temp.string() + ", left by an interrupted save");
+    return;
   }
+  moveAside(temp, temp.string() + " is in the way of saves (" + ec.message() + ")", "");
+}
+
+// Keeps a file (or whatever stands at the path) beside it, never deleting it, with one line.
+void SharedObject::moveAside(const fs::path& path, const std::string& problem,
+                             const std::string& then) {
+  std::error_code ec;
+  fs::path aside = asideName(path);
+  fs::rename(path, aside, ec);
+  std::string line = "shared object \"" + name_ + "\": " + problem;
+  line +=
+      ec ? " and could not be moved aside (" + ec.message() + ")" : "; moved to " + aside.string();
+  if (!then.empty()) line += "; " + then;
+  warnLog(line);
 }
 
 std::string SharedObject::write() {

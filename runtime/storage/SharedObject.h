@@ -20,7 +20,9 @@ enum class SharedObjectFlushStatus { FLUSHED, PENDING, FAILED };
 class SharedObject : public EventDispatcher {
  public:
   // The one instance for (name, path) in this runtime; "" and "/" are the same path. The first
-  // call reads the file; a file that cannot be read is moved aside and the data starts empty.
+  // call reads the file; a file that cannot be used (unreadable, larger than the limit, nested too
+  // deeply, no regular file at all: a folder, device, FIFO, a link to nothing) is moved aside
+  // with one warning and the data starts empty.
   // `secure` has no effect here.
   static std::shared_ptr<SharedObject> getLocal(std::string_view name, std::string_view path = "/",
                                                 bool secure = false);
@@ -41,6 +43,9 @@ class SharedObject : public EventDispatcher {
 
  private:
   void load();
+  void removeLeftoverTemp();
+  void moveAside(const std::filesystem::path& path, const std::string& problem,
+                 const std::string& then);
   std::string write();  // "" or the error
   void settlePending(bool success);
 

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "runtime/core/JsonNesting.h"
+
 namespace rt::storage {
 
 namespace fs = std::filesystem;
@@ -189,6 +191,8 @@ std::string encodeFile(const Object& data, std::string* warning) {
 }
 
 DecodeResult decodeFile(std::string_view text) {
+  // The file's object and "data" hold the data's own levels.
+  if (jsonNestsDeeperThan(text, kMaxDepth + 2)) return {nullptr, "nested too deeply"};
   Json file = Json::parse(text.begin(), text.end(), nullptr, false);
   if (file.is_discarded()) return {nullptr, "not valid JSON"};
   if (!file.is_object()) return {nullptr, "not a JSON object"};
@@ -219,7 +223,9 @@ std::string writeFileAtomically(const fs::path& file, std::string_view text) {
   if (ec) return "cannot create " + file.parent_path().string() + ": " + ec.message();
   fs::path temp = file;
   temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh file: whatever an earlier save left there (a link included) is not written through.
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return errnoText("cannot create", temp);
   const char* p = text.data();
   std::size_t left = text.size();

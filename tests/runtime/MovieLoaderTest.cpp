@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "runtime/movie/Movie.h"
 #include "tests/support/Harness.h"
@@ -168,6 +171,43 @@ TEST(MovieLoader, RefusesSymbolsNestedPastTheLimit) {
   EXPECT_EQ(levels, rt::kMaxNesting);
 }
 
+// JSON nested deeper than the format ever needs is refused before it is parsed: a library
+// sound's synth 100 000 deep (kept as text, it was written back recursively), a list of lists.
+TEST(MovieLoader, RefusesJsonNestedTooDeeply) {
+  std::string deepSynth = R"({"main": "M", "symbols": [{"name": "M"}], "sounds": [{"id": "s",
+      "synth": {"kind": "click", "deep": )" +
+                          std::string(100000, '[') + std::string(100000, ']') + "}}]}";
+  std::string deepObject = R"({"main": "M", "symbols": [{"name": "M", "x": )";
+  for (int i = 0; i < 70; ++i) deepObject += R"({"a": )";
+  deepObject += "1" + std::string(70, '}') + "}]}";
+  for (const std::string& json : {deepSynth, deepObject}) {
+    EXPECT_EQ(refusal(json), "m.json: nested too deeply (over 64 levels)");
+  }
+  // Brackets inside strings are text.
+  std::string text =
+      R"({"main": "M", "symbols": [{"name": "M", "texts": [{"name": "t", "text": ")" +
+      std::string(1000, '[') + R"(\"{"}]}]})";
+  EXPECT_EQ(refusal(text), "accepted");
+}
+
+// Many children are checked in time that grows with their number, not its square (the
+// benchmark loads a million); two of one name that overlap anywhere in them are still found.
+TEST(MovieLoader, ManyChildrenLoadAndOverlappingNamesAmongThemAreFound) {
+  auto many = [](int children, bool clash) {
+    std::string json = R"({"main": "M", "symbols": [{"name": "K"}, {"name": "M", "frames": 9,
+        "children": [)";
+    for (int i = 0; i < children; ++i)
+      json += (i ? "," : "") + std::string(R"({"name": "c)") + std::to_string(i % 5000) +
+              R"(", "symbol": "K", "first": )" + std::to_string(1 + (i / 5000) * 3) +
+              R"(, "last": )" + std::to_string(3 + (i / 5000) * 3) + "}";
+    if (clash) json += R"(, {"name": "c77", "symbol": "K", "first": 6, "last": 7})";
+    return json + "]}]}";
+  };
+  EXPECT_EQ(refusal(many(15000, false)), "accepted");
+  EXPECT_EQ(refusal(many(15000, true)),
+            "m.json: symbol M: two children are named \"c77\" on frame 6");
+}
+
 class MovieDirectory : public ::testing::Test {
  protected:
   MovieDirectory() {
@@ -207,6 +247,43 @@ TEST_F(MovieDirectory, ErrorsNameTheFileTheSymbolCameFrom) {
   write("c.json", R"({"main": "K"})");
   EXPECT_THROW(rt::loadMovieDirectory(dir), rt::MovieError);  // main given twice
   EXPECT_THROW(rt::loadMovieDirectory(dir / "missing"), rt::MovieError);
+}
+
+// A description file that is no regular file (a FIFO would block the start, a device never
+// ends) or is past the size limit is refused by name, unread.
+TEST_F(MovieDirectory, RefusesWhatIsNoRegularFile) {
+  write("a.json", R"({"main": "M", "symbols": [{"name": "M"}]})");
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const auto& f) { ASSERT_EQ(0, ::mkfifo(f.c_str(), 0600)); },
+       "a FIFO, not a regular file"},
+      {"a link to /dev/zero",
+       [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); },
+       "a device, not a regular file"},
+      {"a link to nothing",
+       [](const auto& f) { std::filesystem::create_symlink(f.parent_path() / "gone", f); },
+       "a link to nothing"},
+      {"past the limit",
+       [](const auto& f) { std::filesystem::resize_file(f, rt::kMaxMovieFileBytes + 1); },
+       "larger than 33554432 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::path file = dir / "b.json";
+    std::filesystem::remove(file);
+    if (std::string(c.name) == "past the limit") write("b.json", "");
+    c.make(file);
+    try {
+      rt::loadMovieDirectory(dir);
+      FAIL() << "accepted";
+    } catch (const rt::MovieError& e) {
+      EXPECT_EQ(std::string(e.what()), file.string() + ": cannot be read (" + c.says + ")");
+    }
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -195,6 +197,19 @@ TEST(SharedObject, AnUnreadableFileIsMovedAsideAndTheObjectStartsEmpty) {
        "{\"format\": \"zindrel-shared-object\", \"version\": 1, \"data\": "
        "{\"a\": " +
            std::string(5000, '[') + std::string(5000, ']') + "}}"},
+      // Deep enough to overflow the stack of any recursive reader, under the size limit, with
+      // more keys after the deep value.
+      {"arrays nested 400 000 deep",
+       "{\"format\": \"zindrel-shared-object\", \"version\": 1, \"data\": {\"a\": " +
+           std::string(400000, '[') + std::string(400000, ']') + ", \"b\": 1}}"},
+      {"objects nested 100 000 deep",
+       [] {
+         std::string deep;
+         for (int i = 0; i < 100000; ++i) deep += "{\"k\":";
+         deep += "1" + std::string(100000, '}');
+         return "{\"format\": \"zindrel-shared-object\", \"version\": 1, \"data\": {\"a\": " +
+                deep + ", \"b\": 1}}";
+       }()},
       {"invalid UTF-8",
        "{\"format\": \"zindrel-shared-object\", \"version\": 1, \"data\": "
        "{\"a\": \"\xff\"}}"},
@@ -273,6 +288,79 @@ TEST(SharedObject, ALeftOverTemporaryFileIsRemovedAtStart) {
   EXPECT_TRUE(second.log().lines(rt::LogLevel::warning).empty());
   EXPECT_FALSE(fs::exists(temp));
   EXPECT_TRUE(second.log().contains("left by an interrupted save"));
+}
+
+// Anything at the file's path that is not a regular file is refused unread (a device would
+// never end, a FIFO would block the start), moved aside (the link itself, never its target)
+// with one line naming what it is, and the object starts empty; the next flush writes a file.
+TEST(SharedObject, WhatIsNoRegularFileIsMovedAsideUnread) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+       "a device, not a regular file"},
+      {"a link to /dev/urandom", [](const fs::path& f) { fs::create_symlink("/dev/urandom", f); },
+       "a device, not a regular file"},
+      {"a FIFO", [](const fs::path& f) { ASSERT_EQ(0, ::mkfifo(f.c_str(), 0600)); },
+       "a FIFO, not a regular file"},
+      {"a link to a FIFO",
+       [](const fs::path& f) {
+         fs::path fifo = f.parent_path() / "elsewhere";
+         ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+         fs::create_symlink(fifo, f);
+       },
+       "a FIFO, not a regular file"},
+      {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); },
+       "a folder, not a regular file"},
+      {"a link to nothing",
+       [](const fs::path& f) { fs::create_symlink(f.parent_path() / "gone", f); },
+       "a link to nothing"},
+      {"a link that loops", [](const fs::path& f) { fs::create_symlink(f, f); },
+       "a link that loops"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zt::TestRuntime rt;
+    fs::path file = rt::storage::fileFor(rt.dataDir(), "Zindrel_001", "/");
+    fs::create_directories(file.parent_path());
+    c.make(file);
+
+    auto so = rt::SharedObject::getLocal("Zindrel_001");
+    EXPECT_EQ(0u, so->data()->size());
+    auto warnings = rt.log().lines(rt::LogLevel::warning);
+    ASSERT_EQ(1u, warnings.size());
+    EXPECT_NE(std::string::npos, warnings[0].find(file.string() + " is unreadable (" + c.says))
+        << warnings[0];
+    EXPECT_NE(std::string::npos, warnings[0].find("moved to")) << warnings[0];
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+
+    so->data()->set("langue", 3);
+    EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_TRUE(rt::storage::decodeFile(readFile(file)).data);
+  }
+}
+
+// A folder where saves write their temporary file would make every save fail: it is moved
+// aside at start (with one line) and the saves go through.
+TEST(SharedObject, AFolderInPlaceOfTheTemporaryFileIsMovedAside) {
+  zt::TestRuntime rt;
+  fs::path file = rt::storage::fileFor(rt.dataDir(), "Zindrel_001", "/");
+  fs::path temp = file;
+  temp += ".tmp";
+  fs::create_directories(temp / "inside");
+
+  auto so = rt::SharedObject::getLocal("Zindrel_001");
+  auto warnings = rt.log().lines(rt::LogLevel::warning);
+  ASSERT_EQ(1u, warnings.size());
+  EXPECT_NE(std::string::npos, warnings[0].find(temp.string() + " is in the way of saves"))
+      << warnings[0];
+  so->data()->set("langue", 3);
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
+  EXPECT_EQ(3, rt::storage::decodeFile(readFile(file)).data->get("langue").asNumber());
 }
 
 // A file past 1 MB is not read (a record is a few kilobytes): it is moved aside like an

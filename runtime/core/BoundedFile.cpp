@@ -1,0 +1,89 @@
+#include "runtime/core/BoundedFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace rt {
+
+namespace {
+
+std::string kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a plain file";
+}
+
+BoundedRead refused(std::string problem) {
+  return {BoundedRead::Status::refused, "", std::move(problem)};
+}
+
+// Why the path cannot be followed to a file, for the errors of stat and open.
+BoundedRead notReached(const std::filesystem::path& file, int error) {
+  struct stat link {};
+  bool isLink = ::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+  if (error == ELOOP) return refused("a link that loops");
+  if (error == ENOENT || error == ENOTDIR)
+    return isLink ? refused("a link to nothing") : BoundedRead{};
+  return {BoundedRead::Status::failed, "", std::strerror(error)};
+}
+
+BoundedRead checked(const struct stat& st, std::uintmax_t maxBytes) {
+  if (!S_ISREG(st.st_mode)) return refused(kindOf(st.st_mode) + ", not a regular file");
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
+    return refused("larger than " + std::to_string(maxBytes) + " bytes");
+  return {BoundedRead::Status::ok, "", ""};
+}
+
+}  // namespace
+
+BoundedRead readBoundedFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+  // Devices and FIFOs are refused before they are opened (opening one may block or act).
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return notReached(file, errno);
+  if (BoundedRead before = checked(st, maxBytes); before.status != BoundedRead::Status::ok)
+    return before;
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return notReached(file, errno);
+  BoundedRead out;
+  // The file may have been replaced since the first look.
+  if (::fstat(fd, &st) != 0) {
+    out = {BoundedRead::Status::failed, "", std::strerror(errno)};
+  } else {
+    out = checked(st, maxBytes);
+  }
+  if (out.status == BoundedRead::Status::ok) {
+    std::string text(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+      ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        out = {BoundedRead::Status::failed, "", std::strerror(errno)};
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+      // Grown past what fstat said: read on, at most to the limit and one byte.
+      if (got == text.size() && text.size() <= maxBytes)
+        text.resize(std::min<std::uintmax_t>(maxBytes + 1, text.size() * 2 + 4096));
+    }
+    if (out.status == BoundedRead::Status::ok) {
+      if (got > maxBytes) {
+        out = refused("larger than " + std::to_string(maxBytes) + " bytes");
+      } else {
+        text.resize(got);
+        out.text = std::move(text);
+      }
+    }
+  }
+  ::close(fd);
+  return out;
+}
+
+}  // namespace rt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace rt {
+
+// What reading a file whole, up to a size limit, gave.
+struct BoundedRead {
+  enum class Status {
+    ok,       // `text` holds the file
+    missing,  // nothing at the path
+    refused,  // something that is not a readable regular file of at most the limit: a folder,
+              // device, FIFO or socket, a link to nothing or one that loops, a larger file
+    failed    // the file is there but cannot be read (permissions, an I/O error)
+  };
+  Status status = Status::missing;
+  std::string text;
+  std::string problem;  // why, when refused or failed ("a FIFO, not a regular file")
+};
+
+// Reads a regular file (a link to one is followed) without ever blocking on it or reading more
+// than `maxBytes` + 1 bytes: anything else is refused before it is read.
+BoundedRead readBoundedFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
+
+}  // namespace rt
