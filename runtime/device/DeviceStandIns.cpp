@@ -20,6 +20,7 @@ DeviceRequest& DeviceRecorder::record(DeviceRequest::Kind kind) {
   r.kind = kind;
   r.tick = clock_.ticks();
   r.atMs = clock_.getTimer();
+  if (requests_.size() == kKeptRequests) requests_.pop_front();
   requests_.push_back(std::move(r));
   return requests_.back();
 }

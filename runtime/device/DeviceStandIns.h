@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <vector>
 
 #include "runtime/device/Advertising.h"
@@ -12,14 +14,18 @@ class Clock;
 class Log;
 
 // Stand-ins for the extensions where the device has none (desktop, headless, tests). They never
-// throw, are supported or not by a setting, and log and record every call.
+// throw, are supported or not by a setting, and log and record every call. A long run makes
+// calls without end (a vibration a hit): only the latest kKeptRequests are kept.
 class DeviceRecorder {
  public:
+  static constexpr std::size_t kKeptRequests = 1000;
+
   DeviceRecorder(const Clock& clock, Log& log) : clock_(clock), log_(log) {}
 
   void setSupported(bool supported) { supported_ = supported; }
   bool supported() const { return supported_; }
-  const std::vector<DeviceRequest>& requests() const { return requests_; }
+  // The latest calls, oldest first.
+  const std::deque<DeviceRequest>& requests() const { return requests_; }
   std::vector<DeviceRequest> requests(DeviceRequest::Kind kind) const;
   void clear() { requests_.clear(); }
 
@@ -32,7 +38,7 @@ class DeviceRecorder {
   const Clock& clock_;
   Log& log_;
   bool supported_ = true;
-  std::vector<DeviceRequest> requests_;
+  std::deque<DeviceRequest> requests_;
 };
 
 class AdvertisingStandIn : public Advertising, public DeviceRecorder {

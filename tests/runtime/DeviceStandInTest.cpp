@@ -105,6 +105,17 @@ TEST(DeviceStandIns, RecordsWhatWhenAndAnswersSupportFromTheSetting) {
   EXPECT_EQ(vibration->vibrations(), (std::vector<double>{1, 1500}));
 }
 
+// A long run calls without end (a vibration a hit): the stand-in keeps only the latest calls.
+TEST(DeviceStandIns, KeepOnlyTheLatestCalls) {
+  zt::TestRuntime t;
+  auto* vibration = t.runtime().devices().vibrationStandIn();
+  const std::size_t kept = rt::DeviceRecorder::kKeptRequests;
+  for (std::size_t i = 1; i <= 5 * kept; ++i) rt::vibration().vibrate(static_cast<double>(i));
+  ASSERT_EQ(vibration->requests().size(), kept);
+  EXPECT_EQ(vibration->requests().front().durationMs, static_cast<double>(4 * kept + 1));
+  EXPECT_EQ(vibration->vibrations().back(), static_cast<double>(5 * kept));
+}
+
 TEST(ServiceSettings, SeedMakesRunsRepeatAndVirtualTimeIsSwitchedOn) {
   std::vector<double> runs[2];
   for (auto& run : runs) {
