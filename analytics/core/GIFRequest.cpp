@@ -158,6 +158,7 @@ void GIFRequest::sendRequest(const rt::URLRequest& request) {
   loader->setName(std::to_string(count_));
   ++count_;
   rt::LoaderContext context(false);
+  context.decodePicture = false;  // only the answer's status matters
 
   std::weak_ptr<bool> alive = alive_;
   auto guarded = [this, alive](auto handler) {

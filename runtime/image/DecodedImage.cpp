@@ -111,7 +111,9 @@ bool pictureSize(std::string_view bytes, int& width, int& height) {
          gifSize(bytes, width, height);
 }
 
-std::shared_ptr<DecodedImage> decodeImage(std::string_view bytes, std::string* error) {
+std::shared_ptr<DecodedImage> decodeImage(std::string_view bytes, std::string* error,
+                                          long long maxPixels) {
+  maxPixels = std::min(maxPixels, kMaxPicturePixels);
   if (bytes.empty()) {
     setError(error, "no data");
     return nullptr;
@@ -133,11 +135,11 @@ std::shared_ptr<DecodedImage> decodeImage(std::string_view bytes, std::string* e
     return nullptr;
   }
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
-      static_cast<long long>(width) * height > kMaxPicturePixels) {
+      static_cast<long long>(width) * height > maxPixels) {
     SDL_RWclose(rw);
     setError(error, "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
                         " pixels is past the limit (" + std::to_string(kMaxPictureSide) +
-                        " a side, " + std::to_string(kMaxPicturePixels) + " pixels)");
+                        " a side, " + std::to_string(maxPixels) + " pixels)");
     return nullptr;
   }
   SDL_Surface* loaded = IMG_Load_RW(rw, 1);

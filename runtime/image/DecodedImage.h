@@ -24,7 +24,9 @@ constexpr long long kMaxPicturePixels = 4096LL * 4096;
 bool pictureSize(std::string_view bytes, int& width, int& height);
 
 // Decodes PNG, JPEG or GIF bytes (GIF: the first frame). Null, with the reason in `error`, when
-// the bytes are no picture of those kinds, or one whose header is unreadable or past the limits.
-std::shared_ptr<DecodedImage> decodeImage(std::string_view bytes, std::string* error = nullptr);
+// the bytes are no picture of those kinds, or one whose header is unreadable or past the limits
+// (kMaxPictureSide a side, and `maxPixels`, at most kMaxPicturePixels).
+std::shared_ptr<DecodedImage> decodeImage(std::string_view bytes, std::string* error = nullptr,
+                                          long long maxPixels = kMaxPicturePixels);
 
 }  // namespace rt

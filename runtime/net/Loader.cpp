@@ -3,6 +3,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/TaskQueue.h"
 #include "runtime/core/Trace.h"
+#include "runtime/image/PictureDecoder.h"
 #include "runtime/net/NetSettings.h"
 #include "runtime/net/UrlTarget.h"
 
@@ -30,8 +31,9 @@ void Loader::unload() {
   info_->bytesLoaded_ = info_->bytesTotal_ = 0;
 }
 
-void Loader::load(const URLRequest& request, const LoaderContext*) {
+void Loader::load(const URLRequest& request, const LoaderContext* context) {
   unload();
+  const LoaderContext options = context ? *context : LoaderContext();
   unsigned generation = generation_;
   // Keeps a shared loader alive while the load runs; the alive flag covers one that is not.
   std::shared_ptr<EventDispatcher> keep = weak_from_this().lock();
@@ -63,28 +65,40 @@ void Loader::load(const URLRequest& request, const LoaderContext*) {
     ProgressEvent event(ProgressEvent::PROGRESS, loaded, total);
     info_->dispatchEvent(event);
   };
-  callbacks.done = [this, current, fail, keep](net::HttpResult result) {
+  auto completed = [this](std::size_t bytes) {
+    info_->bytesLoaded_ = info_->bytesTotal_ = static_cast<double>(bytes);
+    Event event(Event::COMPLETE);
+    info_->dispatchEvent(event);
+  };
+  callbacks.done = [this, current, fail, keep, completed, options](net::HttpResult result) {
     if (!current()) return;
     if (!result.ok) {
       fail(2035, "URL Not Found.", result.error);
       return;
     }
-    std::string error;
-    auto image = decodeImage(result.body, &error);
-    if (!image) {
-      fail(2124, "Loaded file is an unknown type.", error);
+    transfer_ = 0;
+    if (!options.decodePicture) {
+      completed(result.body.size());
       return;
     }
-    transfer_ = 0;
-    auto pixels = std::make_shared<BitmapData>();
-    pixels->width = image->width;
-    pixels->height = image->height;
-    pixels->rgba = std::move(image->rgba);
-    info_->content_ = std::make_shared<Bitmap>(std::move(pixels));
-    addChild(info_->content_);
-    info_->bytesLoaded_ = info_->bytesTotal_ = static_cast<double>(result.body.size());
-    Event event(Event::COMPLETE);
-    info_->dispatchEvent(event);
+    std::size_t bytes = result.body.size();
+    PictureDecoder::current().decode(
+        std::move(result.body), options.maxPixels,
+        [this, current, fail, keep, completed, bytes](std::shared_ptr<DecodedImage> image,
+                                                      const std::string& error) {
+          if (!current()) return;
+          if (!image) {
+            fail(2124, "Loaded file is an unknown type.", error);
+            return;
+          }
+          auto pixels = std::make_shared<BitmapData>();
+          pixels->width = image->width;
+          pixels->height = image->height;
+          pixels->rgba = std::move(image->rgba);
+          info_->content_ = std::make_shared<Bitmap>(std::move(pixels));
+          addChild(info_->content_);
+          completed(bytes);
+        });
   };
   net::HttpClient& client = net::HttpClient::current();
   client_ = client.handle();

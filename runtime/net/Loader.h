@@ -15,15 +15,22 @@ namespace rt {
 
 class Loader;
 
-// Options of a picture load; the policy-file and domain settings have no effect here.
+// Options of a picture load; the policy-file and domain settings have no effect here. Ours: the
+// pixel limit of the picture (refused from its header past it), and whether the answer is a
+// picture to show at all: without, a load completes on the answer's status alone (its body is
+// never decoded) and shows nothing.
 struct LoaderContext {
   explicit LoaderContext(bool checkPolicyFile = false) : checkPolicyFile(checkPolicyFile) {}
   bool checkPolicyFile;
+  long long maxPixels = kMaxPicturePixels;
+  bool decodePicture = true;
 };
 
 // What a Loader reports on: ProgressEvent.PROGRESS while bytes arrive, then Event.COMPLETE
 // (the picture is decoded and in content) or one IOErrorEvent.IO_ERROR (load failed or the
-// bytes are no PNG, JPEG or GIF picture). Delivered between ticks, never inside load().
+// bytes are no PNG, JPEG or GIF picture). Delivered between ticks, never inside load(); the
+// picture is decoded off the game's thread (PictureDecoder), so its completion may come some
+// ticks after the answer.
 class LoaderInfo : public EventDispatcher {
  public:
   // The loader this reports for; null once that loader is gone.

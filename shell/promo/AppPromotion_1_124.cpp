@@ -68,7 +68,9 @@ void AppPromotion_1_124::loadImage(const std::string& address) {
   area.setScaleX(1);
   area.setScaleY(1);
   imageLoader = std::make_shared<rt::Loader>();
-  imageLoader->load(rt::URLRequest(address));
+  rt::LoaderContext context;
+  context.maxPixels = kMaxPicturePixels;
+  imageLoader->load(rt::URLRequest(address), &context);
   auto& info = *imageLoader->contentLoaderInfo();
   info.addEventListener(rt::ProgressEvent::PROGRESS, this, &AppPromotion_1_124::imageLoading);
   info.addEventListener(rt::Event::COMPLETE, this, &AppPromotion_1_124::imageLoaded);

@@ -20,6 +20,9 @@ class AppPromotion_1_124 : public kit::Clip {
  public:
   // The store link before the link file arrives.
   static inline const std::string kPlaceholderLink = "https://vornak.invalid/";
+  // The picture is shown fitted to the 800 x 480 stage: one past twice that each way (in
+  // pixels) is refused from its header.
+  static constexpr long long kMaxPicturePixels = 1600LL * 960;
 
   struct Vars {
     std::string dalink;

@@ -215,13 +215,11 @@ TEST_F(GIFRequestTest, BothServerModesSendLocallyWithoutAccountThenRemotely) {
 TEST_F(GIFRequestTest, AFailingCollectorGivesOneMessageAndNoRetry) {
   rt::netSettings().totalTimeoutMs = 300;
   collector.server.serve("/missing/__utm.gif", "no", "text/plain", 404);
-  collector.server.serve("/text/__utm.gif", "<html>", "text/html");
   collector.server.stall("/slow/__utm.gif");
   collector.server.cutShort("/short/__utm.gif", "GIF8", 400);
   const std::pair<const char*, std::string> cases[] = {
       {"refused", "http://127.0.0.1:" + std::to_string(zt::unusedPort()) + "/__utm.gif"},
       {"not found", collector.url("/missing/__utm.gif")},
-      {"no picture", collector.url("/text/__utm.gif")},
       {"time-out", collector.url("/slow/__utm.gif")},
       {"cut short", collector.url("/short/__utm.gif")},
       {"malformed address", "http://[::1/__utm.gif"},
@@ -240,9 +238,25 @@ TEST_F(GIFRequestTest, AFailingCollectorGivesOneMessageAndNoRetry) {
     EXPECT_FALSE(gif->requests().back().hasCompleted());
     ++number;
   }
-  for (const char* path : {"/missing/__utm.gif", "/text/__utm.gif", "/short/__utm.gif"}) {
+  for (const char* path : {"/missing/__utm.gif", "/short/__utm.gif"}) {
     EXPECT_EQ(collector.server.requestCount(path), 1u) << path;
   }
+}
+
+// Only the answer's status matters: its body, a picture or not, is never decoded.
+TEST_F(GIFRequestTest, AnyAnswerWithASuccessStatusCompletesTheHit) {
+  collector.server.serve("/text/__utm.gif", "<html>", "text/html");
+  std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x40\0\0\0\x40\0", 24);
+  collector.server.serve("/huge/__utm.gif", png + std::string(60000, '\x55'), "image/png");
+  for (const char* path : {"/text/__utm.gif", "/huge/__utm.gif"}) {
+    SCOPED_TRACE(path);
+    config->remoteGIFpath = collector.url(path);
+    if (!gif) sender();
+    gif->send("UA-1-2");
+    ASSERT_TRUE(
+        wat::pumpUntil(rt.runtime(), [&] { return gif->requests().back().hasCompleted(); }));
+  }
+  for (const auto& m : debug->messages) EXPECT_EQ(m.find("failed"), std::string::npos) << m;
 }
 
 TEST_F(GIFRequestTest, DebugOutputOfCompletionsAndFailures) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 
 #include "runtime/image/DecodedImage.h"
+#include "runtime/image/PictureDecoder.h"
 #include "runtime/net/Loader.h"
 #include "runtime/net/NetSettings.h"
 #include "tests/runtime/net/NetTestSupport.h"
@@ -184,6 +187,71 @@ TEST(Loader, AHugePictureIsRefusedFromItsHeader) {
   EXPECT_NE(log.lastError.find("16384 x 16384 pixels is past the limit"), std::string::npos)
       << log.lastError;
   EXPECT_EQ(loader->content(), nullptr);
+}
+
+// The picture decodes off the game's thread: ticks go on while it decodes (here, while the
+// decoder waits to be let go), and the completion comes between ticks once it is done.
+TEST(Loader, NoTickWaitsForAPictureToDecode) {
+  zt::TestRuntime rt;
+  zt::LoopbackServer server;
+  server.serve("/ad.png", zt::encodePicture(64, 32, false), "image/png");
+  std::promise<void> letGo;
+  std::shared_future<void> allowed = letGo.get_future().share();
+  std::atomic<bool> decoding = false;
+  rt::PictureDecoder::current().setDecode(
+      [&, allowed](std::string_view bytes, std::string* error, long long maxPixels) {
+        decoding = true;
+        allowed.wait();
+        return rt::decodeImage(bytes, error, maxPixels);
+      });
+  EventLog log;
+  auto loader = watchedLoader(log);
+  loader->load(rt::URLRequest(server.url("/ad.png")));
+  ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return decoding.load(); }));
+  zt::pumpSome(rt.runtime(), 20);
+  EXPECT_FALSE(log.ended());
+  EXPECT_EQ(loader->content(), nullptr);
+  letGo.set_value();
+  ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
+  ASSERT_EQ(log.types.back(), "complete") << log.lastError;
+  EXPECT_EQ(loader->content()->bitmapData()->width, 64);
+}
+
+// A load may ask for a smaller pixel limit (a picture shown at the stage's size), or for no
+// picture at all: then it completes on the answer's status, whatever the body holds.
+TEST(Loader, ContextSetsThePixelLimitOrTakesTheStatusAlone) {
+  zt::TestRuntime rt;
+  zt::LoopbackServer server;
+  server.serve("/wide.png", zt::encodePicture(300, 200, false), "image/png");
+  server.serve("/text.gif", "<html>not a picture</html>", "text/html");
+  server.serve("/huge.png", pngHeader(16384, 16384), "image/png");
+  struct Case {
+    const char* path;
+    long long maxPixels;
+    bool decode;
+    const char* ends;
+  };
+  const Case cases[] = {
+      {"/wide.png", 60000, true, "complete"},
+      {"/wide.png", 59999, true, "ioError"},
+      {"/text.gif", rt::kMaxPicturePixels, false, "complete"},
+      {"/huge.png", rt::kMaxPicturePixels, false, "complete"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.maxPixels));
+    EventLog log;
+    auto loader = watchedLoader(log);
+    rt::LoaderContext context;
+    context.maxPixels = c.maxPixels;
+    context.decodePicture = c.decode;
+    loader->load(rt::URLRequest(server.url(c.path)), &context);
+    ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
+    EXPECT_EQ(log.types.back(), c.ends) << log.lastError;
+    EXPECT_EQ(loader->content() != nullptr, c.decode && log.types.back() == "complete");
+    if (log.types.back() == "ioError")
+      EXPECT_NE(log.lastError.find("300 x 200 pixels is past the limit"), std::string::npos)
+          << log.lastError;
+  }
 }
 
 TEST(Loader, AHitLoaderLeftToItselfReportsUnderItsName) {

@@ -293,7 +293,25 @@ TEST(Promotion, GoOpensOnlyAWebLinkAndCloses) {
 
 // A server that never answers: without the period every decision asks for an interstitial; a
 // stalled picture keeps the panel hidden, reports nothing, and the next decision starts afresh.
+// A picture past the panel's pixel limit (it is shown fitted to the stage) is refused from its
+// header, as one that never arrives.
 TEST(Promotion, MissingAnswersShowNothingAndBreakNothing) {
+  {
+    SCOPED_TRACE("picture past the limit");
+    zt::LoopbackServer server;
+    serveFiles(server, "1", "7", "", "ios", "https://store.example.test/", 2000, 1000);
+    PromoGame promo(server);
+    promo.toSubMenu();
+    EXPECT_EQ(promo.decide(), 'p');
+    ASSERT_TRUE(promo.waitFor([&] { return promo.panel().currentFrame() == 3; }));
+    EXPECT_TRUE(promo.waitFor([&] {
+      return promo.game.log().contains("a picture of 2000 x 1000 pixels is past the limit");
+    }));
+    promo.game.step(60);
+    EXPECT_EQ(promo.panel().currentFrame(), 3);
+    EXPECT_FALSE(promo.panel().visible());
+    EXPECT_EQ(promo.pageViews(), 0u);
+  }
   {
     SCOPED_TRACE("period never arrives");
     zt::LoopbackServer server;
