@@ -32,14 +32,7 @@ void FightHub::frame51() {
   gravity = 1;
   writeFightDefaults();
 
-  // A record without a difficulty (or not a number) fights as Normal: NaN factors would make
-  // the fight endless.
-  shell::PlayerRecord userRecord = record();
-  double dif = userRecord.number(shell::key::dif);
-  if (!std::isfinite(dif))
-    rt::warnLog("the player record's dif is not a number (" +
-                userRecord.get(shell::key::dif).toString() + "): the fight uses difficulty 1");
-  DamageFactors factors = damageFactors(lvl, fightDifficulty(dif));
+  DamageFactors factors = damageFactors(lvl, record().number(shell::key::dif));
   enemyDegat = factors.enemyDegat;
   fingerDegat = factors.fingerDegat;
   music = musicForLevel(lvl, music);

@@ -50,8 +50,4 @@ double knockedTimeForLevel(double lvl) {
   return 150;
 }
 
-double fightDifficulty(double recordDif) {
-  return std::isfinite(recordDif) ? recordDif : 1;
-}
-
 }  // namespace fight

@@ -21,8 +21,4 @@ double musicForLevel(double lvl, double current);
 // Frames the enemy stays knocked down: 150, 100 on level 3, 50 on level 6.
 double knockedTimeForLevel(double lvl);
 
-// The difficulty the fight uses for a record's `dif` read as a number: 1 when it is not a finite
-// number (a record without `dif` would otherwise make every damage factor NaN).
-double fightDifficulty(double recordDif);
-
 }  // namespace fight

@@ -19,13 +19,7 @@ double sol_8Vars::timerOf(double stade) const {
 void sol_8::setUp(shell::MainTimeline& hub, fight::Container_140&, sol_8Vars& v) {
   v.timer = v.timer_1;
   shell::PlayerRecord record = hub.record();
-  double dif = record.number(shell::key::dif);
-  if (dif == 1 || dif == 2 || dif == 3) {
-    record.set(shell::key::dif_n(dif), 2.0);
-  } else {
-    rt::warnLog("the player record's dif is not a difficulty (" +
-                record.get(shell::key::dif).toString() + "): no difficulty marked finished");
-  }
+  record.set(shell::key::dif_n(record.number(shell::key::dif)), 2.0);
   music(hub, 1);
 }
 

@@ -38,7 +38,21 @@ inline constexpr int kCostumes = 10;
 inline constexpr int kAchievements = 10;
 inline constexpr int kTutorials = 10;
 
+// The members of the families that exist in play.
+inline constexpr int kItemsInPlay = 6;
+inline constexpr int kCostumesInShop = 7;
+inline constexpr int kAchievementsInPlay = 8;
+inline constexpr int kHintsInPlay = 5;
+
 }  // namespace key
+
+// Checks a stored record where it becomes the hub's (loadGo): every key the game reads, of its
+// kind and range. A value the game cannot use is replaced in place, by the default or the
+// nearest sound value, with one warning naming the key, the bad value and the value used; the
+// next save writes the repaired record. Numbers written as text ("3") are kept as they are.
+// Keys a record lacks stay missing, except those the game cannot do without (coins, lvl, lives,
+// objectsBroken, dif, costume), which get their defaults.
+void checkStoredRecord(rt::Object& record);
 
 // The shared object's own keys (the record and the settings kept beside it).
 namespace stored {

@@ -37,7 +37,7 @@ void ShellHub::saveGo() {
   shared.flush();
 }
 
-// Takes the stored record whole: keys it lacks stay missing.
+// Takes the stored record whole, checked: values the game cannot use are repaired in it.
 void ShellHub::loadGo() {
   rt::Value saved = store().data()->get(stored::userVars);
   if (saved.isUndefined() || saved.isNull()) return;
@@ -47,6 +47,7 @@ void ShellHub::loadGo() {
     return;
   }
   userVars = saved.asObject();
+  checkStoredRecord(*userVars);
   costume = record().number(key::costume);
 }
 
@@ -64,9 +65,18 @@ void ShellHub::loadLangue() {
   langue = 1;
 }
 
+// A stored switch other than 1 (off) or 2 (on) would stick the options' switch: it reads as 1.
 void ShellHub::loadVibrationOn() {
   rt::Value saved = store().data()->get(stored::vibrationOn);
-  if (saved.truthy()) vibrationOn = saved.toNumber();
+  if (!saved.truthy()) return;
+  double number = saved.toNumber();
+  if (number == 1 || number == 2) {
+    vibrationOn = number;
+    return;
+  }
+  rt::warnLog("the stored vibration switch " + saved.toString() +
+              " is not 1 (off) or 2 (on): 1 is used");
+  vibrationOn = 1;
 }
 
 // Today's local date as text, and its line in the log ("2015/3/7").

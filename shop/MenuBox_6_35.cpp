@@ -157,7 +157,7 @@ void MenuBox_6_35::play(shell::MainTimeline& hub, rt::MovieClip& menu) {
   PlayerRecord record = hub.record();
   record.set(key::costume, hub.costume);
   hub.saveGo();
-  hub.lvl = record.numberLogged(key::lvl);
+  hub.lvl = record.number(key::lvl);
   if (hub.lvl == 1) {
     menu.gotoAndStop(13);
     return;

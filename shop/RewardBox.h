@@ -50,7 +50,7 @@ class RewardBox : public kit::Box<Self> {
     if (vars.stade != 2 || !kit::countdown(vars.timer)) return false;
     vars.stade = 3;
     shell::PlayerRecord record = shell::hub(*this)->record();
-    record.set(shell::key::coins, record.numberLogged(shell::key::coins) + coins);
+    record.set(shell::key::coins, record.number(shell::key::coins) + coins);
     menu.gotoAndStop(2);
     return true;
   }

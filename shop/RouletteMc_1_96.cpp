@@ -73,7 +73,7 @@ void RouletteMc_1_96::credit(PlayerRecord& record, int prize) {
   if (given.item > 0)
     addOne(record, key::wp_n(given.item));  // a Plaster too: the stock, not a life
   else
-    record.set(key::coins, record.numberLogged(key::coins) + given.coins);
+    record.set(key::coins, record.number(key::coins) + given.coins);
 }
 
 void RouletteMc_1_96::frame2() {

@@ -108,11 +108,7 @@ bool Symbol52_83::countUp(shell::MainTimeline& hub, double& shown, double target
 
 void Symbol52_83::pay(shell::MainTimeline& hub, rt::MovieClip& menu) {
   PlayerRecord record = hub.record();
-  double held = record.numberLogged(key::coins);
-  // A balance that is not a number (a damaged record) would swallow this and every later win:
-  // the coins won start it again.
-  if (std::isnan(held)) held = 0;
-  record.set(key::coins, held + vars().coinsb);
+  record.set(key::coins, record.number(key::coins) + vars().coinsb);
   menu.gotoAndStop(record.number(key::lvl) == 1 ? 11 : 2);
 }
 

@@ -17,17 +17,10 @@ namespace fight {
 
 namespace {
 
-// objectsBroken + 1 in the record. A stored count that is not a number starts again from 0
-// (with a warning) rather than staying NaN in the record for good.
+// objectsBroken + 1 in the record.
 void countObjectBroken(FightHub& hub) {
   shell::PlayerRecord record = hub.record();
-  double broken = record.number(shell::key::objectsBroken);
-  if (std::isnan(broken)) {
-    rt::warnLog("the player record's objectsBroken is not a number (" +
-                record.get(shell::key::objectsBroken).toString() + "): counted from 0");
-    broken = 0;
-  }
-  record.set(shell::key::objectsBroken, broken + 1);
+  record.set(shell::key::objectsBroken, record.number(shell::key::objectsBroken) + 1);
 }
 
 }  // namespace

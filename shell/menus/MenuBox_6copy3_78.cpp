@@ -23,7 +23,7 @@ void MenuBox_6copy3_78::prog() {
   auto menu = this->menu();
   if (!kit::countdown(vars().timer)) return;
   PlayerRecord record = main->record();
-  record.set(key::lives, record.numberLogged(key::lives) - 1);
+  record.set(key::lives, record.number(key::lives) - 1);
   menu->gotoAndStop(9);
 }
 

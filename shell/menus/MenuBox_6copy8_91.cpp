@@ -15,9 +15,7 @@ MenuBox_6copy8_91::MenuBox_6copy8_91() {
 void MenuBox_6copy8_91::frame2() {
   auto main = hub(*this);
   PlayerRecord record = main->record();
-  // A record without a number of lives gets the full five too.
-  double lives = record.numberLogged(key::lives);
-  if (lives < 5 || std::isnan(lives)) record.set(key::lives, 5);
+  if (record.number(key::lives) < 5) record.set(key::lives, 5);
   mc0->vars().iconn = 7;
   kit::caption(title1, main->text(90));
   kit::caption(mc1, main->text(91), 4);

@@ -111,22 +111,6 @@ TEST(FightSetUp, OnLevel1TheSkyAddsItsPiece) {
   EXPECT_FALSE(hub2.sky->sky_1);
 }
 
-TEST(FightSetUp, ARecordWithoutADifficultyFightsAsNormalWithAWarning) {
-  zt::GameHarness game;
-  auto& hub = game.startAtMainMenu();
-  game.script([&] {
-    hub.userVars->remove(shell::key::dif);
-    hub.lvl = 1;
-    hub.gotoGameplay();
-  });
-  EXPECT_DOUBLE_EQ(hub.enemyDegat, 0.5625);
-  EXPECT_DOUBLE_EQ(hub.fingerDegat, 1.1);
-  auto warnings = game.warningLines();
-  ASSERT_FALSE(warnings.empty());
-  EXPECT_NE(warnings.back().find("dif is not a number (undefined)"), std::string::npos)
-      << warnings.back();
-}
-
 // The test keys act in the fight place only, and 1 and 2 only toward levels 1 to 8 (2 on level 7
 // opens the closing sequence).
 TEST(FightSetUp, TestKeys) {

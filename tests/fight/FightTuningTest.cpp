@@ -46,13 +46,4 @@ TEST(FightTuning, MusicAndKnockDownTimeByLevel) {
   EXPECT_EQ(fight::knockedTimeForLevel(8), 150);
 }
 
-// A record's difficulty that is not a finite number fights as Normal, so no factor is NaN.
-TEST(FightTuning, ADifficultyThatIsNotANumberIsNormal) {
-  EXPECT_EQ(fight::fightDifficulty(rt::NaN), 1);
-  EXPECT_EQ(fight::fightDifficulty(1.0 / 0.0), 1);
-  EXPECT_EQ(fight::fightDifficulty(3), 3);
-  fight::DamageFactors f = fight::damageFactors(1, fight::fightDifficulty(rt::NaN));
-  EXPECT_DOUBLE_EQ(f.enemyDegat, 0.5625);
-}
-
 }  // namespace

@@ -90,21 +90,4 @@ TEST(Level8, TheMessagesDriftAgainstThePointer) {
   }
 }
 
-// A record whose difficulty is none of 1, 2, 3 marks nothing finished (one warning); the
-// sequence still runs to its end.
-TEST(Level8, ARecordWithoutAValidDifficultyMarksNothing) {
-  for (double dif : {0.0, 4.0, 2.5, rt::NaN}) {
-    SCOPED_TRACE(dif);
-    ClosingRun run(dif);
-    for (int n = 1; n <= 3; ++n) EXPECT_EQ(run.record().number(dif_n(n)), 1) << n;
-    EXPECT_FALSE(run.record().has(dif_n(dif)));
-    long warned = 0;
-    for (const std::string& line : run.game.warningLines())
-      warned += line.find("no difficulty marked finished") != std::string::npos;
-    EXPECT_EQ(warned, 1);
-    run.game.stepUntil([&] { return run.hub.gotoPlace != 4; }, 1300);
-    EXPECT_EQ(run.record().number(shell::key::lvl), 1);
-  }
-}
-
 }  // namespace

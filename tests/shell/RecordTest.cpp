@@ -72,6 +72,7 @@ TEST_F(KeptData, TheRecordRoundTripsThroughItsFile) {
     auto& hub = game.startAtMainMenu();
     hub.userVars->set("coins", 1234);
     hub.userVars->set("costume", 3);
+    hub.userVars->set("costume_3", 2);
     hub.userVars->set("dailyGiftDate", "23");
     hub.userVars->remove("tuto_3");
     hub.userVars->set("extra", "kept");
@@ -112,9 +113,10 @@ TEST(Record, SaveAndLoadShareTheRecordWithTheStore) {
   EXPECT_EQ(hub.userVars->get("coins").asNumber(), 50);
 }
 
-// Stored values of the wrong type are taken as they are, with the original's conversions; a
-// stored record that is no record at all leaves the new one in place.
-TEST(Record, StoredValuesOfTheWrongTypeLoadAsTheyAre) {
+// Stored values are taken with the original's conversions (a number written as text stays
+// text); what the game cannot use reads as the default (the record's keys: SpoiledRecordTest).
+// A stored record that is no record at all leaves the new one in place.
+TEST(Record, StoredValuesLoadAsTheyAreOrAsTheDefault) {
   struct Case {
     const char* name;
     rt::Value userVars, langue, vibrationOn;
@@ -122,23 +124,24 @@ TEST(Record, StoredValuesOfTheWrongTypeLoadAsTheyAre) {
     bool recordTaken;
   };
   auto record = [](rt::Value costume) {
-    auto r = rt::Object::make();
+    auto r = shell::MainTimeline::newRecord();
     r->set("costume", costume);
-    r->set("coins", "lots");
+    r->set("costume_3", 2);
+    r->set("costume_4", "2");
+    r->set("coins", "1234");
     return rt::Value(r);
   };
   std::vector<Case> cases = {
       {"nothing stored", rt::Value(), rt::Value(), rt::Value(), 1, 1, 1, false},
       {"good values", record(4), 6, 2, 6, 2, 4, true},
-      {"zeros", record(rt::Value(rt::Null{})), 0, 0, 1, 1, 0, true},
+      {"zeros", record(rt::Value(rt::Null{})), 0, 0, 1, 1, 1, true},
       {"texts", record("3"), "4", "2", 4, 2, 3, true},
-      {"bad texts", record("tall"), "abc", "yes", 1, rt::NaN, rt::NaN, true},
-      {"out of range", record(99), 12, 7, 1, 7, 99, true},
-      {"NaN", record(rt::NaN), rt::NaN, rt::NaN, 1, 1, rt::NaN, true},
+      {"bad texts", record("tall"), "abc", "yes", 1, 1, 1, true},
+      {"out of range", record(99), 12, 7, 1, 1, 1, true},
+      {"NaN", record(rt::NaN), rt::NaN, rt::NaN, 1, 1, 1, true},
       {"record is text", "oops", rt::Value(), rt::Value(), 1, 1, 1, false},
       {"record is null", rt::Value(rt::Null{}), rt::Value(), rt::Value(), 1, 1, 1, false},
   };
-  auto same = [](double a, double b) { return a == b || (rt::isNaN(a) && rt::isNaN(b)); };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     zt::GameHarness game;
@@ -149,12 +152,14 @@ TEST(Record, StoredValuesOfTheWrongTypeLoadAsTheyAre) {
     auto& hub = game.startAtMainMenu();
     auto defaults = hub.userVars;
     game.script([&] { hub.loadGo(); });
-    EXPECT_TRUE(same(hub.langue, c.expectLangue)) << hub.langue;
-    EXPECT_TRUE(same(hub.vibrationOn, c.expectVibrationOn)) << hub.vibrationOn;
-    EXPECT_TRUE(same(hub.costume, c.expectCostume)) << hub.costume;
+    EXPECT_EQ(hub.langue, c.expectLangue);
+    EXPECT_EQ(hub.vibrationOn, c.expectVibrationOn);
+    EXPECT_EQ(hub.costume, c.expectCostume);
     EXPECT_EQ(hub.userVars != defaults, c.recordTaken);
-    if (c.recordTaken) EXPECT_EQ(hub.userVars->get("coins").asString(), "lots");
-    // A language outside the table ends only the reader's call.
+    if (c.recordTaken) {
+      EXPECT_EQ(hub.userVars->get("coins").asString(), "1234");
+      if (c.name == std::string("texts")) EXPECT_EQ(hub.userVars->get("costume").asString(), "3");
+    }
     game.script([&] { hub.text(4); });
     game.step(5);
     EXPECT_EQ(hub.gotoPlace, 1);

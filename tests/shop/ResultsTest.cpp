@@ -246,16 +246,4 @@ TEST(Results, AfterTheClosingSequenceTheResultsLeadToTheEndPage) {
   EXPECT_EQ(zt::coinsOf(hub), 790);
 }
 
-// A record whose balance is not a number (damaged) would swallow every win: the coins won start
-// it again, and the log says so.
-TEST(Results, ABalanceThatIsNotANumberStartsAgainFromTheCoinsWon) {
-  zt::GameHarness game;
-  auto box = openResults(game, 100, 100, 3);
-  ASSERT_TRUE(box);
-  game.script([&] { game.hub().record().set(key::coins, "lots"); });
-  runResults(game, *box);
-  EXPECT_EQ(zt::coinsOf(game.hub()), 750);
-  EXPECT_TRUE(game.log().contains("the player record's coins is not a number (lots)"));
-}
-
 }  // namespace

@@ -56,11 +56,7 @@ void endFight(zt::GameHarness& game, double fromWin) {
 MainTimeline& startWithRecord(zt::GameHarness& game, double lives) {
   auto& hub = zt::startNewGame(game);
   game.script([&] {
-    if (std::isnan(lives)) {
-      record(hub).remove("lives");
-    } else {
-      record(hub).set("lives", lives);
-    }
+    record(hub).set("lives", lives);
     record(hub).set("dailyGiftDate", hub.date);
   });
   return hub;
@@ -114,7 +110,6 @@ TEST(SubMenuFlow, EveryOutcomeOfAFightCountsExactlyOnce) {
       {"closing sequence", 5, 8, 2, 1, {10}, 5, 1, 0},
       {"lost with 3 lives", 3, 5, 3, 5, {7, 9, 2}, 2, 5, 0},
       {"lost the last life", 1, 4, 3, 4, {7, 9, 12, 2}, 0, 1, 0},
-      {"lost, record without lives", nan, 2, 3, 2, {7, 9, 2}, nan, 2, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,13 +119,7 @@ TEST(SubMenuFlow, EveryOutcomeOfAFightCountsExactlyOnce) {
     game.script([&] { record(hub).set("lvl", c.recordLevelBefore); });
     endFight(game, c.fromWin);
     EXPECT_EQ(walkToTheEnd(game), c.pages);
-    double lives = record(hub).get("lives").toNumber();
-    if (std::isnan(c.livesAfter)) {
-      EXPECT_TRUE(std::isnan(lives));
-      EXPECT_TRUE(game.log().contains("lives is not a number"));
-    } else {
-      EXPECT_EQ(lives, c.livesAfter);
-    }
+    EXPECT_EQ(record(hub).get("lives").toNumber(), c.livesAfter);
     EXPECT_EQ(record(hub).get("lvl").toNumber(), c.lvlAfter);
     EXPECT_EQ(hub.fromWin, 1);
     game.step();
@@ -141,8 +130,7 @@ TEST(SubMenuFlow, EveryOutcomeOfAFightCountsExactlyOnce) {
     endFight(game, nan);
     game.step(2);
     EXPECT_EQ(pageOf(hub), 2);
-    lives = record(hub).get("lives").toNumber();
-    if (!std::isnan(c.livesAfter)) EXPECT_EQ(lives, c.livesAfter);
+    EXPECT_EQ(record(hub).get("lives").toNumber(), c.livesAfter);
     EXPECT_EQ(record(hub).get("lvl").toNumber(), c.lvlAfter);
     EXPECT_EQ(game.advertising().requests(Kind::loadInterstitial).size(), c.adRequests);
   }
@@ -339,13 +327,13 @@ TEST(Difficulty, LockedButtonsIgnoreTaps) {
   EXPECT_EQ(record(hub).get("dif").toNumber(), 1);
 }
 
-// Five lives on opening, also when the player goes back without choosing; more are kept; a
-// record without a number there gets five too.
+// Five lives on opening, also when the player goes back without choosing; more are kept. (A
+// stored record without a number there is repaired where it is loaded: SpoiledRecordTest.)
 TEST(Difficulty, LivesToppedUpOnOpening) {
   struct Case {
     double lives, after;
   };
-  for (const Case& c : {Case{2, 5}, Case{0, 5}, Case{7, 7}, Case{rt::NaN, 5}}) {
+  for (const Case& c : {Case{2, 5}, Case{0, 5}, Case{7, 7}}) {
     SCOPED_TRACE(c.lives);
     zt::GameHarness game;
     auto box = openDifficulty(game, 1, 1, c.lives);

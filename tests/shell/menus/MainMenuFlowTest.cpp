@@ -71,6 +71,7 @@ class MenuRuns : public ::testing::Test {
       hub.userVars->set("coins", coins);
       hub.userVars->set("lvl", lvl);
       hub.userVars->set("costume", costume);
+      hub.userVars->set("costume_" + std::to_string(static_cast<int>(costume)), 2);
       hub.saveGo();
     });
   }
