@@ -44,6 +44,27 @@ CLI::Validator wholeNumber() {
       "from 0 to 18446744073709551615");
 }
 
+// A web address with a host: http:// or https://, then the host (a port, a path may follow).
+CLI::Validator webAddress() {
+  return CLI::Validator(
+      [](const std::string& given) -> std::string {
+        if (given.empty()) return "";  // none
+        std::string lower;
+        for (char c : given)
+          lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::size_t start = lower.rfind("http://", 0) == 0    ? 7
+                            : lower.rfind("https://", 0) == 0 ? 8
+                                                              : std::string::npos;
+        if (start == std::string::npos)
+          return "must be an http:// or https:// address, not " + given;
+        std::string authority = given.substr(start, given.find_first_of("/?#", start) - start);
+        std::string host = authority.substr(authority.rfind('@') + 1);
+        if (host.empty() || host[0] == ':') return "must name a host, not " + given;
+        return "";
+      },
+      "http(s)://HOST...");
+}
+
 }  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, Options& options) {
@@ -83,17 +104,21 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
       ->envname("ZINDREL_ANALYTICS_DEBUG");
   cli.add_option("--analytics-url", options.analyticsUrl,
                  "Collection address of the analytics hits (http://host:port/__utm.gif)")
+      ->check(webAddress())
       ->envname("ZINDREL_ANALYTICS_URL");
   cli.add_option("--ad-unit", options.advertisingUnit, "Advertising unit identifier")
       ->envname("ZINDREL_AD_UNIT");
   cli.add_option("--store-url", options.storeGamesUrl,
                  "Web page of the studio's games in the store (main menu)")
+      ->check(webAddress())
       ->envname("ZINDREL_STORE_URL");
   cli.add_option("--walkthrough-url", options.walkthroughUrl,
                  "Web page of the walkthrough (level box)")
+      ->check(webAddress())
       ->envname("ZINDREL_WALKTHROUGH_URL");
   cli.add_option("--studio-url", options.studioServer,
                  "Address of the studio's web server (social pages of the home page)")
+      ->check(webAddress())
       ->envname("ZINDREL_STUDIO_URL");
   cli.add_option("--share-host", options.shareDialogHost,
                  "Host of the social network's feed dialog (sharing an achievement)")
@@ -103,12 +128,15 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
       ->envname("ZINDREL_SHARE_APP_ID");
   cli.add_option("--share-home", options.shareHomePage,
                  "The social network's home page, where the feed dialog returns")
+      ->check(webAddress())
       ->envname("ZINDREL_SHARE_HOME");
   cli.add_option("--share-pictures", options.sharePictures,
                  "Address of the folder of the achievements' post pictures (achievement_N.png)")
+      ->check(webAddress())
       ->envname("ZINDREL_SHARE_PICTURES");
   cli.add_option("--promo-url", options.promotionServer,
                  "Address of the promotion server (its files are under /prod/appPromotion/)")
+      ->check(webAddress())
       ->envname("ZINDREL_PROMO_URL");
   cli.add_option("--promo-account", options.promotionAccount,
                  "Analytics account of the house promotion's page views")
@@ -117,11 +145,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
                  "Title of the first game of the other-games box")
       ->envname("ZINDREL_OTHER_GAME_1_TITLE");
   cli.add_option("--other-game-1-url", options.otherGame1Url, "Web page of the first other game")
+      ->check(webAddress())
       ->envname("ZINDREL_OTHER_GAME_1_URL");
   cli.add_option("--other-game-2-title", options.otherGame2Title,
                  "Title of the second game of the other-games box")
       ->envname("ZINDREL_OTHER_GAME_2_TITLE");
   cli.add_option("--other-game-2-url", options.otherGame2Url, "Web page of the second other game")
+      ->check(webAddress())
       ->envname("ZINDREL_OTHER_GAME_2_URL");
   try {
     cli.parse(argc, argv);

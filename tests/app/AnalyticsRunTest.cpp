@@ -50,19 +50,18 @@ TEST(AnalyticsRun, EachRunSendsExactlyOneGameLoadedPageView) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(AnalyticsRun, AnUnreachableOrMalformedCollectorDoesNotStopTheGame) {
+// (An address that is no http or https address with a host is refused at start:
+// DamagedFilesTest.)
+TEST(AnalyticsRun, AnUnreachableCollectorDoesNotStopTheGame) {
   std::filesystem::path dir = zt::makeTempDir();
-  for (const std::string url : {"http://127.0.0.1:" + std::to_string(zt::unusedPort()) + "/x.gif",
-                                std::string("not-an-address")}) {
-    SCOPED_TRACE(url);
-    std::string output;
-    EXPECT_EQ(zindrel("--headless --frames 30 --verbose --data-dir " + dir.string() +
-                          " --analytics-url " + url,
-                      output),
-              0)
-        << output;
-    EXPECT_NE(output.find("[debug] ran 30 frames"), std::string::npos) << output;
-  }
+  std::string output;
+  EXPECT_EQ(zindrel("--headless --frames 30 --verbose --data-dir " + dir.string() +
+                        " --analytics-url http://127.0.0.1:" + std::to_string(zt::unusedPort()) +
+                        "/x.gif",
+                    output),
+            0)
+      << output;
+  EXPECT_NE(output.find("[debug] ran 30 frames"), std::string::npos) << output;
   std::filesystem::remove_all(dir);
 }
 

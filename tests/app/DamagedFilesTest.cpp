@@ -1,0 +1,140 @@
+// Damaged and hostile files met by the program itself: none stops a start, each costs one line
+// in a plain run (no --verbose), and what can be kept is kept.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/app/RunZindrel.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamagedFiles : public ::testing::Test {
+ protected:
+  ~DamagedFiles() override { fs::remove_all(dir); }
+
+  fs::path store(const std::string& name) const { return dir / "sharedobjects" / (name + ".json"); }
+  // A plain headless run on the data directory, with the real analytics client (its cookie
+  // store is "analytics") sending to a port nobody listens on.
+  zt::ZindrelRun run(long frames, const std::string& args = "") const {
+    return zt::runZindrel("--headless --frames " + std::to_string(frames) + " --data-dir " +
+                              dir.string() + " --analytics-url http://127.0.0.1:" +
+                              std::to_string(zt::unusedPort()) + "/__utm.gif " + args,
+                          "", 60);
+  }
+  // Whether the output holds the line about a shared object's file moved aside.
+  static bool movedAside(const zt::ZindrelRun& r, const std::string& name, const std::string& why) {
+    return r.output.find("shared object \"" + name + "\": file ") != std::string::npos &&
+           r.output.find(".json is unreadable (" + why) != std::string::npos;
+  }
+
+  fs::path dir = zt::makeTempDir();
+};
+
+// Under the 1 MB limit, hundreds of thousands of levels deep, with more keys after: a parser
+// that recursed would overflow the stack at every start.
+TEST_F(DamagedFiles, DeeplyNestedStoresAreMovedAsideAtStart) {
+  fs::create_directories(dir / "sharedobjects");
+  const std::string head = R"({"format": "zindrel-shared-object", "version": 1, "data": {"a": )";
+  std::ofstream(store("Zindrel_001"))
+      << head << std::string(400000, '[') << std::string(400000, ']') << R"(, "b": 1}})";
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += R"({"k":)";
+  std::ofstream(store("analytics")) << head << deep << "1" << std::string(100000, '}')
+                                    << R"(, "b": 1}})";
+
+  zt::ZindrelRun r = run(60);
+  EXPECT_EQ(r.status, 0) << r.output.substr(0, 2000);
+  EXPECT_TRUE(movedAside(r, "Zindrel_001", "nested too deeply")) << r.output.substr(0, 2000);
+  EXPECT_TRUE(movedAside(r, "analytics", "nested too deeply")) << r.output.substr(0, 2000);
+  // The next start finds nothing wrong.
+  zt::ZindrelRun again = run(60);
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.output.find("unreadable"), std::string::npos) << again.output;
+}
+
+// A record that is a link to a device that never ends, a cookie store that is a FIFO nobody
+// writes: both refused unread, the start neither blocks nor grows.
+TEST_F(DamagedFiles, DevicesAndFIFOsAreRefusedUnread) {
+  fs::create_directories(dir / "sharedobjects");
+  fs::create_symlink("/dev/zero", store("Zindrel_001"));
+  ASSERT_EQ(0, ::mkfifo(store("analytics").c_str(), 0600));
+  zt::ZindrelRun r = run(60);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_LT(r.seconds, 30);
+  EXPECT_TRUE(movedAside(r, "Zindrel_001", "a device, not a regular file")) << r.output;
+  EXPECT_TRUE(movedAside(r, "analytics", "a FIFO, not a regular file")) << r.output;
+}
+
+// A record with values the game cannot use, continued from the main menu (play at (400, 240),
+// then "Continue" at (400, 290)): one line a key, and the home page saves the repaired record.
+TEST_F(DamagedFiles, ASpoiledRecordIsRepairedWithOneLineAKey) {
+  fs::create_directories(dir / "sharedobjects");
+  std::ofstream(store("Zindrel_001")) << R"({"format": "zindrel-shared-object", "version": 1,
+      "data": {"userVars": {"coins": {"$number": "NaN"}, "lvl": "abc", "lives": 3,
+      "costume": 9, "dif": 1, "objectsBroken": 4, "dailyGiftDate": "", "ac_2": "yes"}}})";
+  fs::path input = dir / "input.txt";
+  std::ofstream(input) << "300 down 400 240\n301 up 400 240\n310 down 400 290\n311 up 400 290\n";
+  zt::ZindrelRun r = run(330, "--input " + input.string());
+  EXPECT_EQ(r.status, 0) << r.output;
+  for (const char* line :
+       {"the player record's coins is NaN, not a count: 0 is used",
+        "the player record's lvl is \"abc\", not a whole number from 1 to 8: 1 is used",
+        "the player record's costume is 9, not a whole number from 1 to 7: 1 is used",
+        "the player record's ac_2 is \"yes\", not a flag (1 or 2): 1 is used"})
+    EXPECT_NE(r.output.find(line), std::string::npos) << line << "\n" << r.output;
+  std::ifstream in(store("Zindrel_001"));
+  nlohmann::json saved = nlohmann::json::parse(in)["data"]["userVars"];
+  EXPECT_EQ(saved["coins"], 0);
+  EXPECT_EQ(saved["lvl"], 1);
+  EXPECT_EQ(saved["lives"], 3);
+  EXPECT_EQ(saved["costume"], 1);
+  EXPECT_EQ(saved["ac_2"], 1);
+  EXPECT_FALSE(saved.contains("tuto_1"));  // keys the record lacks stay missing
+}
+
+// A library sound whose synth nests 100 000 deep: refused while the movie loads, by name.
+TEST_F(DamagedFiles, AMovieDescriptionNestedTooDeeplyIsRefused) {
+  fs::path movie = dir / "movie";
+  fs::create_directories(movie);
+  std::ofstream(movie / "sound.json") << R"({"main": "M", "symbols": [{"name": "M"}], "sounds":
+      [{"id": "s", "synth": {"kind": "click", "x": )"
+                                      << std::string(100000, '[') << std::string(100000, ']')
+                                      << "}}]}";
+  zt::ZindrelRun r = zt::runZindrel("--headless --frames 5 --movie " + movie.string());
+  EXPECT_EQ(r.status, 2) << r.output.substr(0, 500);
+  EXPECT_NE(r.output.find("broken movie description: " + (movie / "sound.json").string() +
+                          ": nested too deeply"),
+            std::string::npos)
+      << r.output.substr(0, 500);
+}
+
+// An address setting that names no host (or is no web address at all) is refused at start.
+TEST(AddressSettings, AnAddressWithoutAHostIsRefusedAtStart) {
+  for (const char* args :
+       {"--studio-url http://", "--studio-url https://:8080/x", "--promo-url http://user@",
+        "--analytics-url not-an-address", "--store-url ftp://host/x"}) {
+    SCOPED_TRACE(args);
+    zt::ZindrelRun r = zt::runZindrel(std::string("--headless --frames 1 ") + args, "", 20);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.status, 124) << "ran instead of refusing";
+    std::string option = std::string(args).substr(0, std::string(args).find(' '));
+    EXPECT_NE(r.output.find(option), std::string::npos) << r.output;
+    EXPECT_TRUE(r.output.find("must name a host") != std::string::npos ||
+                r.output.find("must be an http:// or https:// address") != std::string::npos)
+        << r.output;
+  }
+  zt::ZindrelRun fine = zt::runZindrel(
+      "--headless --frames 1 --studio-url http://studio.example:8080 --promo-url https://x.example");
+  EXPECT_EQ(fine.status, 0) << fine.output;
+}
+
+}  // namespace
