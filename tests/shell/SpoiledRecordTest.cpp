@@ -57,7 +57,7 @@ bool same(const rt::Value& a, const rt::Value& b) {
   return a.storage().index() == b.storage().index() && a.looseEquals(b);
 }
 
-// Scripts ended by a missing value since the start of the run.
+// Scripts ended by a missing value since the capture was last cleared.
 std::vector<std::string> aborts(zt::GameHarness& game) {
   std::vector<std::string> out;
   for (const auto& line : game.log().lines(rt::LogLevel::debug))
@@ -94,7 +94,8 @@ void runSpoiled(const Spoiled& c) {
     }
 
     // The home page, its costume browser and price, then PLAY: the difficulty page first on
-    // level 1, then the fight on the record's level.
+    // level 1, then the fight on the record's level; no script of theirs ends on the record.
+    game.log().clearCapture();
     auto home = zt::shownBox<shop::MenuBox_6_35>(game, *hub.submenuu);
     ASSERT_TRUE(home);
     game.step(5);
