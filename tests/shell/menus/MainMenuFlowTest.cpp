@@ -212,6 +212,22 @@ TEST(MainBox, MusicSwitchTogglesOncePerFrameAndShowsItsIcon) {
   EXPECT_EQ(hub.noMuz, 2);
 }
 
+// The title's two labels show texts 68 and 69; no frame of theirs ends a handler early (their
+// caption holder offers the field of every size they pass through).
+TEST(MainBox, TheTitleShowsTheTableTextsWithoutEndingAHandler) {
+  zt::GameHarness game;
+  auto& hub = game.startAtMainMenu();
+  auto& menu = hub.menuu;
+  game.step(5);
+  auto title1 = menu->child<rt::MovieClip>("title1");
+  auto title2 = menu->child<rt::MovieClip>("title2");
+  ASSERT_TRUE(title1 && title2);
+  EXPECT_EQ(captionOf(*title1), rt::es::toUpperCase(hub.text(68)));
+  EXPECT_EQ(captionOf(*title2), rt::es::toUpperCase(hub.text(69)));
+  EXPECT_FALSE(game.log().contains("has no child"));
+  EXPECT_FALSE(game.log().contains(" ended: "));
+}
+
 TEST(MainBox, GamesButtonOpensTheStudiosListAndOptionsOpensPage3) {
   zt::GameHarness game;
   auto& hub = game.startAtMainMenu();
