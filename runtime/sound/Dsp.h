@@ -147,6 +147,29 @@ class Smooth {
   double y_ = 0;
 };
 
+// One-pole high-pass at a few hertz: takes a sound's offset (DC) away and leaves what is heard.
+class DcBlocker {
+ public:
+  DcBlocker(double cutoff, double rate) : pole_(std::exp(-kTwoPi * cutoff / rate)) {}
+  double next(double x) {
+    out_ = x - in_ + pole_ * out_;
+    in_ = x;
+    return out_;
+  }
+
+ private:
+  double pole_, in_ = 0, out_ = 0;
+};
+
+// Equal-power gains of a place in the stereo field, `pan` -1 (left) .. 1 (right): 1 on each side
+// at the centre, so a centred sound keeps its level.
+struct PanGains {
+  double left = 1, right = 1;
+};
+inline PanGains panGains(double pan) {
+  return {std::sqrt(1 - pan), std::sqrt(1 + pan)};
+}
+
 // The frequency of a note name: a letter A..G, an optional '#' or 'b', an octave 0..9 ("A4" is
 // 440 Hz, "C#5", "Bb2"). Nothing for anything else.
 inline std::optional<double> noteFrequency(std::string_view name) {

@@ -284,65 +284,89 @@ const std::map<std::string, Kind, std::less<>>& kinds() {
   return table;
 }
 
-Samples render(const json& j, const std::string& where, double maxSeconds, int rate,
-               std::uint64_t seed, int depth);
+Channels render(const json& j, const std::string& where, double maxSeconds, int rate,
+                std::uint64_t seed, int depth);
 
-Samples layers(const Fields& f, double maxSeconds, int rate, std::uint64_t seed, int depth) {
+// Places a sound at `pan` (a stereo one as a whole).
+void place(Channels& sound, double pan) {
+  if (pan == 0) return;
+  if (!sound.stereo()) sound.right = sound.left;
+  dsp::PanGains g = dsp::panGains(pan);
+  for (double& s : sound.left) s *= g.left;
+  for (double& s : sound.right) s *= g.right;
+}
+
+Channels layers(const Fields& f, double maxSeconds, int rate, std::uint64_t seed, int depth) {
   const json& list = f.at("layers");
   if (!list.is_array() || list.empty() || list.size() > kMaxLayers)
     f.fail("\"layers\" must be a list of 1 to " + std::to_string(kMaxLayers) + " effects");
   if (depth >= kMaxLayerDepth) f.fail("layers nest too deep");
-  Samples out;
+  std::vector<std::pair<long, Channels>> parts;
+  bool stereo = false;
+  std::size_t length = 0;
   for (std::size_t k = 0; k < list.size(); ++k) {
     std::string where = f.where() + ", layer " + std::to_string(k + 1);
     Fields layer(list[k], where);
     double at = layer.number("at", 0, 0, 10), gain = layer.number("gain", 1, 0, 4);
     if (at >= maxSeconds) continue;
-    Samples part = render(list[k], where, maxSeconds - at, rate, seed + 7919 * (k + 1), depth + 1);
+    Channels part = render(list[k], where, maxSeconds - at, rate, seed + 7919 * (k + 1), depth + 1);
+    for (double& s : part.left) s *= gain;
+    for (double& s : part.right) s *= gain;
     long start = std::lround(at * rate);
-    if (out.size() < static_cast<std::size_t>(start) + part.size())
-      out.resize(static_cast<std::size_t>(start) + part.size());
-    for (std::size_t i = 0; i < part.size(); ++i) out[start + i] += part[i] * gain;
+    length = std::max(length, static_cast<std::size_t>(start) + part.left.size());
+    stereo = stereo || part.stereo();
+    parts.emplace_back(start, std::move(part));
   }
-  long most = std::max(1L, std::lround(maxSeconds * rate));
-  if (static_cast<long>(out.size()) > most) out.resize(most);
+  length = std::min(length, static_cast<std::size_t>(std::max(1L, std::lround(maxSeconds * rate))));
+  Channels out;
+  out.left.resize(length);
+  if (stereo) out.right.resize(length);
+  for (const auto& [start, part] : parts)
+    for (std::size_t i = 0; i < part.left.size() && start + i < length; ++i) {
+      out.left[start + i] += part.left[i];
+      if (stereo) out.right[start + i] += part.stereo() ? part.right[i] : part.left[i];
+    }
   return out;
 }
 
-Samples render(const json& j, const std::string& where, double maxSeconds, int rate,
-               std::uint64_t seed, int depth) {
+Channels render(const json& j, const std::string& where, double maxSeconds, int rate,
+                std::uint64_t seed, int depth) {
   Fields f(j, where);
-  std::vector<std::string_view> common = {"kind", "seconds"};
+  std::vector<std::string_view> common = {"kind", "seconds", "pan"};
   if (depth == 0)
     common.push_back("volume");
   else
     common.insert(common.end(), {"at", "gain"});
+  double pan = f.number("pan", 0, -1, 1);
   std::string name = f.text("kind", "");
+  Channels out;
   if (name == "layers") {
     common.push_back("layers");
     f.only(common);
-    return layers(f, maxSeconds, rate, seed, depth);
+    out = layers(f, maxSeconds, rate, seed, depth);
+  } else {
+    auto kind = kinds().find(name);
+    if (kind == kinds().end()) f.fail("unknown kind \"" + name + "\"");
+    common.insert(common.end(), kind->second.keys.begin(), kind->second.keys.end());
+    f.only(common);
+    double seconds = kind->second.seconds;
+    if (name == "chime") {  // the notes one after another, the last one ringing out
+      seconds = f.number("step", 0.08, 0, 2) * (chimeNotes(f).size() - 1) +
+                4 * f.number("ring", 0.3, 0.01, 5);
+    }
+    seconds = std::min(f.number("seconds", seconds, 0.01, 10), maxSeconds);
+    dsp::Noise noise(seed);
+    out.left = kind->second.make(Shape{f, seconds, rate, noise});
   }
-  auto kind = kinds().find(name);
-  if (kind == kinds().end()) f.fail("unknown kind \"" + name + "\"");
-  common.insert(common.end(), kind->second.keys.begin(), kind->second.keys.end());
-  f.only(common);
-  double seconds = kind->second.seconds;
-  if (name == "chime") {  // the notes one after another, the last one ringing out
-    seconds = f.number("step", 0.08, 0, 2) * (chimeNotes(f).size() - 1) +
-              4 * f.number("ring", 0.3, 0.01, 5);
-  }
-  seconds = std::min(f.number("seconds", seconds, 0.01, 10), maxSeconds);
-  dsp::Noise noise(seed);
-  return kind->second.make(Shape{f, seconds, rate, noise});
+  place(out, pan);
+  return out;
 }
 
 }  // namespace
 
-std::vector<float> renderEffect(const json& j, const std::string& where, double maxSeconds,
-                                int rate, std::uint64_t seed) {
-  Samples made = render(j, where, maxSeconds, rate, seed, 0);
-  return std::vector<float>(made.begin(), made.end());
+Channels renderEffect(const json& j, const std::string& where, double maxSeconds, int rate,
+                      std::uint64_t seed) {
+  return render(j, where, maxSeconds, rate, seed, 0);
 }
 
 }  // namespace rt::synth

@@ -1,5 +1,6 @@
 // Music: voices and drums on a pattern of sixteenth-note steps (format in Synth.h).
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -13,6 +14,7 @@ namespace {
 constexpr long kMaxSteps = 4096;  // per line
 constexpr std::size_t kMaxVoices = 8;
 constexpr double kAttack = 0.004;  // seconds: no click at a note's start
+constexpr double kDcCutoff = 10;   // Hz
 
 struct Event {
   long step = 0;
@@ -27,7 +29,8 @@ struct Line {
 
 struct Voice {
   dsp::Wave wave = dsp::Wave::square;
-  double volume = 0.5, decay = 0, release = 0.05, vibrato = 0, cutoff = 0;
+  double volume = 0.5, decay = 0, release = 0.05, vibrato = 0, cutoff = 0, pan = 0;
+  dsp::PanGains place;
   Line line;
 };
 
@@ -80,23 +83,32 @@ DrumLine readDrum(const Fields& f, const char* key) {
   return line;
 }
 
-// Adds samples into the piece: wrapped round a loop, dropped past the end otherwise.
+// Adds samples into the piece at their place: wrapped round a loop, dropped past the end
+// otherwise. Mono until made stereo.
 class Canvas {
  public:
-  Canvas(long length, bool loop) : samples_(length), loop_(loop) {}
-  void add(long at, double v) {
-    long n = static_cast<long>(samples_.size());
+  Canvas(long length, bool loop, bool stereo) : loop_(loop) {
+    out_.left.resize(length);
+    if (stereo) out_.right.resize(length);
+  }
+  void add(long at, double v, const dsp::PanGains& place = {}) {
+    long n = size();
     if (at >= n) {
       if (!loop_) return;
       at %= n;
     }
-    samples_[at] += v;
+    if (!out_.stereo()) {
+      out_.left[at] += v;
+      return;
+    }
+    out_.left[at] += v * place.left;
+    out_.right[at] += v * place.right;
   }
-  long size() const { return static_cast<long>(samples_.size()); }
-  std::vector<double>& samples() { return samples_; }
+  long size() const { return static_cast<long>(out_.left.size()); }
+  Channels& channels() { return out_; }
 
  private:
-  std::vector<double> samples_;
+  Channels out_;
   bool loop_;
 };
 
@@ -124,7 +136,7 @@ void playNote(Canvas& canvas, long start, double seconds, double freq, double am
       vibrato = std::exp2(v.vibrato / 12 * std::sin(dsp::kTwoPi * 5.5 * i / rate));
     double s = osc.next(freq * vibrato, rate);
     if (v.cutoff > 0) s = filter.run(s).low;
-    canvas.add(start + i, s * env * amp);
+    canvas.add(start + i, s * env * amp, v.place);
   }
 }
 
@@ -169,8 +181,8 @@ void hat(Canvas& canvas, long start, double amp, int rate, dsp::Noise& noise) {
 
 }  // namespace
 
-std::vector<float> renderMusic(const json& j, const std::string& where, double seconds, bool loop,
-                               int rate, std::uint64_t seed, std::string& remark) {
+Channels renderMusic(const json& j, const std::string& where, double seconds, bool loop, int rate,
+                     std::uint64_t seed, std::string& remark) {
   Fields top(j, where);
   top.only({"kind", "bpm", "volume", "voices", "drums"});
   double bpm = top.number("bpm", 0, 20, 400);
@@ -183,7 +195,7 @@ std::vector<float> renderMusic(const json& j, const std::string& where, double s
     if (list.size() > kMaxVoices) top.fail("at most " + std::to_string(kMaxVoices) + " voices");
     for (std::size_t i = 0; i < list.size(); ++i) {
       Fields f(list[i], top.where() + ", voice " + std::to_string(i + 1));
-      f.only({"wave", "volume", "decay", "release", "vibrato", "cutoff", "notes"});
+      f.only({"wave", "volume", "decay", "release", "vibrato", "cutoff", "pan", "notes"});
       Voice v;
       v.wave = f.wave("wave", dsp::Wave::square);
       v.volume = f.number("volume", 0.5, 0, 1);
@@ -191,6 +203,8 @@ std::vector<float> renderMusic(const json& j, const std::string& where, double s
       v.release = f.number("release", 0.05, 0.005, 2);
       v.vibrato = f.number("vibrato", 0, 0, 2);
       v.cutoff = f.number("cutoff", 0, 0, 20000);
+      v.pan = f.number("pan", 0, -1, 1);
+      v.place = dsp::panGains(v.pan);
       v.line = readNotes(f);
       voices.push_back(std::move(v));
     }
@@ -232,7 +246,9 @@ std::vector<float> renderMusic(const json& j, const std::string& where, double s
                " s does not fill its loop of " + es::numberToString(seconds) +
                " s a whole number of times";
   }
-  Canvas canvas(std::max(1L, std::lround(length * rate)), loop);
+  bool stereo =
+      std::any_of(voices.begin(), voices.end(), [](const Voice& v) { return v.pan != 0; });
+  Canvas canvas(std::max(1L, std::lround(length * rate)), loop, stereo);
   long rounds = loop ? static_cast<long>(std::ceil(seconds / cycleSeconds)) : 1;
   auto sampleAt = [&](long step) { return std::lround(step * stepSeconds * rate); };
 
@@ -259,13 +275,25 @@ std::vector<float> renderMusic(const json& j, const std::string& where, double s
         }
   }
 
-  std::vector<float> out(canvas.samples().begin(), canvas.samples().end());
-  if (!loop) {  // no trailing silence
-    std::size_t used = out.size();
-    while (used > 1 && std::abs(out[used - 1]) < 1e-6f) --used;
-    out.resize(used);
+  Channels& out = canvas.channels();
+  // No offset: the kick's and the notes' envelopes leave one. A loop runs through the blocker
+  // twice, so its second round starts where the first ended and the loop point stays seamless.
+  for (auto* side : {&out.left, &out.right}) {
+    dsp::DcBlocker blocker(kDcCutoff, rate);
+    if (loop)
+      for (double s : *side) blocker.next(s);
+    for (double& s : *side) s = blocker.next(s);
   }
-  return out;
+  if (!loop) {  // no trailing silence
+    auto quiet = [&](std::size_t i) {
+      return std::abs(out.left[i]) < 1e-6 && (!stereo || std::abs(out.right[i]) < 1e-6);
+    };
+    std::size_t used = out.left.size();
+    while (used > 1 && quiet(used - 1)) --used;
+    out.left.resize(used);
+    if (stereo) out.right.resize(used);
+  }
+  return std::move(out);
 }
 
 }  // namespace rt::synth

@@ -120,6 +120,20 @@ bool normalise(std::vector<float>& samples, double peak) {
   return true;
 }
 
+// Into `buffer`: mono as it is, stereo interleaved.
+void fill(SampleBuffer& buffer, const synth::Channels& sound) {
+  buffer.channels = sound.stereo() ? 2 : 1;
+  buffer.samples.resize(sound.left.size() * buffer.channels);
+  for (std::size_t i = 0; i < sound.left.size(); ++i) {
+    if (sound.stereo()) {
+      buffer.samples[2 * i] = static_cast<float>(sound.left[i]);
+      buffer.samples[2 * i + 1] = static_cast<float>(sound.right[i]);
+    } else {
+      buffer.samples[i] = static_cast<float>(sound.left[i]);
+    }
+  }
+}
+
 }  // namespace
 
 Tone toneFor(const std::string& id) {
@@ -162,13 +176,13 @@ SynthResult renderSound(const SynthRequest& request, int rate) {
       std::uint64_t seed = hashOf(request.id);
       if (kind == "music") {
         std::string remark;
-        buffer->samples =
-            synth::renderMusic(j, top.where(), seconds, request.loop, rate, seed, remark);
+        fill(*buffer,
+             synth::renderMusic(j, top.where(), seconds, request.loop, rate, seed, remark));
         if (!normalise(buffer->samples, top.number("volume", 0.6, 0.01, 1)))
           top.fail("plays no note");
         if (!remark.empty()) note(name + ": " + remark);
       } else {
-        buffer->samples = synth::renderEffect(j, top.where(), seconds, rate, seed);
+        fill(*buffer, synth::renderEffect(j, top.where(), seconds, rate, seed));
         if (!normalise(buffer->samples, top.number("volume", 0.8, 0.01, 1))) top.fail("is silent");
       }
       result.buffer = std::move(buffer);
@@ -180,6 +194,7 @@ SynthResult renderSound(const SynthRequest& request, int rate) {
     }
   }
   buffer->loop = false;  // a chirp over and over would only annoy
+  buffer->channels = 1;
   buffer->samples = renderChirp(toneFor(request.id), rate);
   normalise(buffer->samples, 0.5);
   result.buffer = std::move(buffer);

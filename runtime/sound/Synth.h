@@ -7,11 +7,15 @@
 
 namespace rt {
 
-// A rendered sound: mono samples at a rate. A looping sound plays them over and over.
+// A rendered sound at a rate: mono samples, or stereo ones interleaved (left, right). A looping
+// sound plays them over and over.
 struct SampleBuffer {
   int rate = 48000;
   bool loop = false;
+  int channels = 1;  // 1 or 2
   std::vector<float> samples;
+
+  std::size_t frames() const { return samples.size() / channels; }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -24,9 +28,9 @@ struct SampleBuffer {
 //   voice  {"wave": "sine" | "triangle" | "square" | "saw" | "pulse", "volume": 0..1 (0.5),
 //           "decay": seconds for a note to fade (0: held to its end), "release": seconds (0.05),
 //           "vibrato": semitones (0), "cutoff": low-pass Hz (0: none), "notes": text or a list
-//           of texts (one a bar, say)}; notes are steps apart by blanks: a note name ("A4",
-//           "C#5", "Bb2"), a chord ("A3+C4+E4", at most 6 notes), "-" holds the note before,
-//           "." rests; "|" is ignored.
+//           of texts (one a bar, say), "pan": -1 left .. 1 right (0)}; notes are steps apart by
+//           blanks: a note name ("A4", "C#5", "Bb2"), a chord ("A3+C4+E4", at most 6 notes),
+//           "-" holds the note before, "." rests; "|" is ignored.
 //   drums  {"volume": 0..1 (0.6), "kick", "snare", "hat": steps as 'x' (hit), 'o' (soft
 //           hit), '.' (rest); blanks and '|' ignored}.
 // The longest line is the pattern; every other line repeats within it, so its length must
@@ -51,7 +55,11 @@ struct SampleBuffer {
 //   "glide"     a tone sliding "from" Hz (300) "to" Hz (900), "wave" (square)
 //   "layers"    "layers": [effects, each with "at" seconds and "gain" (1)], mixed
 // An effect lasts its "seconds" (each kind has a default) and never longer than the library
-// length; "at" and "gain" place a layer. A sound is normalised to its "volume" as peak.
+// length; "at" and "gain" place a layer. "pan" (-1 left .. 1 right, 0) places an effect or a
+// layer in the stereo field. A sound is normalised to its "volume" as peak.
+//
+// A sound with something off centre renders in stereo (equal power: a centred voice has the level
+// on each side that it has alone in mono); one all at the centre renders in mono.
 //
 // Unknown keys, kinds, note names and out-of-range numbers are problems: the sound then plays the
 // placeholder chirp of its id and the problem is reported (never thrown).

@@ -48,13 +48,20 @@ class Fields {
 // One note name or chord ("A4", "A3+C4+E4"): its frequencies; fails on a bad name.
 std::vector<double> chord(const std::string& token, const Fields& f);
 
+// A rendering: `right` is empty while everything sits at the centre (then `left` is the mono
+// sound).
+struct Channels {
+  std::vector<double> left, right;
+  bool stereo() const { return !right.empty(); }
+};
+
 // Music: the pattern of `j` filling `seconds` (looping) or played once (not looping, at most
 // `seconds`). `remark` receives a note on a loop that is not a whole number of patterns.
-std::vector<float> renderMusic(const json& j, const std::string& where, double seconds, bool loop,
-                               int rate, std::uint64_t seed, std::string& remark);
+Channels renderMusic(const json& j, const std::string& where, double seconds, bool loop, int rate,
+                     std::uint64_t seed, std::string& remark);
 
 // An effect of `j`, at most `maxSeconds` long (unnormalised).
-std::vector<float> renderEffect(const json& j, const std::string& where, double maxSeconds,
-                                int rate, std::uint64_t seed);
+Channels renderEffect(const json& j, const std::string& where, double maxSeconds, int rate,
+                      std::uint64_t seed);
 
 }  // namespace rt::synth

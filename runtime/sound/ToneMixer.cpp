@@ -19,7 +19,7 @@ void ToneMixer::aim(Voice& v, double volume, double pan) {
 
 void ToneMixer::start(std::uint64_t serial, std::shared_ptr<const RenderedSound> sound,
                       double volume, double pan) {
-  if (!sound || (sound->ready() && (!sound->buffer() || sound->buffer()->samples.empty()))) return;
+  if (!sound || (sound->ready() && (!sound->buffer() || sound->buffer()->frames() == 0))) return;
   Voice v;
   v.serial = serial;
   v.sound = std::move(sound);
@@ -46,15 +46,17 @@ void ToneMixer::play(Voice& v, float* out, int frames) const {
       return;
     }
     v.buffer = v.sound->buffer().get();
-    if (!v.buffer || v.buffer->samples.empty()) {
+    if (!v.buffer || v.buffer->frames() == 0) {
       v.done = true;
       return;
     }
   }
-  const std::vector<float>& samples = v.buffer->samples;
+  const float* samples = v.buffer->samples.data();
+  const std::size_t length = v.buffer->frames();
+  const bool stereo = v.buffer->channels == 2;
   const float step = 1.0f / ramp_;
   for (int i = 0; i < frames; ++i) {
-    if (v.position >= samples.size()) {
+    if (v.position >= length) {
       if (!v.buffer->loop) {
         v.done = true;
         return;
@@ -63,16 +65,20 @@ void ToneMixer::play(Voice& v, float* out, int frames) const {
     }
     if (v.left != v.targetLeft) v.left += std::clamp(v.targetLeft - v.left, -step, step);
     if (v.right != v.targetRight) v.right += std::clamp(v.targetRight - v.right, -step, step);
-    float s = samples[v.position++];
+    float left = stereo ? samples[2 * v.position] : samples[v.position];
+    float right = stereo ? samples[2 * v.position + 1] : left;
+    ++v.position;
     if (v.fade >= 0) {
       if (v.fade == 0) {
         v.done = true;
         return;
       }
-      s *= float(v.fade--) / ramp_;
+      float fade = float(v.fade--) / ramp_;
+      left *= fade;
+      right *= fade;
     }
-    out[2 * i] += s * v.left;
-    out[2 * i + 1] += s * v.right;
+    out[2 * i] += left * v.left;
+    out[2 * i + 1] += right * v.right;
   }
 }
 

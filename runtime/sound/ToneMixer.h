@@ -38,20 +38,21 @@ class RenderedSound {
   std::string problem_;
 };
 
-// Mixes the playing sounds, each a rendered buffer (made at the mixer's rate), into stereo float
-// samples:
-// - each at its volume (clamped to 0..1, NaN silent) and pan (-1 left .. 1 right, equal power);
-//   a change glides over 5 ms, so live volume changes do not click;
+// Mixes the playing sounds, each a rendered buffer (made at the mixer's rate, mono or stereo), into
+// stereo float samples:
+// - each at its volume (clamped to 0..1, NaN silent) and pan (-1 left .. 1 right, equal power; a
+//   stereo buffer's sides each take their side's gain, so at pan 0 it keeps its own stereo
+//   place); a change glides over 5 ms, so live volume changes do not click;
 // - a looping buffer plays until stopped, another until its end; a stopped sound fades out over
 //   5 ms;
-// - the sum passes a master gain and a limiter: a sample that would exceed the ceiling turns the
-//   whole mix down at once, which then comes back over about 100 ms. So any number of sounds at
-//   once (a grenade's explosion with its debris, a hundred effects) stays within the ceiling
-//   without clipping, and a quiet mix passes untouched.
+// - the sum passes a master gain and a limiter: a sample that would exceed the ceiling (-1.1
+//   dBFS, a little headroom below full scale) turns the whole mix down at once, which then comes
+//   back over about 100 ms. So any number of sounds at once (a grenade's explosion with its debris,
+//   a hundred effects) stays within the ceiling without clipping, and a quiet mix passes untouched.
 // Not thread-safe: the window's backend calls it under the audio device's lock.
 class ToneMixer {
  public:
-  static constexpr float kCeiling = 0.95f;
+  static constexpr float kCeiling = 0.881f;  // -1.1 dBFS
   static constexpr float kMasterGain = 0.9f;
 
   explicit ToneMixer(int sampleRate);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,8 @@
 #include "shell/device/NattiveApplication_1.h"
 #include "shell/sound/SoundRule.h"
 #include "shell/sound/muzsfx.h"
+#include "tests/support/OfflineMix.h"
+#include "tests/support/game/FightSupport.h"
 #include "tests/support/game/GameHarness.h"
 
 namespace {
@@ -170,6 +175,49 @@ TEST(Sound, MusicClipStopsOnTheFrameAfterEachTrack) {
     EXPECT_FALSE(hub.muzsfx->music->isPlaying());
     EXPECT_EQ(started(game, "music_" + rt::es::numberToString(track)).size(), track == 8 ? 2u : 1u);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A level-2 fight's sound as the window plays it, rendered offline: its track alone, then under
+// bursts of the game's loudest effects together. The mix keeps 1 dB of headroom through the
+// limiter, the track carries no offset, and the music's voices and the effects sit apart in the
+// stereo field while every sound transform keeps pan 0.
+TEST(Sound, AFightsMixHasHeadroomNoOffsetAndAStereoField) {
+  zt::GameHarness game;
+  auto& hub = zt::startFight(game, 2);  // track 3
+  auto mix = std::make_shared<zt::OfflineMix>(22050);
+  game.runtime().service<rt::SoundSystem>().setBackend(mix);
+  auto run = [&](int ticks, const std::function<void(int)>& each) {
+    for (int t = 0; t < ticks; ++t) {
+      game.script([&] { each(t); });
+      game.step();
+      mix->tick();
+      ASSERT_EQ(rt::SoundMixer::soundTransform().pan, 0);
+      ASSERT_EQ(hub.sounds().music->soundTransform().pan, 0);
+      ASSERT_EQ(hub.sounds().sfx->soundTransform().pan, 0);
+    }
+  };
+  run(120, [](int) {});
+  const std::size_t effectsFrom = mix->left().size();
+  const int loudest[] = {14, 32, 34, 36, 38, 48, 50, 52, 60, 78, 92, 122, 128};
+  run(90, [&](int t) {
+    if (t % 15 == 0)
+      for (int effect : loudest) shell::playEffect(hub, effect);
+  });
+
+  // The track alone, after its first half second: no offset on either side, its voices apart.
+  auto music = mix->figures(mix->rate() / 2, effectsFrom);
+  EXPECT_GT(zt::dbfs(music.rms), -40);
+  EXPECT_LT(std::abs(music.dcLeft), 2e-4);
+  EXPECT_LT(std::abs(music.dcRight), 2e-4);
+  EXPECT_GT(music.side, 0.05);
+  auto loud = mix->figures(effectsFrom, mix->left().size());
+  EXPECT_LE(zt::dbfs(loud.peak), -1.0);
+  EXPECT_GT(zt::dbfs(loud.peak), -3.0);  // loud enough to reach the limiter
+  EXPECT_GT(loud.side, 0.05);
 }
 
 }  // namespace

@@ -60,9 +60,9 @@ TEST(Synth, EveryLibrarySoundRendersCleanlyAndTheSameEveryTime) {
     EXPECT_GT(std::sqrt(energy / s.size()), 0.01);  // more than a click at its start
     auto libraryLength = std::lround(a->length / rt::Clock::kFramesPerSecond * kRate);
     if (a->loop) {
-      EXPECT_EQ(long(s.size()), libraryLength);
+      EXPECT_EQ(long(r.buffer->frames()), libraryLength);
     } else {
-      EXPECT_LE(long(s.size()), libraryLength);
+      EXPECT_LE(long(r.buffer->frames()), libraryLength);
     }
     EXPECT_EQ(r.buffer->loop, a->loop);
     if (kindOf(*a) == "music") {
@@ -71,6 +71,94 @@ TEST(Synth, EveryLibrarySoundRendersCleanlyAndTheSameEveryTime) {
     EXPECT_EQ(render(*a).buffer->samples, s);
   }
   EXPECT_EQ(music.size(), 14u);
+}
+
+// The sides of a rendering: left and right (the same for a mono one).
+struct Sides {
+  std::vector<double> left, right;
+  explicit Sides(const rt::SampleBuffer& b) {
+    for (std::size_t i = 0; i < b.frames(); ++i) {
+      left.push_back(b.samples[i * b.channels]);
+      right.push_back(b.samples[i * b.channels + b.channels - 1]);
+    }
+  }
+  static double mean(const std::vector<double>& s) {
+    double sum = 0;
+    for (double x : s) sum += x;
+    return sum / s.size();
+  }
+  static double rms(const std::vector<double>& s) {
+    double sum = 0;
+    for (double x : s) sum += x * x;
+    return std::sqrt(sum / s.size());
+  }
+};
+
+// Every track, looping or not, is free of any offset (the kick's and the notes' envelopes left one
+// of up to -0.05), and its voices sit apart: the two sides differ.
+TEST(Synth, TracksHaveNoOffsetAndAStereoField) {
+  auto movie = zt::realMovie();
+  int tracks = 0;
+  for (const auto* a : library(*movie)) {
+    if (kindOf(*a) != "music") continue;
+    SCOPED_TRACE(a->id);
+    ++tracks;
+    auto buffer = render(*a).buffer;
+    ASSERT_EQ(buffer->channels, 2);
+    Sides s(*buffer);
+    EXPECT_LT(std::abs(Sides::mean(s.left)), 5e-5);
+    EXPECT_LT(std::abs(Sides::mean(s.right)), 5e-5);
+    std::vector<double> side;
+    for (std::size_t i = 0; i < s.left.size(); ++i) side.push_back(s.left[i] - s.right[i]);
+    EXPECT_GT(Sides::rms(side), 0.05 * Sides::rms(s.left));
+  }
+  EXPECT_EQ(tracks, 14);
+}
+
+// "pan" places a music voice, an effect or a layer of one: equal power, a centred sound as loud on
+// each side as it is in mono, which is how a sound all at the centre still renders.
+TEST(Synth, PanPlacesVoicesEffectsAndLayers) {
+  auto music = [](const std::string& pan) {
+    return R"({"kind": "music", "bpm": 120, "voices": [{)" + pan + R"("notes": "A3 C4 E4 A4"}]})";
+  };
+  struct Case {
+    const char* name;
+    std::string synth;
+    int channels;
+    double rightOverLeft;  // rms of the right side over the left's; infinite: left silent
+  };
+  const std::vector<Case> cases = {
+      {"a voice at the centre", music(""), 1, 1},
+      {"a voice on the left", music(R"("pan": -1, )"), 2, 0},
+      {"a voice half right", music(R"("pan": 0.5, )"), 2, std::sqrt(3.0)},
+      {"an effect at the centre", R"({"kind": "thump", "pan": 0})", 1, 1},
+      {"an effect on the right", R"({"kind": "thump", "pan": 1})", 2, INFINITY},
+      {"an effect a little left", R"({"kind": "click", "pan": -0.2})", 2, std::sqrt(0.8 / 1.2)},
+      {"layers on either side",
+       R"({"kind": "layers", "layers": [{"kind": "beep", "pan": -1},
+                                        {"kind": "beep", "pan": 1, "gain": 0.5}]})",
+       2, 0.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::SynthResult r = rt::renderSound({"sfx_9", c.synth, 120, false}, kRate);
+    ASSERT_EQ(r.problem, "");
+    EXPECT_EQ(r.buffer->channels, c.channels);
+    Sides s(*r.buffer);
+    double left = Sides::rms(s.left), right = Sides::rms(s.right);
+    if (std::isinf(c.rightOverLeft)) {
+      EXPECT_EQ(left, 0);
+    } else {
+      EXPECT_NEAR(right / left, c.rightOverLeft, 1e-3);
+    }
+  }
+  // Placed, a voice keeps its sound: the left side of a voice at the far left is the centred one.
+  auto mono = rt::renderSound({"m", music(""), 120, false}, kRate).buffer;
+  auto left = rt::renderSound({"m", music(R"("pan": -1, )"), 120, false}, kRate).buffer;
+  Sides placed(*left);
+  ASSERT_EQ(placed.left.size(), mono->frames());
+  for (std::size_t i = 0; i < placed.left.size(); i += 97)
+    EXPECT_NEAR(placed.left[i], mono->samples[i], 1e-5);
 }
 
 // The fight's events sound like what they are, and a random pick of a group sounds related but
@@ -141,6 +229,11 @@ TEST(Synth, BadDescriptionsPlayThePlaceholderAndSayWhy) {
       {R"({"kind": "music", "bpm": 120, "drums": {"kick": "x.X."}})", "only x, o and ."},
       {R"({"kind": "music", "bpm": 120, "voices": [{"notes": ". . . ."}]})", "plays no note"},
       {R"({"kind": "thump")", "unreadable description"},
+      {R"({"kind": "thump", "pan": 2})", "\"pan\" must be a number from -1 to 1"},
+      {R"({"kind": "layers", "layers": [{"kind": "click", "pan": "left"}]})",
+       "\"pan\" must be a number from -1 to 1"},
+      {R"({"kind": "music", "bpm": 120, "voices": [{"notes": "A4", "pan": -1.5}]})",
+       "\"pan\" must be a number from -1 to 1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.synth);
@@ -172,7 +265,8 @@ TEST(Synth, LoopsAreWholePatternsAndOneShotsPlayOnce) {
   EXPECT_GT(part.buffer->samples.size(), 0u);
   rt::SynthResult once = rt::renderSound({"music_x", bar, 600, false}, kRate);
   EXPECT_EQ(once.problem, "");
-  EXPECT_LT(once.buffer->samples.size(), std::size_t(0.6 * kRate));  // one bar and its release
+  // One bar, its release and the settling of the offset blocker (a few of its 16 ms).
+  EXPECT_LT(once.buffer->samples.size(), std::size_t(0.65 * kRate));
   EXPECT_GT(once.buffer->samples.size(), std::size_t(0.5 * kRate));
 }
 

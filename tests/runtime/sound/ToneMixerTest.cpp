@@ -68,6 +68,26 @@ TEST(ToneMixer, VolumeAndPanScaleEachSoundLiveWithoutClicks) {
   }
 }
 
+// A stereo buffer keeps its own place: each side takes its side's gain.
+TEST(ToneMixer, StereoBuffersKeepTheirSides) {
+  auto b = std::make_shared<rt::SampleBuffer>();
+  b->rate = kRate;
+  b->channels = 2;
+  for (int i = 0; i < kRate / 10; ++i) b->samples.insert(b->samples.end(), {0.5f, -0.25f});
+  rt::ToneMixer m(kRate);
+  m.start(1, b, 1, 0);
+  Mixed centre = mix(m, 100);
+  float gain = std::sqrt(0.5f) * kMaster;
+  EXPECT_NEAR(centre.left[50], 0.5f * gain, 1e-6);
+  EXPECT_NEAR(centre.right[50], -0.25f * gain, 1e-6);
+  m.setVolume(1, 1, 1);
+  Mixed right = mix(m, 200);
+  EXPECT_NEAR(right.left.back(), 0, 1e-6);
+  EXPECT_NEAR(right.right.back(), -0.25f * kMaster, 1e-6);
+  mix(m, kRate / 10);
+  EXPECT_EQ(m.voices(), 0u);  // played out by frames, not by samples
+}
+
 TEST(ToneMixer, SoundsEndByThemselvesLoopOrFadeWhenStopped) {
   rt::ToneMixer m(kRate);
   m.start(1, level(0.5f, 0.1), 1, 0);
@@ -87,8 +107,8 @@ TEST(ToneMixer, SoundsEndByThemselvesLoopOrFadeWhenStopped) {
 }
 
 // A hundred of the game's loudest effects at once, at full volume: the limiter keeps the mix
-// within its ceiling (no clipping), still loud, and lets go once they are over; a quiet mix passes
-// untouched.
+// within its ceiling, 1 dB below full scale (no clipping, headroom left), still loud, and lets go
+// once they are over; a quiet mix passes untouched.
 TEST(ToneMixer, LimiterHoldsAHundredSimultaneousEffectsInRange) {
   auto movie = zt::realMovie();
   const char* loud[] = {"sfx_32", "sfx_34", "sfx_36", "sfx_48", "sfx_54", "sfx_60", "sfx_122"};
@@ -101,6 +121,7 @@ TEST(ToneMixer, LimiterHoldsAHundredSimultaneousEffectsInRange) {
   }
   Mixed busy = mix(m, 2 * kRate);
   EXPECT_LE(busy.peak(), rt::ToneMixer::kCeiling);
+  EXPECT_LE(20 * std::log10(busy.peak()), -1.0);
   EXPECT_GT(busy.peak(), 0.8f * rt::ToneMixer::kCeiling);
   for (float s : busy.left) ASSERT_TRUE(std::isfinite(s));
   EXPECT_EQ(m.voices(), 0u);
