@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 // Premultiplied 0xAARRGGBB arithmetic, two channels at a time.
 namespace rt::px {
@@ -23,8 +24,20 @@ inline void spanOver(std::uint32_t* p, int count, std::uint32_t src) {
   if (a == 255) {
     for (int i = 0; i < count; ++i) p[i] = src;
   } else if (a > 0) {
-    std::uint32_t keep = 256 - a;
-    for (int i = 0; i < count; ++i) p[i] = src + scale(p[i], keep);
+    // Two pixels at a time: four 16-bit lanes for each pair of channels.
+    std::uint64_t keep = 256 - a;
+    std::uint64_t src2 = std::uint64_t(src) << 32 | src;
+    constexpr std::uint64_t low = 0x00ff00ff00ff00ffull;
+    int i = 0;
+    for (; i + 1 < count; i += 2) {
+      std::uint64_t d;
+      std::memcpy(&d, p + i, 8);
+      std::uint64_t rb = ((d & low) * keep >> 8) & low;
+      std::uint64_t ag = ((d >> 8) & low) * keep & ~low;
+      d = src2 + (rb | ag);
+      std::memcpy(p + i, &d, 8);
+    }
+    if (i < count) p[i] = src + scale(p[i], std::uint32_t(keep));
   }
 }
 

@@ -18,7 +18,7 @@ void SpanFiller::begin(const PixelBox& clip) {
   clip_ = clip;
   clip_.x1 = std::min(clip_.x1, clip_.x0 + kMaxFillSide);
   clip_.y1 = std::min(clip_.y1, clip_.y0 + kMaxFillSide);
-  cells_.clear();
+  count_ = 0;
   firstRow_ = clip_.y1;
   lastRow_ = clip_.y0 - 1;
 }
@@ -109,77 +109,79 @@ void SpanFiller::addClipped(double x0, double y0, double x1, double y1, float di
   // Coordinates are inside the clip, which is inside the canvas: never negative.
   int first = static_cast<int>(y0);
   int last = static_cast<int>(std::ceil(y1)) - 1;
+  if (last < first) return;
+  firstRow_ = std::min(firstRow_, first);
+  lastRow_ = std::max(lastRow_, last);
+  // A cell a row and one more for each column crossed: room for all of them.
+  std::size_t most = std::size_t(last - first) + std::size_t(std::abs(x1 - x0)) + 3;
+  if (cells_.size() < count_ + most) cells_.resize(std::max(cells_.size() * 2, count_ + most));
+  Cell* cells = cells_.data();
+  std::size_t n = count_;
+  const int right = clip_.x1;
+  // The piece from (xa, ya) to (xb, yb) inside column c of row y: its winding, and the part
+  // of the pixel right of it. Pieces of one pixel in a row are added up.
+  auto piece = [&](int c, int y, double xa, double ya, double xb, double yb) {
+    double dy = (yb - ya) * dir;
+    float cover = float(dy), area = float(dy * ((c + 1) - (xa + xb) / 2));
+    if (n > 0 && cells[n - 1].x == c && cells[n - 1].y == y) {
+      cells[n - 1].cover += cover;
+      cells[n - 1].area += area;
+    } else {
+      cells[n++] = {c, y, cover, area};
+    }
+  };
   for (int y = first; y <= last; ++y) {
     double ya = std::max(y0, double(y)), yb = std::min(y1, double(y + 1));
     if (!(yb > ya)) continue;
-    addRow(y, x0 + (ya - y0) * slope, ya, x0 + (yb - y0) * slope, yb, dydx, dir);
-  }
-}
-
-void SpanFiller::addRow(int y, double xa, double ya, double xb, double yb, double dydx, float dir) {
-  auto cellOf = [&](double x) { return std::min(static_cast<int>(x), clip_.x1); };
-  // The piece from (x0, y0) to (x1, y1) inside column c: its winding, and the part of the
-  // pixel right of it.
-  auto piece = [&](int c, double x0, double y0, double x1, double y1) {
-    double dy = (y1 - y0) * dir;
-    addCell(c, y, float(dy), float(dy * ((c + 1) - (x0 + x1) / 2)));
-  };
-  int ca = cellOf(xa), cb = cellOf(xb);
-  if (ca == cb) {
-    piece(ca, xa, ya, xb, yb);
-    return;
-  }
-  double x = xa, yy = ya;
-  if (ca < cb) {
-    for (int k = ca + 1; k <= cb; ++k) {
-      double ny = ya + (k - xa) * dydx;
-      piece(k - 1, x, yy, k, ny);
-      x = k;
-      yy = ny;
+    double xa = x0 + (ya - y0) * slope, xb = x0 + (yb - y0) * slope;
+    int ca = std::min(static_cast<int>(xa), right), cb = std::min(static_cast<int>(xb), right);
+    if (ca == cb) {
+      piece(ca, y, xa, ya, xb, yb);
+      continue;
     }
-  } else {
-    for (int k = ca; k > cb; --k) {
-      double ny = ya + (k - xa) * dydx;
-      piece(k, x, yy, k, ny);
-      x = k;
-      yy = ny;
+    double x = xa, yy = ya;
+    if (ca < cb) {
+      for (int k = ca + 1; k <= cb; ++k) {
+        double ny = ya + (k - xa) * dydx;
+        piece(k - 1, y, x, yy, k, ny);
+        x = k;
+        yy = ny;
+      }
+    } else {
+      for (int k = ca; k > cb; --k) {
+        double ny = ya + (k - xa) * dydx;
+        piece(k, y, x, yy, k, ny);
+        x = k;
+        yy = ny;
+      }
     }
+    piece(cb, y, x, yy, xb, yb);
   }
-  piece(cb, x, yy, xb, yb);
-}
-
-void SpanFiller::addCell(int x, int y, float cover, float area) {
-  if (!cells_.empty()) {
-    Cell& last = cells_.back();
-    if (last.x == x && last.y == y) {
-      last.cover += cover;
-      last.area += area;
-      return;
-    }
-  }
-  firstRow_ = std::min(firstRow_, y);
-  lastRow_ = std::max(lastRow_, y);
-  cells_.push_back({x, y, cover, area});
+  count_ = n;
 }
 
 long SpanFiller::fill(Canvas& canvas, std::uint32_t rgb, int alpha255, bool antialias) {
   PixelBox box = clip_.intersect(canvas.clip());
   std::uint32_t solid = premultiply(rgb, alpha255);
-  if (cells_.empty() || box.empty() || solid == 0) {
-    cells_.clear();
+  if (count_ == 0 || box.empty() || solid == 0) {
+    count_ = 0;
     return 0;
   }
-  long work = long(cells_.size()) * 8;
+  const Cell* cells = cells_.data();
+  const Cell* cellsEnd = cells + count_;
+  long work = long(count_) * 8;
   // Cells by row (counted, then placed), then by column within the row.
   int rows = lastRow_ - firstRow_ + 1;
   rowStart_.assign(std::size_t(rows) + 1, 0);
-  for (const Cell& c : cells_) ++rowStart_[std::size_t(c.y - firstRow_) + 1];
+  for (const Cell* c = cells; c < cellsEnd; ++c) ++rowStart_[std::size_t(c->y - firstRow_) + 1];
   for (int r = 0; r < rows; ++r) rowStart_[std::size_t(r) + 1] += rowStart_[std::size_t(r)];
-  sorted_.resize(cells_.size());
+  if (sorted_.size() < count_) sorted_.resize(cells_.size());
   {
     std::vector<int>& next = rowFill_;
     next.assign(rowStart_.begin(), rowStart_.end() - 1);
-    for (const Cell& c : cells_) sorted_[std::size_t(next[std::size_t(c.y - firstRow_)]++)] = c;
+    Cell* sorted = sorted_.data();
+    int* slot = next.data();
+    for (const Cell* c = cells; c < cellsEnd; ++c) sorted[slot[c->y - firstRow_]++] = *c;
   }
   // Coverage in 1/256, saturated: overlapping pieces of one shape count once.
   auto share = [&](float v) -> std::uint32_t {
@@ -228,7 +230,7 @@ long SpanFiller::fill(Canvas& canvas, std::uint32_t rgb, int alpha255, bool anti
       if (next > x + 1) paint(x + 1, next - x - 1, share(winding));
     }
   }
-  cells_.clear();
+  count_ = 0;
   return work;
 }
 

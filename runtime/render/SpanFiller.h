@@ -35,11 +35,10 @@ class SpanFiller {
     float area;   // share of its own pixel
   };
   void addClipped(double x0, double y0, double x1, double y1, float dir);
-  void addRow(int y, double xa, double ya, double xb, double yb, double dydx, float dir);
-  void addCell(int x, int y, float cover, float area);
 
   PixelBox clip_;
-  std::vector<Cell> cells_, sorted_;     // as made, then by row and column
+  std::vector<Cell> cells_, sorted_;  // as made (the first count_), then by row and column
+  std::size_t count_ = 0;
   std::vector<int> rowStart_, rowFill_;  // where each row's cells start in sorted_
   std::vector<Point> transformed_;
   int firstRow_ = 0, lastRow_ = -1;  // the rows used
