@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Premultiplied 0xAARRGGBB arithmetic, two channels at a time.
 namespace rt::px {
@@ -24,20 +27,21 @@ inline void spanOver(std::uint32_t* p, int count, std::uint32_t src) {
   if (a == 255) {
     for (int i = 0; i < count; ++i) p[i] = src;
   } else if (a > 0) {
-    // Two pixels at a time: four 16-bit lanes for each pair of channels.
-    std::uint64_t keep = 256 - a;
-    std::uint64_t src2 = std::uint64_t(src) << 32 | src;
-    constexpr std::uint64_t low = 0x00ff00ff00ff00ffull;
+    std::uint32_t keep = 256 - a;
     int i = 0;
-    for (; i + 1 < count; i += 2) {
-      std::uint64_t d;
-      std::memcpy(&d, p + i, 8);
-      std::uint64_t rb = ((d & low) * keep >> 8) & low;
-      std::uint64_t ag = ((d >> 8) & low) * keep & ~low;
-      d = src2 + (rb | ag);
-      std::memcpy(p + i, &d, 8);
+#if defined(__SSE2__)
+    // Four pixels at a time: each channel in a 16-bit lane, times keep, over 256.
+    const __m128i k = _mm_set1_epi16(short(keep)), s = _mm_set1_epi32(int(src));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+      __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k), 8);
+      __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k), 8);
+      d = _mm_add_epi8(_mm_packus_epi16(lo, hi), s);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), d);
     }
-    if (i < count) p[i] = src + scale(p[i], std::uint32_t(keep));
+#endif
+    for (; i < count; ++i) p[i] = src + scale(p[i], keep);
   }
 }
 
