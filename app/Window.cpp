@@ -15,6 +15,7 @@
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/player/Player.h"
+#include "runtime/player/WindowInput.h"
 #include "runtime/render/Letterbox.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/render/VisibleState.h"
@@ -94,50 +95,14 @@ class GameWindow {
   }
 
   void handle(const SDL_Event& e) {
-    switch (e.type) {
-      case SDL_QUIT:
+    switch (input_.handle(e)) {
+      case rt::WindowInput::Outcome::quit:
         quit_ = true;
         break;
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && !pressed_) {
-          rt::Point p = toStage(e.button.x, e.button.y);
-          if (!rt::Letterbox::onStage(p)) break;  // the bars around the stage are not the screen
-          pressed_ = true;
-          player_.pointerDown(p.x, p.y);
-        }
+      case rt::WindowInput::Outcome::redraw:
+        mustDraw_ = true;
         break;
-      case SDL_MOUSEMOTION:
-        if (pressed_) {
-          rt::Point p = rt::Letterbox::clampToStage(toStage(e.motion.x, e.motion.y));
-          player_.pointerMove(p.x, p.y);
-        }
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && pressed_) {
-          pressed_ = false;
-          rt::Point p = rt::Letterbox::clampToStage(toStage(e.button.x, e.button.y));
-          player_.pointerUp(p.x, p.y);
-        }
-        break;
-      case SDL_KEYDOWN: {
-        int code = keyCodeOf(e.key.keysym.sym);
-        if (code >= 0) player_.keyDown(code);
-        break;
-      }
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-            e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
-          mustDraw_ = true;
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          rt::debugLog("window: focus lost, the application deactivates");
-          rt::NativeApplication::nativeApplication().queueDeactivate();
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-          rt::debugLog("window: focus gained, the application activates");
-          rt::NativeApplication::nativeApplication().queueActivate();
-        }
-        break;
-      default:
+      case rt::WindowInput::Outcome::none:
         break;
     }
   }
@@ -155,8 +120,8 @@ class GameWindow {
   SDL_Renderer* sdl_;
   rt::StageRenderer renderer_;
   rt::Letterbox box_;
+  rt::WindowInput input_{player_, [this](int x, int y) { return toStage(x, y); }};
   bool quit_ = false;
-  bool pressed_ = false;
   bool keptAwake_ = false;
   int slowFrames_ = 0;
   std::uint64_t shown_ = 0;  // visibleStateHash of what the screen shows
@@ -164,59 +129,6 @@ class GameWindow {
 };
 
 }  // namespace
-
-int keyCodeOf(int key) {
-  if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
-  if (key >= SDLK_0 && key <= SDLK_9) return key;
-  if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + (key - SDLK_F1);
-  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return 97 + (key - SDLK_KP_1);
-  switch (key) {
-    case SDLK_KP_0:
-      return 96;
-    case SDLK_BACKSPACE:
-      return 8;
-    case SDLK_TAB:
-      return 9;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-      return 13;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-      return 16;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL:
-      return 17;
-    case SDLK_LALT:
-    case SDLK_RALT:
-      return 18;
-    case SDLK_ESCAPE:
-      return 27;
-    case SDLK_SPACE:
-      return 32;
-    case SDLK_PAGEUP:
-      return 33;
-    case SDLK_PAGEDOWN:
-      return 34;
-    case SDLK_END:
-      return 35;
-    case SDLK_HOME:
-      return 36;
-    case SDLK_LEFT:
-      return 37;
-    case SDLK_UP:
-      return 38;
-    case SDLK_RIGHT:
-      return 39;
-    case SDLK_DOWN:
-      return 40;
-    case SDLK_INSERT:
-      return 45;
-    case SDLK_DELETE:
-      return 46;
-    default:
-      return -1;
-  }
-}
 
 Display openDisplay() {
   Display display;

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game: in a window when there is a display,
-# otherwise a short headless run. Extra arguments go to zindrel.
+# Installs what is missing, builds the game alone (not the tests), and starts it: in a window when
+# there is a display, otherwise a short headless run. Extra arguments go to zindrel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-scripts/build.sh
+scripts/build.sh --target zindrel
 build_dir="${BUILD_DIR:-build}"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$build_dir/app/zindrel" "$@"

@@ -199,7 +199,8 @@ void Tracker::handleCookie() {
                &VisualDebugMode::geek);
         }
       }
-      std::string vid = adGlobals_->vid().value_or("");
+      std::string vid;
+      if (auto given = adGlobals_->vid()) vid = std::move(*given);
       if (!vid.empty()) {
         std::size_t dot = vid.find('.');
         double id = rt::es::toNumber(vid.substr(0, dot));

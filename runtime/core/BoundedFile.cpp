@@ -11,12 +11,13 @@ namespace rt {
 
 namespace {
 
-std::string kindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a plain file";
+// Why a file of this kind is not read.
+const char* notRegular(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
+  if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
+  if (S_ISSOCK(mode)) return "a socket, not a regular file";
+  return "not a plain file, not a regular file";
 }
 
 BoundedRead refused(std::string problem) {
@@ -34,7 +35,7 @@ BoundedRead notReached(const std::filesystem::path& file, int error) {
 }
 
 BoundedRead checked(const struct stat& st, std::uintmax_t maxBytes) {
-  if (!S_ISREG(st.st_mode)) return refused(kindOf(st.st_mode) + ", not a regular file");
+  if (!S_ISREG(st.st_mode)) return refused(notRegular(st.st_mode));
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes)
     return refused("larger than " + std::to_string(maxBytes) + " bytes");
   return {BoundedRead::Status::ok, "", ""};

@@ -1,11 +1,76 @@
 #include "runtime/sound/SdlAudioBackend.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <vector>
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 
 namespace rt {
+
+namespace {
+
+// The ALSA library writes its own complaints to the standard error (eight lines on a machine
+// without a sound card). They are caught while the device opens and shown as debug lines.
+std::mutex alsaMutex;
+std::vector<std::string>* alsaLines = nullptr;
+
+extern "C" void alsaError(const char* file, int line, const char* function, int err,
+                          const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  std::lock_guard lock(alsaMutex);
+  if (alsaLines) alsaLines->push_back(std::string("audio: ALSA: ") + function + ": " + text);
+}
+
+// Routes the ALSA library's messages to alsaError, when the library is there (SDL uses it
+// then). It stays loaded for the run, so the handler stays set.
+void quietAlsa() {
+  static const bool done = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (set) set(&alsaError);
+    return true;
+  }();
+  (void)done;
+}
+
+// Collects the ALSA library's messages while alive; flush() logs them.
+class AlsaLines {
+ public:
+  AlsaLines() {
+    quietAlsa();
+    std::lock_guard lock(alsaMutex);
+    alsaLines = &lines_;
+  }
+  ~AlsaLines() { flush(); }
+  void flush() {
+    std::vector<std::string> lines;
+    {
+      std::lock_guard lock(alsaMutex);
+      alsaLines = nullptr;
+      lines.swap(lines_);
+    }
+    if (Runtime::exists())
+      for (auto& line : lines) debugLog(std::move(line));
+  }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace
 
 SdlAudioBackend::~SdlAudioBackend() {
   if (device_) SDL_CloseAudioDevice(device_);
@@ -14,8 +79,11 @@ SdlAudioBackend::~SdlAudioBackend() {
 
 bool SdlAudioBackend::open() {
   if (device_) return true;
-  auto fail = [](const std::string& what) {
-    if (Runtime::exists()) warnLog(what + " (" + SDL_GetError() + "): playing without sound");
+  AlsaLines alsa;
+  auto fail = [&](const std::string& what) {
+    std::string why = SDL_GetError();
+    alsa.flush();
+    if (Runtime::exists()) warnLog(what + " (" + why + "): playing without sound");
     return false;
   };
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "tests/app/RunZindrel.h"
@@ -20,18 +19,16 @@ int countNear(const zt::Picture& pic, int x, int y, int w, int h, zt::Rgb colour
   return n;
 }
 
-// A new game by touches (play, Normal), the loading place, then a fight with the finger held
-// at (520, 300): the screenshot shows level 1's ground, the enemy walking in (its introduction),
-// the finger and, as the introduction has not handed over, the camera icon without the status bar.
+// The README's example input (examples/touches.txt): a new game by touches (play, Normal), the
+// loading place, then a fight with the finger held at (520, 300): the screenshot shows level 1's
+// ground, the enemy walking in (its introduction), the finger and, as the introduction has not
+// handed over, the camera icon without the status bar.
 TEST(FightRun, TheFightIsDrawn) {
   fs::path dir = zt::makeTempDir();
-  std::ofstream(dir / "input.txt") << "300 down 400 240\n301 up 400 240\n"
-                                      "310 down 215 295\n311 up 215 295\n"
-                                      "520 down 600 200\n540 move 560 260\n560 move 520 300\n";
   fs::path shot = dir / "fight.png";
-  zt::ZindrelRun run =
-      zt::runZindrel("--headless --frames 820 --data-dir " + (dir / "data").string() + " --input " +
-                     (dir / "input.txt").string() + " --screenshot " + shot.string());
+  zt::ZindrelRun run = zt::runZindrel(
+      "--headless --frames 820 --data-dir " + (dir / "data").string() +
+      " --input " ZINDREL_TEST_DIR "/../examples/touches.txt --screenshot " + shot.string());
   EXPECT_EQ(run.status, 0) << run.output;
   zt::Picture pic(shot);
   ASSERT_TRUE(pic.ok()) << run.output;

@@ -80,7 +80,8 @@ TEST_F(HeadlessScreenshot, TheGameItselfIsDrawn) {
 // A screenshot that cannot be written (a missing folder, a full disk) is logged with its
 // reason and fails the run.
 TEST_F(HeadlessScreenshot, AnUnwritableScreenshotEndsTheRunWithAnError) {
-  for (const std::string file : {(dir_ / "missing" / "x.png").string(), std::string("/dev/full")}) {
+  for (const std::string& file :
+       {(dir_ / "missing" / "x.png").string(), std::string("/dev/full")}) {
     SCOPED_TRACE(file);
     int status = -1;
     std::string out = run("--headless --frames 2 " + movie_ + " --screenshot " + file, &status);

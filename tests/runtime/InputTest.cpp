@@ -169,7 +169,7 @@ TEST_F(Input, InputIsQueuedUntilTheNextTickAndComesBeforeTimelinesAndEnterFrame)
 
 TEST_F(Input, KeysGoToTheFocusAndBubbleToTheStage) {
   std::vector<double> codes;
-  int k1, k2;
+  int k1 = 0, k2 = 0;
   h.stage()->addEventListener(rt::KeyboardEvent::KEY_DOWN, rt::listener(&k1, [&](rt::Event& e) {
                                 codes.push_back(static_cast<rt::KeyboardEvent&>(e).keyCode);
                               }));

@@ -20,7 +20,15 @@ constexpr const char* kVisitor = "1.1373923993985068800";
 
 struct GameRun {
   GameRun(const wat::Collector& collector, const std::filesystem::path& dir)
-      : game(zt::GameOptions{.dataDir = dir, .random = kDraws, .analyticsUrl = collector.url()}) {}
+      : game(gameOptions(collector, dir)) {}
+  static zt::GameOptions gameOptions(const wat::Collector& collector,
+                                     const std::filesystem::path& dir) {
+    zt::GameOptions options;
+    options.dataDir = dir;
+    options.random = kDraws;
+    options.analyticsUrl = collector.url();
+    return options;
+  }
   // Steps the game until the collector holds `hits` requests (the network answers in real time).
   void stepUntilReceived(const wat::Collector& collector, std::size_t hits) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -88,8 +96,9 @@ TEST_F(AnalyticsStartUp, ASecondStartIsTheSameVisitorsSecondVisit) {
 }
 
 TEST_F(AnalyticsStartUp, AnUnreachableCollectorCostsOneLogLineAndTheGameGoesOn) {
-  zt::GameHarness game(zt::GameOptions{
-      .analyticsUrl = "http://127.0.0.1:" + std::to_string(zt::unusedPort()) + "/__utm.gif"});
+  zt::GameOptions options;
+  options.analyticsUrl = "http://127.0.0.1:" + std::to_string(zt::unusedPort()) + "/__utm.gif";
+  zt::GameHarness game(options);
   game.start();
   auto failed = [&] {
     int n = 0;
@@ -107,7 +116,9 @@ TEST_F(AnalyticsStartUp, AnUnreachableCollectorCostsOneLogLineAndTheGameGoesOn) 
 }
 
 TEST_F(AnalyticsStartUp, AnInvalidAccountIsLoggedAndTheStartUpGoesOn) {
-  zt::GameHarness game(zt::GameOptions{.analyticsUrl = collector.url()});
+  zt::GameOptions options;
+  options.analyticsUrl = collector.url();
+  zt::GameHarness game(options);
   shell::gameSettings().analyticsAccount = "UA-12-x";
   shell::MainTimeline& hub = game.start();
   EXPECT_EQ(hub.tracker, nullptr);

@@ -190,15 +190,18 @@ TEST(Places, AdvertisementDecisionByThePromotionPeriod) {
       bool promoted = hub.appPromotion_Box->currentFrame() == 2;
       auto requests = game.advertising().requests(Kind::loadInterstitial);
       EXPECT_EQ(requests.size(), promoted ? 0u : 1u);
-      if (!promoted) EXPECT_EQ(hub.mobileAdType, 1);
+      if (!promoted) {
+        EXPECT_EQ(hub.mobileAdType, 1);
+      }
       seen += promoted ? 'p' : 'i';
       game.advertising().clear();
       game.step(3);  // no decision without checkUp
       EXPECT_TRUE(game.advertising().requests(Kind::loadInterstitial).empty());
     }
     EXPECT_EQ(seen, c.decisions);
-    if (c.decisions.back() == 'p')
+    if (c.decisions.back() == 'p') {
       EXPECT_TRUE(hub.ourAdVars->get("appPromotionRatio").strictEquals(c.period));
+    }
   }
 }
 

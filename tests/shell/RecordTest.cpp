@@ -158,7 +158,9 @@ TEST(Record, StoredValuesLoadAsTheyAreOrAsTheDefault) {
     EXPECT_EQ(hub.userVars != defaults, c.recordTaken);
     if (c.recordTaken) {
       EXPECT_EQ(hub.userVars->get("coins").asString(), "1234");
-      if (c.name == std::string("texts")) EXPECT_EQ(hub.userVars->get("costume").asString(), "3");
+      if (c.name == std::string("texts")) {
+        EXPECT_EQ(hub.userVars->get("costume").asString(), "3");
+      }
     }
     game.script([&] { hub.text(4); });
     game.step(5);

@@ -109,9 +109,15 @@ TEST_F(CoinCounter, AGainCountsUpWithATickEveryFourthFrameAndABump) {
     double shown = counter->allVars->coins;
     EXPECT_GE(shown, last);
     last = shown;
-    if (frame == 1) EXPECT_EQ(hub->submenuu->coins->coins->currentFrame(), 2);
-    if (frame == 104) EXPECT_LT(shown, 1000);
-    if (frame == 105) EXPECT_EQ(shown, 1000);
+    if (frame == 1) {
+      EXPECT_EQ(hub->submenuu->coins->coins->currentFrame(), 2);
+    }
+    if (frame == 104) {
+      EXPECT_LT(shown, 1000);
+    }
+    if (frame == 105) {
+      EXPECT_EQ(shown, 1000);
+    }
   }
   ASSERT_EQ(tickFrames.size(), 26u);
   for (std::size_t i = 0; i < tickFrames.size(); ++i) EXPECT_EQ(tickFrames[i], 1 + 4 * int(i));

@@ -84,7 +84,9 @@ TEST(DailyGiftWheelRule, PrizesCreditTheRecord) {
     RouletteMc_1_96::credit(record, c.prize);
     for (const auto& [field, value] : before->entries()) {
       double expected = value.toNumber() + (field == c.field ? c.added : 0);
-      if (value.isNumber()) EXPECT_EQ(record.number(field), expected) << field;
+      if (value.isNumber()) {
+        EXPECT_EQ(record.number(field), expected) << field;
+      }
     }
   }
 }
@@ -181,9 +183,15 @@ TEST(DailyGiftWheel, ThePegKicksOnTheFirstFrameOfAContactAfterAClearOne) {
     speed *= 0.9;
     bool contact = frame <= 2 || frame == 7;
     EXPECT_EQ(v.onTigee, contact ? 2 : 1);
-    if (frame <= 2) EXPECT_TRUE(std::isnan(v.didntTouch));
-    if (frame >= 3 && frame <= 6) EXPECT_EQ(v.didntTouch, 2);
-    if (frame == 1) EXPECT_EQ(zt::soundsNamed(game, "sfx_138"), pegSounds + 1);
+    if (frame <= 2) {
+      EXPECT_TRUE(std::isnan(v.didntTouch));
+    }
+    if (frame >= 3 && frame <= 6) {
+      EXPECT_EQ(v.didntTouch, 2);
+    }
+    if (frame == 1) {
+      EXPECT_EQ(zt::soundsNamed(game, "sfx_138"), pegSounds + 1);
+    }
     if (frame < 7) {
       EXPECT_DOUBLE_EQ(v.speedr, speed);
       EXPECT_EQ(peg->rotation(), 0);
@@ -259,7 +267,9 @@ TEST(DailyGiftWheel, ScriptedSpinsLandOnTheirPrizes) {
     EXPECT_EQ(hub.record().number(c.field), before + c.added);  // given once
     game.step();
     EXPECT_EQ(pageOf(hub), 2);
-    if (c.prize == 1) EXPECT_EQ(hub.record().number(key::lives), 5);  // a Plaster, not a life
+    if (c.prize == 1) {
+      EXPECT_EQ(hub.record().number(key::lives), 5);  // a Plaster, not a life
+    }
   }
 }
 

@@ -95,7 +95,9 @@ TEST(EnemyFightFlow, Level1TheEnemyFightsBackAndIsBeaten) {
   EXPECT_EQ(seen.bulletsAShot, 1);
   std::vector<long> apart = gaps(seen.shotFrames);
   EXPECT_EQ(*std::min_element(apart.begin(), apart.end()), 5);
-  if (seen.shotFrames.size() > 50) EXPECT_GE(*std::max_element(apart.begin(), apart.end()), 115);
+  if (seen.shotFrames.size() > 50) {
+    EXPECT_GE(*std::max_element(apart.begin(), apart.end()), 115);
+  }
 
   // Beaten: down for good, whatever comes.
   player.playUntil([&] { return false; }, 300);

@@ -56,7 +56,9 @@ TEST(FingerFight, IsGrabbedShakesFreeBashesAndDies) {
     EXPECT_EQ(hub.clipped, 2) << frame;
     zt::holdFinger(game, frame % 2 == 1 ? x + 30 : x, y);
     game.step();
-    if (hub.clipped == 2) EXPECT_EQ(duel.enemy.x(), duel.fight.finger().x()) << frame;
+    if (hub.clipped == 2) {
+      EXPECT_EQ(duel.enemy.x(), duel.fight.finger().x()) << frame;
+    }
   }
   EXPECT_EQ(hub.clipped, 1);
   EXPECT_EQ(hub.knocked, 2);

@@ -262,7 +262,9 @@ TEST(StatusDisplay, TheBloodLayerIsASoftRedVignette) {
   std::optional<double> last;
   for (int x = 0; x < 400; ++x) {
     std::optional<double> here = opacity(x);
-    if (here && last) EXPECT_LE(std::abs(*here - *last), 0.15) << "a hard step at x " << x;
+    if (here && last) {
+      EXPECT_LE(std::abs(*here - *last), 0.15) << "a hard step at x " << x;
+    }
     last = here;
   }
 }

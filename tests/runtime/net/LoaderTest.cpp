@@ -248,9 +248,10 @@ TEST(Loader, ContextSetsThePixelLimitOrTakesTheStatusAlone) {
     ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
     EXPECT_EQ(log.types.back(), c.ends) << log.lastError;
     EXPECT_EQ(loader->content() != nullptr, c.decode && log.types.back() == "complete");
-    if (log.types.back() == "ioError")
+    if (log.types.back() == "ioError") {
       EXPECT_NE(log.lastError.find("300 x 200 pixels is past the limit"), std::string::npos)
           << log.lastError;
+    }
   }
 }
 

@@ -93,8 +93,9 @@ TEST(SpanFiller, PiecesJoinWithoutSeamsAndOverlapsCountOnce) {
     for (int x = 0; x < 80; ++x) {
       ASSERT_NEAR(alphaAt(split, x, y), alphaAt(one, x, y), 1.5 / 255) << x << "," << y;
       double single = alphaAt(one, x, y);
-      if (single == 0 || single == 1)
+      if (single == 0 || single == 1) {
         ASSERT_NEAR(alphaAt(twice, x, y), single, 3.0 / 255) << x << "," << y;
+      }
     }
 }
 

@@ -453,7 +453,9 @@ TEST(Promotion, AdLoadedReachesTheCollectorOncePerShowing) {
   wat::Collector collector;
   zt::LoopbackServer server;
   serveFiles(server, "1", "7");
-  PromoGame promo(server, zt::GameOptions{.analyticsUrl = collector.url()});
+  zt::GameOptions options;
+  options.analyticsUrl = collector.url();
+  PromoGame promo(server, options);
   shell::gameSettings().promotionAccount = "UA-00000000-7";
   promo.toSubMenu();
   auto adLoaded = [&] {
