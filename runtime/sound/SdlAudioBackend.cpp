@@ -5,8 +5,10 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/core/Runtime.h"
@@ -73,8 +75,24 @@ class AlsaLines {
 }  // namespace
 
 SdlAudioBackend::~SdlAudioBackend() {
-  if (device_) SDL_CloseAudioDevice(device_);
-  if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  close();
+}
+
+void SdlAudioBackend::close() {
+  if (!device_ && !subsystem_) return;
+  // Paused, the device never calls fill again: silent at once, and the mixer may go.
+  if (device_) SDL_PauseAudioDevice(device_, 1);
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> closed = done->get_future();
+  std::thread([device = device_, subsystem = subsystem_, done] {
+    if (device) SDL_CloseAudioDevice(device);
+    if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    done->set_value();
+  }).detach();
+  device_ = 0;
+  subsystem_ = false;
+  if (closed.wait_for(kCloseWait) != std::future_status::ready && Runtime::exists())
+    debugLog("audio: the driver is still closing the device; not waited for");
 }
 
 bool SdlAudioBackend::open() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +23,10 @@ class SdlAudioBackend : public SoundBackend {
 
   // Opens the audio device; false (logged) when there is none: then it stays silent.
   bool open();
+  // Silences and closes the device. Some drivers take seconds to let it go (ALSA looking for
+  // devices): past kCloseWait they finish on their own thread, and the program does not wait.
+  void close();
+  static constexpr std::chrono::milliseconds kCloseWait{100};
 
   void started(const SoundInstance& s) override;
   void volumeChanged(const SoundInstance& s) override;

@@ -68,7 +68,10 @@ std::string expectedHeader() {
 
 std::string quoted(std::string_view s) {
   constexpr std::size_t kShown = 40;
-  return "\"" + std::string(s.substr(0, kShown)) + (s.size() > kShown ? "...\"" : "\"");
+  std::string out = "\"";
+  out.append(s.substr(0, kShown));
+  out.append(s.size() > kShown ? "...\"" : "\"");
+  return out;
 }
 
 bool wholeIn(double v, int low, int high) {
