@@ -114,4 +114,21 @@ TEST_F(Window, OpensDrawsAndEndsInOrderWhenAskedToClose) {
   EXPECT_TRUE(pic.at(400, 240).near({0, 0, 255})) << out;
 }
 
+// An audio device that cannot open (ALSA asked for a card no machine has) costs the game's one
+// warning: the ALSA library's own messages are not written to the console.
+TEST_F(Window, NoSoundCardCostsOnlyTheGamesWarning) {
+  Child game = spawn({ZINDREL_BINARY, "--verbose", "--movie", ZINDREL_TEST_DIR "/app/button_movie"},
+                     {"DISPLAY=" + display_, "SDL_AUDIODRIVER=alsa", "AUDIODEV=hw:97"});
+  std::string out;
+  bool warned = readUntil(game.out, "playing without sound", out);
+  kill(game.pid, SIGTERM);
+  bool ended = readUntil(game.out, "[debug] ran ", out);
+  if (!ended) kill(game.pid, SIGKILL);
+  waitpid(game.pid, nullptr, 0);
+  close(game.out);
+  EXPECT_TRUE(warned) << out;
+  EXPECT_TRUE(ended) << out;
+  EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
+}
+
 }  // namespace
