@@ -261,10 +261,10 @@ std::string Tracker::formatReferrer() {
     result = "-";
   } else {
     utils::URL from(referrer);
-    utils::URL here("http://" + domainName);
+    utils::URL here(std::string("http://").append(domainName));
     if (from.hostName() == domainName) return "-";
     if (from.domain() == here.domain() && from.subDomain() != here.subDomain()) {
-      result = "0";
+      result = '0';
     } else {
       result = referrer;
     }

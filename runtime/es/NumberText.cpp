@@ -133,7 +133,7 @@ std::string numberToString(double value) {
   if (std::isnan(value)) return "NaN";
   if (value == 0) return "0";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-  if (value < 0) return "-" + numberToString(-value);
+  if (value < 0) return std::string(1, '-').append(numberToString(-value));
 
   // Shortest round-trip digits as d.ddde±x; then lay them out by the decimal exponent.
   char buf[64];
@@ -253,8 +253,9 @@ std::string toFixed(double value, int digits) {
     }
   }
   std::size_t intLen = kept.size() - digits;
-  std::string out = sign + kept.substr(0, intLen);
-  if (digits > 0) out += "." + kept.substr(intLen);
+  std::string out = sign;
+  out.append(kept, 0, intLen);
+  if (digits > 0) out.append(1, '.').append(kept, intLen);
   return out;
 }
 

@@ -32,7 +32,8 @@ fs::path asideName(const fs::path& file) {
                    .count();
   for (int n = 0;; ++n) {
     fs::path candidate = file;
-    candidate += ".corrupt-" + std::to_string(stamp) + (n ? "-" + std::to_string(n) : "");
+    candidate += ".corrupt-" + std::to_string(stamp);
+    if (n) candidate += '-' + std::to_string(n);
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
   }
