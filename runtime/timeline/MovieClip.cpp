@@ -123,16 +123,19 @@ void MovieClip::addFrameScript(double index0, std::function<void()> script) {
   scripts_[static_cast<std::size_t>(*i)] = std::move(script);
 }
 
-void MovieClip::addBinding(std::string name,
-                           std::function<bool(const std::shared_ptr<DisplayObject>&)> assign) {
-  bindings_.push_back({std::move(name), std::move(assign), nullptr});
+void MovieClip::addMethodScript(double index0, void (MovieClip::*method)()) {
+  addFrameScript(index0, [this, method] { (this->*method)(); });
+}
+
+void MovieClip::addBinding(std::string name, void* slot, AssignChild assign) {
+  bindings_.push_back({std::move(name), slot, assign, nullptr});
   Binding& b = bindings_.back();
   // A child placed before the binding was made (frame 1 is entered before the derived
   // constructor's body would see it only when bound later) is bound now.
   for (std::size_t i = 0; symbol_ && i < placed_.size(); ++i) {
     const auto& inst = placed_[i].instance;
     if (inst && inst->parent() == this && symbol_->children[i].name == b.name) {
-      b.bound = b.assign(inst) ? inst.get() : nullptr;
+      b.bound = b.assign(b.slot, inst) ? inst.get() : nullptr;
       break;
     }
   }
@@ -269,7 +272,7 @@ void MovieClip::bindName(const std::string& name, const std::shared_ptr<DisplayO
   if (name.empty()) return;
   for (auto& b : bindings_) {
     if (b.name != name) continue;
-    if (b.assign(o)) {
+    if (b.assign(b.slot, o)) {
       b.bound = o.get();
     } else {
       b.bound = nullptr;
@@ -282,7 +285,7 @@ void MovieClip::bindName(const std::string& name, const std::shared_ptr<DisplayO
 void MovieClip::unbindName(const DisplayObject* o) {
   for (auto& b : bindings_) {
     if (b.bound != o) continue;
-    b.assign(nullptr);
+    b.assign(b.slot, nullptr);
     b.bound = nullptr;
   }
 }

@@ -45,19 +45,21 @@ class MovieClip : public DisplayObjectContainer {
 
   // Registers the script of the 0-based frame index (an empty function removes it).
   void addFrameScript(double index0, std::function<void()> script);
+  // (The templates below only convert their argument: the function objects are made in
+  // MovieClip.cpp, once, rather than for every clip class in every file.)
   template <class T>
   void addFrameScript(double index0, void (T::*method)()) {
-    T* self = static_cast<T*>(this);
-    addFrameScript(index0, std::function<void()>([self, method] { (self->*method)(); }));
+    addMethodScript(index0, static_cast<void (MovieClip::*)()>(method));
   }
 
   // Keeps `member` pointing at the placed child of that instance name while it exists (null
   // when it is absent or not a T). The member must live as long as the clip.
   template <class T>
   void bindChild(std::string name, std::shared_ptr<T>& member) {
-    addBinding(std::move(name), [&member](const std::shared_ptr<DisplayObject>& o) {
-      member = std::dynamic_pointer_cast<T>(o);
-      return o == nullptr || member != nullptr;
+    addBinding(std::move(name), &member, [](void* slot, const std::shared_ptr<DisplayObject>& o) {
+      auto& m = *static_cast<std::shared_ptr<T>*>(slot);
+      m = std::dynamic_pointer_cast<T>(o);
+      return o == nullptr || m != nullptr;
     });
   }
 
@@ -82,14 +84,18 @@ class MovieClip : public DisplayObjectContainer {
     bool active = false;  // the span held the current frame
     std::shared_ptr<DisplayObject> instance;
   };
+  // Sets the member at `slot` to the child (or null); false when the child is not of its type.
+  using AssignChild = bool (*)(void* slot, const std::shared_ptr<DisplayObject>& child);
   struct Binding {
     std::string name;
-    std::function<bool(const std::shared_ptr<DisplayObject>&)> assign;
+    void* slot;
+    AssignChild assign;
     const DisplayObject* bound = nullptr;
   };
 
   void step(long tick);
-  void addBinding(std::string name, std::function<bool(const std::shared_ptr<DisplayObject>&)> f);
+  void addMethodScript(double index0, void (MovieClip::*method)());
+  void addBinding(std::string name, void* slot, AssignChild assign);
   int sceneIndexOf(int timelineFrame) const;
   int findScene(std::string_view name) const;
   void goTo(double frame, int scene, bool play);
