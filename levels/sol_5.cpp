@@ -2,16 +2,14 @@
 
 #include "fight/Pool.h"
 #include "levels/Cues.h"
+#include "levels/Level4Rules.h"
 #include "runtime/random/Random.h"
 
 namespace levels {
 
-namespace {
+using level4::ease;
 
-// V eases toward T by f.
-double ease(double value, double target, double f) {
-  return value + (target - value) * f;
-}
+namespace {
 
 // The drop pose, while the enemy shows it, is held at its frame 100.
 void introHold(fight::Enemy_Mc& enemy) {

@@ -10,17 +10,6 @@ namespace {
 
 constexpr std::string_view kScheme = "://";
 
-std::vector<std::string> split(std::string_view text, std::string_view separator) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t end = text.find(separator, start);
-    parts.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + separator.size();
-  }
-}
-
 std::string before(const std::string& text, char c) {
   return text.substr(0, text.find(c));
 }
@@ -35,7 +24,7 @@ std::string withoutPrefix(const std::string& text, const std::string& prefix) {
 URL::URL(std::string_view url) : url_(rt::es::toLowerCase(url)) {}
 
 const Protocols& URL::protocol() const {
-  std::string scheme = split(url_, kScheme).front();
+  std::string scheme = rt::es::split(url_, kScheme).front();
   if (scheme == "file") return Protocols::file;
   if (scheme == "http") return Protocols::HTTP;
   if (scheme == "https") return Protocols::HTTPS;
@@ -50,7 +39,7 @@ std::string URL::afterScheme() const {
 
 std::string URL::hostName() const {
   std::string host = url_;
-  if (host.find(kScheme) != std::string::npos) host = split(host, kScheme)[1];
+  if (host.find(kScheme) != std::string::npos) host = rt::es::split(host, kScheme)[1];
   host = before(host, '/');
   host = before(host, '?');
   const Protocols& scheme = protocol();
@@ -61,7 +50,7 @@ std::string URL::hostName() const {
 std::string URL::domain() const {
   std::string host = hostName();
   if (host.find('.') == std::string::npos) return std::string();
-  std::vector<std::string> labels = split(host, ".");
+  std::vector<std::string> labels = rt::es::split(host, ".");
   switch (labels.size()) {
     case 2:
       return host;

@@ -11,34 +11,6 @@ namespace wa::utils {
 
 namespace {
 
-// Splits at every occurrence of a non-empty separator; an empty one splits into characters.
-std::vector<std::string> split(std::string_view text, std::string_view separator) {
-  std::vector<std::string> parts;
-  if (separator.empty()) {
-    for (std::size_t i = 0; i < text.size();) {
-      std::size_t length = 1;
-      auto lead = static_cast<unsigned char>(text[i]);
-      if (lead >= 0xF0) {
-        length = 4;
-      } else if (lead >= 0xE0) {
-        length = 3;
-      } else if (lead >= 0xC0) {
-        length = 2;
-      }
-      parts.emplace_back(text.substr(i, length));
-      i += length;
-    }
-    return parts;
-  }
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t end = text.find(separator, start);
-    parts.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + separator.size();
-  }
-}
-
 std::uint32_t readPart(std::string_view text) {
   return rt::es::toUint32(rt::es::parseInt(text));
 }
@@ -124,7 +96,7 @@ Version Version::fromString(std::string_view text, std::string_view separator) {
     version.major(readPart(text));
     return version;
   }
-  std::vector<std::string> parts = split(text, separator);
+  std::vector<std::string> parts = rt::es::split(text, separator);
   auto part = [&](std::size_t i) {
     return i < parts.size() ? readPart(parts[i]) : std::uint32_t{0};
   };

@@ -23,10 +23,6 @@ constexpr const char* kProviderDotted = ".zorvex.";
 constexpr const char* kProviderName = "zorvex.";
 constexpr const char* kProviderOrg = "zorvex.org";
 
-std::string number(double value) {
-  return rt::es::numberToString(value);
-}
-
 bool contains(const std::string& text, const char* fragment) {
   return text.find(fragment) != std::string::npos;
 }
@@ -69,8 +65,9 @@ void Tracker::initData() {
     timeStamp_ = rt::round(rt::wallClockMs() / 1000);
     if (verbose()) {
       info("_initData 0\ndomain name: " + config_->domainName +
-               "\ndomain hash: " + number(domainHash_) + "\ntimestamp:   " + number(timeStamp_) +
-               " (" + rt::Value(rt::Date{timeStamp_ * 1000}).toString() + ")",
+               "\ndomain hash: " + rt::es::numberToString(domainHash_) +
+               "\ntimestamp:   " + rt::es::numberToString(timeStamp_) + " (" +
+               rt::Value(rt::Date{timeStamp_ * 1000}).toString() + ")",
            &VisualDebugMode::geek);
     }
   }
@@ -98,7 +95,7 @@ void Tracker::initData() {
                           "\nprotocol: " + std::string(info_->protocol().toString()) +
                           "\ndefault domain name (auto): \"" + info_->domainName() +
                           "\"\nlanguage: " + info_->language() + "\ndomain hash: ";
-    message += number(getDomainHash());
+    message += rt::es::numberToString(getDomainHash());
     message += "\nuser-agent: " + info_->userAgent().toString();
     info(message, &VisualDebugMode::geek);
   }
@@ -143,7 +140,7 @@ double Tracker::getUniqueSessionId() {
   const std::int32_t r = core::Utils::generate32bitRandom();
   const std::int32_t h = rt::es::toInt32(generateUserDataHash());
   const double id = static_cast<double>(r ^ h) * 2147483647.0;
-  info("Session ID: " + number(id), &VisualDebugMode::geek);
+  info("Session ID: " + rt::es::numberToString(id), &VisualDebugMode::geek);
   return id;
 }
 
@@ -151,8 +148,9 @@ double Tracker::generateUserDataHash() const {
   std::optional<std::string> platform = info_->platform();
   std::string data = info_->appName() + info_->appVersion().toString() + info_->language() +
                      platform.value_or("null") + info_->userAgent().toString() +
-                     number(info_->screenWidth()) + "x" + number(info_->screenHeight()) +
-                     info_->screenColorDepth() + info_->referrer();
+                     rt::es::numberToString(info_->screenWidth()) + "x" +
+                     rt::es::numberToString(info_->screenHeight()) + info_->screenColorDepth() +
+                     info_->referrer();
   return core::Utils::generateHash(data);
 }
 
@@ -179,14 +177,15 @@ void Tracker::handleCookie() {
   }
 
   if (adGlobals_ && adGlobals_->waGlobal().truthy() &&
-      adGlobals_->dh().value_or("") == number(domainHash_)) {
+      adGlobals_->dh().value_or("") == rt::es::numberToString(domainHash_)) {
     const auto& visitor = buffer_->utma();
     std::string sid = adGlobals_->sid().value_or("");
     if (!sid.empty()) {
       visitor->currentTime(rt::es::toNumber(sid));
       if (verbose()) {
-        info("PageAd sid found\nOverride currentTime(" + number(visitor->currentTime()) +
-                 ") from PageAd sid(" + number(rt::es::toNumber(sid)) + ")",
+        info("PageAd sid found\nOverride currentTime(" +
+                 rt::es::numberToString(visitor->currentTime()) + ") from PageAd sid(" +
+                 rt::es::numberToString(rt::es::toNumber(sid)) + ")",
              &VisualDebugMode::geek);
       }
     }
@@ -194,8 +193,9 @@ void Tracker::handleCookie() {
       if (!sid.empty()) {
         visitor->lastTime(rt::es::toNumber(sid));
         if (verbose()) {
-          info("PageAd sid found (new visitor)\nOverride lastTime(" + number(visitor->lastTime()) +
-                   ") from PageAd sid(" + number(rt::es::toNumber(sid)) + ")",
+          info("PageAd sid found (new visitor)\nOverride lastTime(" +
+                   rt::es::numberToString(visitor->lastTime()) + ") from PageAd sid(" +
+                   rt::es::numberToString(rt::es::toNumber(sid)) + ")",
                &VisualDebugMode::geek);
         }
       }
@@ -215,9 +215,10 @@ void Tracker::handleCookie() {
         visitor->firstTime(first);
         if (verbose()) {
           info("PageAd vid found (new visitor)\nOverride sessionId(" +
-                   number(visitor->sessionId()) + ") from PageAd vid(" + number(id) +
-                   ")\nOverride firstTime(" + number(visitor->firstTime()) + ") from PageAd vid(" +
-                   number(first) + ")",
+                   rt::es::numberToString(visitor->sessionId()) + ") from PageAd vid(" +
+                   rt::es::numberToString(id) + ")\nOverride firstTime(" +
+                   rt::es::numberToString(visitor->firstTime()) + ") from PageAd vid(" +
+                   rt::es::numberToString(first) + ")",
                &VisualDebugMode::geek);
         }
       }
@@ -239,15 +240,16 @@ void Tracker::handleCookie() {
 
 double Tracker::visitCode() {
   if (verbose()) {
-    info("visitCode: " + number(buffer_->utma()->sessionId()), &VisualDebugMode::geek);
+    info("visitCode: " + rt::es::numberToString(buffer_->utma()->sessionId()),
+         &VisualDebugMode::geek);
   }
   return buffer_->utma()->sessionId();
 }
 
 bool Tracker::takeSample() {
   if (verbose()) {
-    info("takeSample: (" + number(std::fmod(visitCode(), 10000)) + ") < (" +
-             number(config_->sampleRate() * 10000) + ")",
+    info("takeSample: (" + rt::es::numberToString(std::fmod(visitCode(), 10000)) + ") < (" +
+             rt::es::numberToString(config_->sampleRate() * 10000) + ")",
          &VisualDebugMode::geek);
   }
   return std::fmod(visitCode(), 10000) < config_->sampleRate() * 10000;

@@ -14,9 +14,6 @@ namespace {
 
 using debug::VisualDebugMode;
 
-std::string number(double value) {
-  return rt::es::numberToString(value);
-}
 std::string flag(bool value) {
   return value ? "true" : "false";
 }
@@ -95,7 +92,7 @@ bool Tracker::trackEvent(const std::string& category, const std::string& action,
       if (!std::isnan(value)) {
         success =
             eventTracker_->setValue(EVENT_TRACKER_PROJECT_ID, EVENT_TRACKER_VALUE_VALUE_NUM, value);
-        params.push_back(number(value));
+        params.push_back(rt::es::numberToString(value));
       }
     }
     if (success) {
@@ -157,15 +154,17 @@ std::shared_ptr<rt::Object> Tracker::addTrans(const std::string& orderId,
                                               const std::string& state,
                                               const std::string& country) {
   warning("addTrans( " +
-          joined({orderId, affiliation, number(total), number(tax), number(shipping), city, state,
-                  country}) +
+          joined({orderId, affiliation, rt::es::numberToString(total), rt::es::numberToString(tax),
+                  rt::es::numberToString(shipping), city, state, country}) +
           " ) not implemented");
   return nullptr;
 }
 
 void Tracker::addItem(const std::string& item, const std::string& sku, const std::string& name,
                       const std::string& category, double price, int quantity) {
-  warning("addItem( " + joined({item, sku, name, category, number(price), number(quantity)}) +
+  warning("addItem( " +
+          joined({item, sku, name, category, rt::es::numberToString(price),
+                  rt::es::numberToString(quantity)}) +
           " ) not implemented");
 }
 
@@ -263,12 +262,12 @@ void Tracker::setLocalGifPath(const std::string& path) {
 
 void Tracker::setSessionTimeout(int seconds) {
   config_->sessionTimeout = seconds;
-  setting("setSessionTimeout", number(config_->sessionTimeout));
+  setting("setSessionTimeout", rt::es::numberToString(config_->sessionTimeout));
 }
 
 void Tracker::setCookieTimeout(int seconds) {
   config_->conversionTimeout = seconds;
-  setting("setCookieTimeout", number(config_->conversionTimeout));
+  setting("setCookieTimeout", rt::es::numberToString(config_->conversionTimeout));
 }
 
 void Tracker::campaignKey(const std::string& operation, std::string& member, const std::string& key,
@@ -358,7 +357,7 @@ void Tracker::setSampleRate(double rate) {
   } else {
     config_->sampleRate(rate);
   }
-  info("setSampleRate( " + number(config_->sampleRate()) + " )");
+  info("setSampleRate( " + rt::es::numberToString(config_->sampleRate()) + " )");
 }
 
 void Tracker::setDomainName(const std::string& name) {

@@ -14,10 +14,6 @@ namespace {
 
 // A turret bullet's velocity toward its aim point, 50 units a frame (|x| + |y|). An aim point on
 // the bullet itself (no distance to divide by) sends it straight sideways toward the enemy.
-struct Velocity {
-  double x;
-  double y;
-};
 Velocity turretShot(double distX, double distY, double distTot, bool enemyToTheLeft) {
   if (!(distTot > 0)) return {enemyToTheLeft ? -50.0 : 50.0, 0};
   return {distX * 50 / distTot, distY * 50 / distTot};

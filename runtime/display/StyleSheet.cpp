@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "runtime/es/Text.h"
+
 namespace rt {
 
 namespace {
@@ -12,11 +14,6 @@ std::string trim(std::string_view s) {
   while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
   while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
   return std::string(s.substr(a, b - a));
-}
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 std::optional<double> number(const std::string& v) {
@@ -53,7 +50,7 @@ void StyleSheet::parseCSS(std::string_view css) {
     if (open == std::string_view::npos) break;
     std::size_t close = css.find('}', open);
     if (close == std::string_view::npos) break;
-    std::string selector = lower(trim(css.substr(pos, open - pos)));
+    std::string selector = es::toLowerAscii(trim(css.substr(pos, open - pos)));
     std::string_view body = css.substr(open + 1, close - open - 1);
     pos = close + 1;
     if (selector.empty()) continue;
@@ -65,8 +62,8 @@ void StyleSheet::parseCSS(std::string_view css) {
       p = semi == std::string_view::npos ? body.size() : semi + 1;
       std::size_t colon = decl.find(':');
       if (colon == std::string_view::npos) continue;
-      std::string name = lower(trim(decl.substr(0, colon)));
-      std::string value = lower(trim(decl.substr(colon + 1)));
+      std::string name = es::toLowerAscii(trim(decl.substr(0, colon)));
+      std::string value = es::toLowerAscii(trim(decl.substr(colon + 1)));
       if (name == "color") {
         style.color = colour(value);
       } else if (name == "font-size") {
@@ -88,7 +85,7 @@ void StyleSheet::parseCSS(std::string_view css) {
 }
 
 const TextStyle* StyleSheet::getStyle(std::string_view selector) const {
-  auto it = rules_.find(lower(std::string(selector)));
+  auto it = rules_.find(es::toLowerAscii(std::string(selector)));
   return it == rules_.end() ? nullptr : &it->second;
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "runtime/display/Stage.h"
+#include "runtime/es/Text.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TextEvent.h"
 
@@ -22,14 +23,9 @@ double advance(const std::string& text, double size, bool bold) {
   return points * size * (bold ? 0.7 : 0.6);
 }
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The value of attribute `name` in a tag's inside ("span class='x'"), or empty.
 std::string attribute(const std::string& inside, const std::string& name) {
-  std::string low = lower(inside);
+  std::string low = es::toLowerAscii(inside);
   std::size_t at = 0;
   while ((at = low.find(name, at)) != std::string::npos) {
     bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(low[at - 1]));
@@ -122,7 +118,7 @@ std::vector<Piece> parse(const std::string& html, const StyleSheet* sheet) {
       std::size_t nameEnd = 0;
       while (nameEnd < body.size() && std::isalpha(static_cast<unsigned char>(body[nameEnd])))
         ++nameEnd;
-      std::string name = lower(body.substr(0, nameEnd));
+      std::string name = es::toLowerAscii(body.substr(0, nameEnd));
       bool known =
           close != std::string::npos &&
           (name == "span" || name == "b" || name == "u" || name == "a" || name == "br" ||

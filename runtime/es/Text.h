@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt::es {
 
@@ -52,6 +53,10 @@ std::string toUpperCase(std::string_view s);
 std::string toLowerCase(std::string_view s);
 std::string toUpperAscii(std::string_view s);
 std::string toLowerAscii(std::string_view s);
+
+// Splits at every occurrence of a non-empty separator; an empty one splits into characters
+// (String.prototype.split with a text separator).
+std::vector<std::string> split(std::string_view text, std::string_view separator);
 
 // Trims white space and line terminators at both ends, as String.prototype.trim.
 std::string trim(std::string_view s);

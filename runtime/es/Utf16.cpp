@@ -250,6 +250,33 @@ std::string_view trimStart(std::string_view s) {
 }
 }  // namespace detail
 
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+  std::vector<std::string> parts;
+  if (separator.empty()) {
+    for (std::size_t i = 0; i < text.size();) {
+      std::size_t length = 1;
+      auto lead = static_cast<unsigned char>(text[i]);
+      if (lead >= 0xF0) {
+        length = 4;
+      } else if (lead >= 0xE0) {
+        length = 3;
+      } else if (lead >= 0xC0) {
+        length = 2;
+      }
+      parts.emplace_back(text.substr(i, length));
+      i += length;
+    }
+    return parts;
+  }
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = text.find(separator, start);
+    parts.emplace_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + separator.size();
+  }
+}
+
 std::string trim(std::string_view s) {
   std::size_t pos = 0;
   std::size_t first = s.size(), last = 0;

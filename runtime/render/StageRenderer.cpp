@@ -20,8 +20,8 @@ namespace rt {
 
 namespace {
 
-// Largest side of a picture drawn.
-constexpr int kMaxPictureSide = 8192;
+// Largest side of a stage picture drawn.
+constexpr int kMaxDrawnSide = 8192;
 // A container is kept as a layer once it looked the same in this many draws in a row, at most
 // this many at once, dropped when not drawn for a few frames.
 constexpr int kLayerAfterDraws = 2;
@@ -110,7 +110,7 @@ void StageRenderer::draw(const Stage& stage, const SDL_Rect& viewport) {
 }
 
 void StageRenderer::drawPicture(const Stage& stage, int width, int height) {
-  drawStage(stage, std::clamp(width, 0, kMaxPictureSide), std::clamp(height, 0, kMaxPictureSide));
+  drawStage(stage, std::clamp(width, 0, kMaxDrawnSide), std::clamp(height, 0, kMaxDrawnSide));
 }
 
 void StageRenderer::drawStage(const Stage& stage, int width, int height) {

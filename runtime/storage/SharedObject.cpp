@@ -21,7 +21,7 @@ struct StorageService {
   std::map<fs::path, std::shared_ptr<SharedObject>> objects;
 };
 
-StorageService& service() {
+StorageService& storageService() {
   return Runtime::current().service<StorageService>();
 }
 
@@ -42,11 +42,11 @@ fs::path asideName(const fs::path& file) {
 }  // namespace
 
 StorageSettings& storageSettings() {
-  return service().settings;
+  return storageService().settings;
 }
 
 fs::path dataDirectory() {
-  const StorageSettings& s = service().settings;
+  const StorageSettings& s = storageService().settings;
   if (!s.dataDirectory.empty()) return s.dataDirectory;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
     return fs::path(xdg) / "zindrel";
@@ -58,7 +58,7 @@ fs::path dataDirectory() {
 std::shared_ptr<SharedObject> SharedObject::getLocal(std::string_view name, std::string_view path,
                                                      bool) {
   fs::path file = storage::fileFor(dataDirectory(), name, path);
-  auto& objects = service().objects;
+  auto& objects = storageService().objects;
   auto found = objects.find(file);
   if (found != objects.end()) return found->second;
   auto so = std::make_shared<SharedObject>(std::string(name), file);
@@ -73,7 +73,7 @@ SharedObject::SharedObject(std::string name, fs::path file)
 void SharedObject::load() {
   removeLeftoverTemp();
   storage::DecodeResult result;
-  rt::BoundedRead read = readBoundedFile(file_, service().settings.maxFileBytes);
+  rt::BoundedRead read = readBoundedFile(file_, storageService().settings.maxFileBytes);
   switch (read.status) {
     case BoundedRead::Status::missing:
       return;
@@ -127,7 +127,7 @@ std::string SharedObject::write() {
   std::string warning;
   std::string text = storage::encodeFile(*data_, &warning);
   if (!warning.empty()) warnLog("shared object \"" + name_ + "\": " + warning);
-  const std::uintmax_t limit = service().settings.maxFileBytes;
+  const std::uintmax_t limit = storageService().settings.maxFileBytes;
   std::string error = text.size() > limit
                           ? "its file would be larger than " + std::to_string(limit) + " bytes"
                           : storage::writeFileAtomically(file_, text);
@@ -137,12 +137,12 @@ std::string SharedObject::write() {
 }
 
 SharedObjectFlushStatus SharedObject::flush() {
-  switch (service().settings.flushMode) {
+  switch (storageService().settings.flushMode) {
     case FlushMode::immediate:
       return write().empty() ? SharedObjectFlushStatus::FLUSHED : SharedObjectFlushStatus::FAILED;
     case FlushMode::pendingThenSuccess:
     case FlushMode::pendingThenFailure: {
-      bool grant = service().settings.flushMode == FlushMode::pendingThenSuccess;
+      bool grant = storageService().settings.flushMode == FlushMode::pendingThenSuccess;
       auto self = std::static_pointer_cast<SharedObject>(shared_from_this());
       postBetweenTicks([self, grant] { self->settlePending(grant); });
       return SharedObjectFlushStatus::PENDING;
