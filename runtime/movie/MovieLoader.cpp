@@ -60,6 +60,7 @@ class MovieLoader {
   void readPlacementCommon(const json& j, const SymbolDesc& s, PlacementDesc& p,
                            double defaultDepth, const std::string& where);
   void checkSpan(int first, int last, const SymbolDesc& s, const std::string& where) const;
+  void readMotion(const json& j, PlacementDesc& p, const std::string& where);
   void validate(const SymbolDesc& s);
   void checkNesting(bool frameOneOnly);
   [[noreturn]] void failChain(const std::vector<const SymbolDesc*>& path, const std::string& what,
@@ -303,12 +304,40 @@ PlacementDesc MovieLoader::readChild(const json& j, const SymbolDesc& s, double 
   }
   expectKeys(j,
              {"name", "symbol", "first", "last", "depth", "x", "y", "scaleX", "scaleY", "rotation",
-              "alpha", "visible"},
+              "alpha", "visible", "motion"},
              where);
   p.symbol = text(j, "symbol", "", where);
   if (p.symbol.empty()) fail(where + " has no \"symbol\"");
   readPlacementCommon(j, s, p, defaultDepth, where);
+  readMotion(j, p, where);
   return p;
+}
+
+void MovieLoader::readMotion(const json& j, PlacementDesc& p, const std::string& where) {
+  auto it = j.find("motion");
+  if (it == j.end()) return;
+  if (!it->is_array()) fail(where + ": \"motion\" must be a list");
+  for (const auto& jk : *it) {
+    const std::string at = where + ", a motion key";
+    expectKeys(jk, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, at);
+    MotionKey key;
+    key.frame = whole(jk, "frame", 0, at);
+    if (key.frame < p.first || key.frame > p.last ||
+        (!p.motion.empty() && key.frame <= p.motion.back().frame))
+      fail(at + ": frame " + std::to_string(key.frame) + " is not after the key before it " +
+           "within the span " + std::to_string(p.first) + ".." + std::to_string(p.last));
+    auto value = [&](const char* name) -> std::optional<double> {
+      if (!jk.contains(name)) return std::nullopt;
+      return number(jk, name, 0, at);
+    };
+    key.x = value("x");
+    key.y = value("y");
+    key.scaleX = value("scaleX");
+    key.scaleY = value("scaleY");
+    key.rotation = value("rotation");
+    key.alpha = value("alpha");
+    p.motion.push_back(key);
+  }
 }
 
 PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double defaultDepth) {

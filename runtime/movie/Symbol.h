@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct TextDesc {
   std::string valign = "top";  // top, middle, bottom: the lines within the box
 };
 
+// A keyframe of a placed clip's motion: on entering `frame` the instance takes these of its
+// properties (the ones given), whether the span starts there or continues through it.
+struct MotionKey {
+  int frame = 1;
+  std::optional<double> x, y, scaleX, scaleY, rotation, alpha;
+};
+
 // An instance placed on a symbol's timeline: a clip of another symbol or a text field, present
 // on frames first..last.
 struct PlacementDesc {
@@ -50,6 +58,7 @@ struct PlacementDesc {
   double depth = 0;  // stacking among the placed children, low at the bottom
   double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
   bool visible = true;
+  std::vector<MotionKey> motion;  // clips only, in frame order, within first..last
 };
 
 // A sound started when the timeline enters a frame.

@@ -201,15 +201,21 @@ void MovieClip::updatePlacedChildren() {
     if (inst->parent() == this) removeChild(inst);
     if (entries_ != entry) return;  // a handler of the removal moved this clip on
   }
-  // Then spans that start holding the frame; continuing spans keep their instance.
+  // Then spans that start holding the frame; continuing spans keep their instance and take
+  // the frame's motion key, if any.
   for (std::size_t i = 0; i < places.size(); ++i) {
     const auto& p = places[i];
     Placed& st = placed_[i];
     bool holds = p.first <= frame_ && frame_ <= p.last;
-    if (st.active || !holds) continue;
+    if (!holds) continue;
+    if (st.active) {
+      if (st.instance) applyMotion(p, *st.instance);
+      continue;
+    }
     st.active = true;
     auto inst = createPlaced(p);
     if (!inst) continue;
+    applyMotion(p, *inst);
     st.instance = inst;
     insertChild(inst, insertIndexFor(i));
     bindName(p.name, inst);
@@ -246,6 +252,18 @@ std::shared_ptr<DisplayObject> MovieClip::createPlaced(const PlacementDesc& p) {
   o->setAlpha(p.alpha);
   o->setVisible(p.visible);
   return o;
+}
+
+void MovieClip::applyMotion(const PlacementDesc& p, DisplayObject& o) const {
+  auto key = std::find_if(p.motion.begin(), p.motion.end(),
+                          [&](const MotionKey& k) { return k.frame == frame_; });
+  if (key == p.motion.end()) return;
+  if (key->x) o.setX(*key->x);
+  if (key->y) o.setY(*key->y);
+  if (key->scaleX) o.setScaleX(*key->scaleX);
+  if (key->scaleY) o.setScaleY(*key->scaleY);
+  if (key->rotation) o.setRotation(*key->rotation);
+  if (key->alpha) o.setAlpha(*key->alpha);
 }
 
 std::size_t MovieClip::insertIndexFor(std::size_t placement) const {

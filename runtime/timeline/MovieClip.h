@@ -103,6 +103,7 @@ class MovieClip : public DisplayObjectContainer {
   void enterFrame(int frame, bool runScriptNow);
   void updatePlacedChildren();
   std::shared_ptr<DisplayObject> createPlaced(const PlacementDesc& p);
+  void applyMotion(const PlacementDesc& p, DisplayObject& o) const;
   std::size_t insertIndexFor(std::size_t placement) const;
   void bindName(const std::string& name, const std::shared_ptr<DisplayObject>& o);
   void unbindName(const DisplayObject* o);

@@ -127,6 +127,16 @@ TEST(MovieLoader, RefusesBrokenDescriptionsNamingFileAndSymbol) {
        "m.json: library sound \"s\": \"length\" must be at least 1 frame"},
       {R"({"main": "M", "symbols": [{"name": "M"}], "sounds": [{"id": "s"}, {"id": "s"}]})",
        "m.json: library sound \"s\" is given twice"},
+      {R"({"main": "M", "symbols": [{"name": "M", "frames": 2, "children": [{"name": "a",
+          "symbol": "M", "last": 1, "motion": [{"frame": 2, "x": 1}]}]}]})",
+       "m.json: symbol M: child \"a\", a motion key: frame 2 is not after the key before it "
+       "within the span 1..1"},
+      {R"({"main": "M", "symbols": [{"name": "M", "frames": 3, "children": [{"name": "a",
+          "symbol": "M", "motion": [{"frame": 2}, {"frame": 2}]}]}]})",
+       "frame 2 is not after the key before it"},
+      {R"({"main": "M", "symbols": [{"name": "M", "children": [{"name": "a", "symbol": "M",
+          "motion": [{"frame": 1, "tint": 1}]}]}]})",
+       "m.json: symbol M: child \"a\", a motion key has an unknown key \"tint\""},
   };
   for (const auto& c : cases) {
     std::string got = refusal(c.json);

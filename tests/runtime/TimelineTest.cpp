@@ -186,6 +186,43 @@ TEST_F(Timeline, PlacedChildrenKeptWhileTheirSpanContinuesAndRecreatedAfter) {
   EXPECT_NE(root->getChildByName("lbl"), nullptr);
 }
 
+// A continuing span's motion keys move the one instance on the frames they name, by playing,
+// by a goto and when the timeline wraps; frames without a key leave it where it is.
+TEST(TimelineMotion, KeysMoveTheContinuingInstance) {
+  zt::Harness h(R"({
+    "main": "Main",
+    "symbols": [
+      {"name": "Main", "frames": 4, "children": [
+        {"name": "box", "symbol": "Box", "x": 5, "y": 6, "motion": [
+          {"frame": 2, "x": 10}, {"frame": 3, "y": -4, "scaleX": -1, "rotation": 30, "alpha": 0.5},
+          {"frame": 4, "x": 0, "y": 0}]}]},
+      {"name": "Box", "frames": 1}
+    ]
+  })");
+  auto root = h.start();
+  auto box = root->child<rt::MovieClip>("box");
+  EXPECT_EQ(box->x(), 5);
+  EXPECT_EQ(box->y(), 6);
+  h.step();  // frame 2
+  EXPECT_EQ(root->child<rt::MovieClip>("box"), box);
+  EXPECT_EQ(box->x(), 10);
+  EXPECT_EQ(box->y(), 6);
+  h.step();  // frame 3
+  EXPECT_EQ(box->x(), 10);
+  EXPECT_EQ(box->y(), -4);
+  EXPECT_EQ(box->scaleX(), -1);
+  EXPECT_EQ(box->rotation(), 30);
+  EXPECT_EQ(box->alpha(), 0.5);
+  box->setX(77);  // frame 4's key moves it again; wrapping to 1 (no key) leaves it there
+  h.step(2);
+  EXPECT_EQ(root->currentFrame(), 1);
+  EXPECT_EQ(root->child<rt::MovieClip>("box"), box);
+  EXPECT_EQ(box->x(), 0);
+  EXPECT_EQ(box->y(), 0);
+  root->gotoAndStop(2);
+  EXPECT_EQ(box->x(), 10);
+}
+
 TEST_F(Timeline, PlacedChildRemovedByCodeStaysAwayUntilItsSpanIsLeft) {
   auto root = h.start();
   h.step();
