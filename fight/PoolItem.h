@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Clip.h"
+#include "fight/effects/LineClip.h"
 #include "runtime/core/Number.h"
 #include "runtime/timeline/Child.h"
 
@@ -11,16 +11,14 @@ namespace fight {
 // `shadow_5`. Frame 1 is idle (hidden, still), frame 2 active (shown, still); the item's own
 // clips play inside it. A taker restarts an item through frame 1 (fight/Pool.h), so an item
 // class of its own (an explosion, a splash) derives from this one and registers its own
-// `frame1`/`frame2`, which replace these.
+// `frame1`/`frame2`, which replace these; the movie's plain item classes (a bullet, a shell, a
+// debris part) give their frame scripts as line scripts.
 //
 // The fields are the item's free members, NaN while unset (every comparison false, arithmetic
 // NaN); a taker overwrites only those it sets, the others keep their last use's values.
-class PoolItem : public kit::Clip {
+class PoolItem : public LineClip {
  public:
-  PoolItem();
-
-  void frame1();  // hide, stop
-  void frame2();  // show, stop
+  PoolItem() : LineClip(lines::hiddenTwoStates) {}
 
   // Bullets: the streak (frame aa); debris: the look; grenades: the phase.
   rt::Child<rt::MovieClip> boxx{this, "boxx"};
@@ -37,6 +35,9 @@ class PoolItem : public kit::Clip {
   double p1y = rt::NaN;
   double sx = rt::NaN;  // a trail step's target
   double sy = rt::NaN;
+
+ protected:
+  explicit PoolItem(const LineScripts& scripts) : LineClip(scripts) {}
 };
 
 }  // namespace fight

@@ -27,7 +27,6 @@ void registerFightClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, Container_140);
   KIT_CLASS(classes, Symbol59_134);
   KIT_CLASS(classes, sky_1);
-  KIT_CLASS(classes, PoolItem);
   KIT_CLASS(classes, Finger_Mc);
   KIT_CLASS(classes, Enemy_Mc);
   // The enemy's animation and weapon clips, the character's parts (issue 22).

@@ -1,10 +1,6 @@
 #include "levels/RegisterLevels.h"
 
 #include "kit/Register.h"
-#include "levels/CrackHole.h"
-#include "levels/Level4Rocket_Mc.h"
-#include "levels/Level7_Flame.h"
-#include "levels/Level7_Gun.h"
 #include "levels/Level7_HeatMeter.h"
 #include "levels/Level8_Messages.h"
 #include "levels/LevelGround_7.h"
@@ -34,13 +30,9 @@ void registerLevelClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, LevelMarkerSign_Mc);
   // Level 7's props and the closing sequence's panel.
   KIT_CLASS(classes, LevelGround_7);
-  KIT_CLASS(classes, Level7_Flame);
-  KIT_CLASS(classes, Level7_Gun);
   KIT_CLASS(classes, Level7_HeatMeter);
   KIT_CLASS(classes, Level8_Messages);
   // Level 4's rocket, level 6's crack hole.
-  KIT_CLASS(classes, Level4Rocket_Mc);
-  KIT_CLASS(classes, CrackHole);
 }
 
 }  // namespace levels

@@ -146,7 +146,7 @@ void sol_4::fight(Call& call) {
   fight::Container_140& world = call.world;
   sol_4Vars& v = call.v;
   fight::crovet_level4_jet_337& plane = *jet;
-  Level4Rocket_Mc& missile = *rocket;
+  fight::Symbol104_348& missile = *rocket;
   fight::Finger_Mc& finger = *world.finger;
 
   if (hub.shake < 8) shake(hub, 8);
@@ -227,7 +227,7 @@ void sol_4::fly(Call& call) {
   shell::MainTimeline& hub = call.hub;
   sol_4Vars& v = call.v;
   fight::crovet_level4_jet_337& plane = *jet;
-  Level4Rocket_Mc& missile = *rocket;
+  fight::Symbol104_348& missile = *rocket;
   fight::Finger_Mc& finger = *call.world.finger;
 
   v.rocketDistX = finger.x() - missile.x();

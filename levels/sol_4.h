@@ -2,8 +2,8 @@
 
 #include "fight/effects/CloudSpeedSource.h"
 #include "fight/effects/levelart/crovet_level4_jet_337.h"
+#include "fight/effects/oneline/Symbol104_348.h"
 #include "levels/Level.h"
-#include "levels/Level4Rocket_Mc.h"
 #include "runtime/core/Number.h"
 #include "runtime/timeline/Child.h"
 
@@ -62,7 +62,7 @@ struct sol_4Vars : LevelVars {
 class sol_4 : public Level<sol_4, 4, sol_4Vars>, public fight::CloudSpeedSource {
  public:
   rt::Child<fight::crovet_level4_jet_337> jet{this, "jet"};
-  rt::Child<Level4Rocket_Mc> rocket{this, "rocket"};
+  rt::Child<fight::Symbol104_348> rocket{this, "rocket"};
 
   void setUp(shell::MainTimeline& hub, fight::Container_140& world, sol_4Vars& v);
   void runningFrame(Call& call);

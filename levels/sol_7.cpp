@@ -113,7 +113,7 @@ void sol_7::introduction(Call& call) {
     }
   }
   if (call.at(5)) {
-    Level7_Gun& weapon = *gun;
+    fight::Symbol129_390& weapon = *gun;
     GunFlight flight =
         gunStep({weapon.x(), weapon.y(), weapon.rotation(), v.gunSpeedx, v.gunSpeedy, v.gunSpeedr},
                 v.slowmotion, kIntroGunDrag);
@@ -266,7 +266,7 @@ void sol_7::finisher(Call& call) {
       double x = redCercle->x();
       double y = redCercle->y();
       debris(hub, {5, 1, x, y, 0, -20, 4});
-      Level7_Gun& weapon = *gun;
+      fight::Symbol129_390& weapon = *gun;
       weapon.setX(x);
       weapon.setY(y);
       weapon.setRotation(-75);
@@ -350,7 +350,7 @@ void sol_7::burning(Call& call) {
     hub.knocked = 1;
     hub.speedX = 0;
     hub.speedY = 0;
-    Level7_Gun& weapon = *gun;
+    fight::Symbol129_390& weapon = *gun;
     GunFlight flight = gunOnFloor(
         {weapon.x(), weapon.y(), weapon.rotation(), v.gunSpeedx, v.gunSpeedy, v.gunSpeedr});
     flight = gunStep(flight, v.slowmotion, kFinisherGunDrag);
@@ -404,7 +404,7 @@ void sol_7::burning(Call& call) {
 void sol_7::holdGun(Call& call) {
   fight::Finger_Mc& finger = *call.world.finger;
   HeldGun held = heldGun(finger.x(), finger.y());
-  Level7_Gun& weapon = *gun;
+  fight::Symbol129_390& weapon = *gun;
   weapon.setRotation(held.rotation);
   weapon.setScaleX(-1);
   weapon.setX(held.x);
@@ -428,7 +428,7 @@ void sol_7::chainToClosing(Call& call) {
 
 void sol_7::emitFlame(Call& call, double x, double y, double aimX, double aimY, bool heats) {
   sol_7Vars& v = call.v;
-  fight::take(f, v.flame_nb, [&](Level7_Flame& flame) {
+  fight::take(f, v.flame_nb, [&](fight::FireBall2_388& flame) {
     flame.setX(x);
     flame.setY(y);
     FlameSpeed speed = flameSpeed(aimX - flame.x(), aimY - flame.y());
@@ -449,7 +449,7 @@ void sol_7::flamePool(Call& call) {
   sol_7Vars& v = call.v;
   fight::Finger_Mc& finger = *call.world.finger;
   for (auto& child : f) {
-    Level7_Flame& flame = *child;
+    fight::FireBall2_388& flame = *child;
     if (flame.currentFrame() != 2) continue;
     FlameMotion motion = flameStep({flame.x(), flame.y(), flame.rotation(), flame.alpha(),
                                     flame.scaleX(), flame.scaleY(), flame.speedX, flame.speedY});

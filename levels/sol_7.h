@@ -1,13 +1,13 @@
 #pragma once
 
+#include "fight/effects/FireBall2_388.h"
+#include "fight/effects/Symbol129_390.h"
 #include "fight/effects/levelart/crovet_level7_01_365.h"
 #include "fight/effects/levelart/crovet_level7_05_375.h"
 #include "fight/effects/levelart/crovet_level7_06_377.h"
 #include "fight/effects/levelart/crovet_level7_07_378.h"
 #include "fight/effects/levelart/crovet_level7_08_376.h"
 #include "levels/Level.h"
-#include "levels/Level7_Flame.h"
-#include "levels/Level7_Gun.h"
 #include "runtime/core/Number.h"
 #include "runtime/timeline/Child.h"
 
@@ -71,11 +71,11 @@ class sol_7 : public Level<sol_7, 7, sol_7Vars> {
   rt::Child<fight::crovet_level7_07_378> bloc_2{this, "bloc_2"};  // the block over the pit
   rt::Child<fight::crovet_level7_08_376> bloc_3{this, "bloc_3"};  // the pit under it
   rt::Child<fight::crovet_level7_06_377> bloc_4{this, "bloc_4"};  // the back wall, its fan
-  rt::Children<Level7_Flame, 10> f{this, "f_"};  // the flames f_1..f_10, taken by flame_nb
+  rt::Children<fight::FireBall2_388, 10> f{this, "f_"};  // the flames f_1..f_10, taken by flame_nb
   // The burning, on the finger or on the beam: frame 1 out, 2 burning (sparks rise from it).
   rt::Child<fight::crovet_level7_05_375> fire{this, "fire"};
   rt::Child<rt::MovieClip> greenArrow{this, "greenArrow"};  // the pit hint
-  rt::Child<Level7_Gun> gun{this, "gun"};
+  rt::Child<fight::Symbol129_390> gun{this, "gun"};
   // The beams poutre_1..poutre_4 (crovet_level7_02_372, 01_365, 03_374, 04_373): frame 1 whole,
   // 2 and 3 slammed once and twice. poutre_2, the low left one, also has frame 4 (the enemy
   // wedged in it under the heat meter `boxx_4`) and 5 (burnt out).

@@ -1,6 +1,5 @@
 #include "fight/finger/RegisterFinger.h"
 
-#include "fight/finger/Blast_Mc.h"
 #include "fight/finger/Chopsticks_Mc.h"
 #include "fight/finger/FingerWeapons_Mc.h"
 #include "fight/finger/MachineGunMc_1_231.h"
@@ -14,7 +13,6 @@ void registerFingerClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, MachineGunMc_1_231);
   KIT_CLASS(classes, MachineGunMc_3_234);
   KIT_CLASS(classes, Chopsticks_Mc);
-  KIT_CLASS(classes, Blast_Mc);
 }
 
 }  // namespace fight

@@ -29,7 +29,7 @@ struct Level4Run {
 
   levels::sol_4Vars& v() { return *level->allVars; }
   fight::crovet_level4_jet_337& jet() { return *level->jet; }
-  levels::Level4Rocket_Mc& rocket() { return *level->rocket; }
+  fight::Symbol104_348& rocket() { return *level->rocket; }
   // A point of the level on the stage.
   rt::Point onStage(double x, double y) { return level->localToGlobal({x, y}); }
 

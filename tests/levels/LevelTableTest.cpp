@@ -76,17 +76,19 @@ TEST(LevelTable, EveryLevelSetsUpAsItsRowSays) {
   expectSetUp<levels::sol_1>(1, {200, {"panier", "cake", "redCercle"}, {"decor", "nape", "hitt"}});
   expectSetUp<levels::sol_2>(2, {250, {"redCercle"}, {"floors", "lustre", "hitt"}});
   expectSetUp<levels::sol_3>(3, {200, {"redCercle"}, {"boxx_3", "hitt"}});
-  expectSetUp<levels::sol_4>(4, {200, {"redCercle"}, {"jet", "rocket", "hitt"}});
-  // Level 5's balconies hide themselves while idle (their own frame 1).
+  // Level 4's rocket, level 5's balconies and level 7's flames hide themselves while idle
+  // (their own frame 1).
+  expectSetUp<levels::sol_4>(4, {200, {"redCercle", "rocket"}, {"jet", "hitt"}});
   expectSetUp<levels::sol_5>(5, {200, {"redCercle"}, {"shotgun", "wall_1", "wall_2", "hitt"}});
   std::vector<std::string> watchers = numbered("smith_", 1, 16);
   watchers.push_back("cracks");
   expectSetUp<levels::sol_6>(6, {400, {"redCercle"}, watchers});
-  std::vector<std::string> level7 = numbered("f_", 1, 10);
-  for (const auto& name : numbered("poutre_", 1, 4)) level7.push_back(name);
+  std::vector<std::string> level7 = numbered("poutre_", 1, 4);
   for (const auto& name : numbered("bloc_", 2, 4)) level7.push_back(name);
   for (const char* name : {"fire", "gun", "hitt"}) level7.push_back(name);
-  expectSetUp<levels::sol_7>(7, {200, {"redCercle", "greenArrow"}, level7});
+  std::vector<std::string> level7Hidden = numbered("f_", 1, 10);
+  level7Hidden.insert(level7Hidden.begin(), {"redCercle", "greenArrow"});
+  expectSetUp<levels::sol_7>(7, {200, level7Hidden, level7});
   expectSetUp<levels::sol_8>(8, {150, {}, {"boxx", "msgOver", "hitt"}});
 }
 

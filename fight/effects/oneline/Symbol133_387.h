@@ -1,13 +1,14 @@
 #pragma once
 
-#include "fight/effects/LineClip.h"
+#include "fight/PoolItem.h"
 
 namespace fight {
 
-// Hidden idle, two states: frame 1 hidden and still, frame 2 shown and still.
-class Symbol133_387 : public LineClip {
+// Hidden idle, two states: frame 1 hidden and still, frame 2 shown and still. The movie's trail
+// steps (`shadow_` of the world container), whose visibility the trail step sets every frame.
+class Symbol133_387 : public PoolItem {
  public:
-  Symbol133_387() : LineClip(lines::hiddenTwoStates) {}
+  Symbol133_387() : PoolItem(lines::hiddenTwoStates) {}
 };
 
 }  // namespace fight

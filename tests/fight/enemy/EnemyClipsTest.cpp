@@ -408,6 +408,36 @@ TEST(Bunny, HopsThenFidgetsThenHopsAgain) {
   EXPECT_NE(bunny->boxx->x(), x);
 }
 
+// The bunny's path is one instance of its part moved by the timeline, so a hop keeps the
+// figure and the facing it took: the hop from frame 61 turns back left and the figure stays
+// turned left through it and at its rest on frame 80.
+TEST(Bunny, AHopMovesOneFigureThatKeepsItsFacing) {
+  zt::GameHarness game;
+  auto bunny = addBunny(game);
+  game.step(25);
+  rt::MovieClip* part = bunny->boxx.get();
+  rt::MovieClip* first = &figure(*bunny);
+  EXPECT_EQ(first->scaleX(), 1);
+  game.script([&] { bunny->gotoAndStop(60); });  // the end of the hop that went right
+  game.step();
+  EXPECT_EQ(first->scaleX(), 1);
+  game.script([&] { bunny->play(); });
+  std::vector<double> xs;
+  for (int i = 0; i < 20; ++i) {
+    game.step();
+    EXPECT_EQ(bunny->boxx.get(), part);
+    EXPECT_EQ(&figure(*bunny), first);
+    // Frame 61 is the path's rightmost point; it turns back from 62 on.
+    if (bunny->currentFrame() >= 62) EXPECT_EQ(first->scaleX(), -1) << bunny->currentFrame();
+    xs.push_back(part->x());
+  }
+  EXPECT_EQ(bunny->currentFrame(), 80);
+  EXPECT_FALSE(bunny->isPlaying());
+  EXPECT_LT(xs.back(), xs.front());
+  game.step(5);
+  EXPECT_EQ(first->scaleX(), -1);
+}
+
 // The figure turns only when its x changes; off the stage the bunny's handler ends.
 TEST(Bunny, TurnsOnlyWhenItMovesAndStopsOffTheStage) {
   zt::GameHarness game;
