@@ -2,17 +2,17 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
 
 #include "runtime/core/BoundedFile.h"
 #include "runtime/core/JsonNesting.h"
+#include "runtime/core/JsonTree.h"
 #include "runtime/movie/Movie.h"
 
 namespace rt {
 
-using nlohmann::json;
+using json = JsonRef;
 
 const SymbolDesc* Movie::symbol(std::string_view name) const {
   auto it = symbols_.find(name);
@@ -79,21 +79,21 @@ void MovieLoader::fail(const std::string& problem) const {
 
 void MovieLoader::expectKeys(const json& j, std::initializer_list<const char*> allowed,
                              const std::string& where) const {
-  if (!j.is_object()) fail(where + " must be an object");
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    const std::string& key = it.key();
+  if (!j.isObject()) fail(where + " must be an object");
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    const std::string_view key = j.keyAt(i);
     bool known =
         std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
-    if (!known) fail(where + " has an unknown key \"" + key + "\"");
+    if (!known) fail(where + " has an unknown key \"" + std::string(key) + "\"");
   }
 }
 
 double MovieLoader::number(const json& j, const char* key, double fallback,
                            const std::string& where) const {
   auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  if (!it->is_number()) fail(where + ": \"" + key + "\" must be a number");
-  double v = it->get<double>();
+  if (!it) return fallback;
+  if (!it->isNumber()) fail(where + ": \"" + key + "\" must be a number");
+  double v = it->asDouble();
   if (!std::isfinite(v)) fail(where + ": \"" + key + "\" must be finite");
   return v;
 }
@@ -101,9 +101,9 @@ double MovieLoader::number(const json& j, const char* key, double fallback,
 int MovieLoader::whole(const json& j, const char* key, int fallback,
                        const std::string& where) const {
   auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  if (!it->is_number_integer()) fail(where + ": \"" + key + "\" must be a whole number");
-  auto v = it->get<long long>();
+  if (!it) return fallback;
+  if (!it->isInteger()) fail(where + ": \"" + key + "\" must be a whole number");
+  auto v = it->asInteger();
   if (v < -1000000 || v > 1000000) fail(where + ": \"" + key + "\" is out of range");
   return static_cast<int>(v);
 }
@@ -111,17 +111,17 @@ int MovieLoader::whole(const json& j, const char* key, int fallback,
 std::string MovieLoader::text(const json& j, const char* key, const std::string& fallback,
                               const std::string& where) const {
   auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return fallback;
-  if (!it->is_string()) fail(where + ": \"" + key + "\" must be a string");
-  return it->get<std::string>();
+  if (!it || it->isNull()) return fallback;
+  if (!it->isString()) fail(where + ": \"" + key + "\" must be a string");
+  return std::string(it->asString());
 }
 
 bool MovieLoader::flag(const json& j, const char* key, bool fallback,
                        const std::string& where) const {
   auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  if (!it->is_boolean()) fail(where + ": \"" + key + "\" must be true or false");
-  return it->get<bool>();
+  if (!it) return fallback;
+  if (!it->isBool()) fail(where + ": \"" + key + "\" must be true or false");
+  return it->asBool();
 }
 
 std::uint32_t MovieLoader::color(const json& j, const std::string& where, const char* key,
@@ -141,13 +141,14 @@ double MovieLoader::fraction(const json& j, const char* key, const std::string& 
 
 std::vector<double> MovieLoader::numbers(const json& j, std::size_t count,
                                          const std::string& where) const {
-  if (!j.is_array() || j.size() != count)
+  if (!j.isArray() || j.size() != count)
     fail(where + " must be a list of " + std::to_string(count) + " numbers");
   std::vector<double> out;
-  for (const auto& v : j) {
-    if (!v.is_number() || !std::isfinite(v.get<double>()))
+  for (std::size_t i = 0; i < count; ++i) {
+    const json v = j.at(i);
+    if (!v.isNumber() || !std::isfinite(v.asDouble()))
       fail(where + " must be a list of " + std::to_string(count) + " numbers");
-    out.push_back(v.get<double>());
+    out.push_back(v.asDouble());
   }
   return out;
 }
@@ -164,30 +165,31 @@ void MovieLoader::add(const MovieSource& source) {
   symbol_.clear();
   if (jsonNestsDeeperThan(source.json, kMaxMovieJsonNesting))
     fail("nested too deeply (over " + std::to_string(kMaxMovieJsonNesting) + " levels)");
-  json doc;
+  std::optional<JsonTree> tree;
   try {
-    doc = json::parse(source.json);
-  } catch (const json::exception& e) {  // a parse error, or a number past a double's range
+    tree = JsonTree::parse(source.json, kMaxMovieJsonNesting);
+  } catch (const JsonTreeError& e) {  // a parse error, or a number past a double's range
     fail(std::string("malformed JSON: ") + e.what());
   }
+  const json doc = tree->root();
   expectKeys(doc, {"main", "symbols", "sounds"}, "the file");
-  if (auto it = doc.find("sounds"); it != doc.end()) {
-    if (!it->is_array()) fail("\"sounds\" must be a list");
-    for (const auto& js : *it) readSoundAsset(js);
+  if (auto it = doc.find("sounds")) {
+    if (!it->isArray()) fail("\"sounds\" must be a list");
+    for (std::size_t i = 0; i < it->size(); ++i) readSoundAsset(it->at(i));
   }
-  if (auto it = doc.find("main"); it != doc.end()) {
-    if (!it->is_string()) fail("\"main\" must be a symbol name");
+  if (auto it = doc.find("main")) {
+    if (!it->isString()) fail("\"main\" must be a symbol name");
     if (!movie_.main_.empty())
       fail("\"main\" is already given in " + movie_.mainFile_ + " (" + movie_.main_ + ")");
-    movie_.main_ = it->get<std::string>();
+    movie_.main_ = std::string(it->asString());
     movie_.mainFile_ = file_;
   }
   auto symbols = doc.find("symbols");
-  if (symbols == doc.end()) return;
-  if (!symbols->is_array()) fail("\"symbols\" must be a list");
-  for (const auto& js : *symbols) {
+  if (!symbols) return;
+  if (!symbols->isArray()) fail("\"symbols\" must be a list");
+  for (std::size_t i = 0; i < symbols->size(); ++i) {
     symbol_.clear();
-    SymbolDesc s = readSymbol(js);
+    SymbolDesc s = readSymbol(symbols->at(i));
     if (const SymbolDesc* before = movie_.symbol(s.name))
       fail("defined twice (first in " + before->file + ")");
     std::string name = s.name;
@@ -206,16 +208,16 @@ void MovieLoader::readSoundAsset(const json& j) {
   a.length = whole(j, "length", 60, where);
   if (a.length < 1) fail(where + ": \"length\" must be at least 1 frame");
   a.loop = flag(j, "loop", false, where);
-  if (auto synth = j.find("synth"); synth != j.end()) {
-    if (!synth->is_object()) fail(where + ": \"synth\" must be an object");
-    a.synth = synth->dump();
+  if (auto synth = j.find("synth")) {
+    if (!synth->isObject()) fail(where + ": \"synth\" must be an object");
+    a.synth = std::string(synth->source());
   }
   if (movie_.sounds_.count(a.id)) fail(where + " is given twice");
   movie_.sounds_.emplace(a.id, a);
 }
 
 SymbolDesc MovieLoader::readSymbol(const json& j) {
-  if (!j.is_object()) fail("every symbol must be an object");
+  if (!j.isObject()) fail("every symbol must be an object");
   SymbolDesc s;
   s.name = text(j, "name", "", "symbol");
   if (s.name.empty()) fail("a symbol has no \"name\"");
@@ -233,37 +235,41 @@ SymbolDesc MovieLoader::readSymbol(const json& j) {
     fail("a button has exactly 4 frames (up, over, down, hit) with shapes and sounds only");
   readScenes(j, s);
 
-  auto list = [&](const char* key) -> const json* {
+  auto list = [&](const char* key) -> std::optional<json> {
     auto it = j.find(key);
-    if (it == j.end()) return nullptr;
-    if (!it->is_array()) fail(std::string("\"") + key + "\" must be a list");
-    return &*it;
+    if (it && !it->isArray()) fail(std::string("\"") + key + "\" must be a list");
+    return it;
   };
   double depth = 0;
-  const json* children = list("children");
-  const json* texts = list("texts");
+  const auto children = list("children");
+  const auto texts = list("texts");
   s.children.reserve((children ? children->size() : 0) + (texts ? texts->size() : 0));
   if (children)
-    for (const auto& c : *children) s.children.push_back(readChild(c, s, depth++));
+    for (std::size_t i = 0; i < children->size(); ++i)
+      s.children.push_back(readChild(children->at(i), s, depth++));
   if (texts)
-    for (const auto& t : *texts) s.children.push_back(readText(t, s, depth++));
-  if (const json* shapes = list("shapes"))
-    for (const auto& sh : *shapes) s.shapes.push_back(readShape(sh, s));
-  if (const json* sounds = list("sounds"))
-    for (const auto& so : *sounds) s.sounds.push_back(readSound(so, s));
+    for (std::size_t i = 0; i < texts->size(); ++i)
+      s.children.push_back(readText(texts->at(i), s, depth++));
+  if (const auto shapes = list("shapes"))
+    for (std::size_t i = 0; i < shapes->size(); ++i)
+      s.shapes.push_back(readShape(shapes->at(i), s));
+  if (const auto sounds = list("sounds"))
+    for (std::size_t i = 0; i < sounds->size(); ++i)
+      s.sounds.push_back(readSound(sounds->at(i), s));
   return s;
 }
 
 void MovieLoader::readScenes(const json& j, SymbolDesc& s) {
   auto it = j.find("scenes");
-  if (it == j.end()) {
+  if (!it) {
     s.scenes.push_back({"Scene 1", s.frames, 0});
     return;
   }
-  if (!it->is_array() || it->empty()) fail("\"scenes\" must be a non-empty list");
+  if (!it->isArray() || it->empty()) fail("\"scenes\" must be a non-empty list");
   int offset = 0;
   std::set<std::string> names;
-  for (const auto& js : *it) {
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    const json js = it->at(i);
     expectKeys(js, {"name", "frames"}, "a scene");
     SceneDesc scene;
     scene.name = text(js, "name", "", "a scene");
@@ -298,7 +304,7 @@ void MovieLoader::readPlacementCommon(const json& j, const SymbolDesc& s, Placem
 PlacementDesc MovieLoader::readChild(const json& j, const SymbolDesc& s, double defaultDepth) {
   PlacementDesc p;
   std::string where = "a child";
-  if (j.is_object()) {
+  if (j.isObject()) {
     p.name = text(j, "name", "", where);
     if (!p.name.empty()) where = "child \"" + p.name + "\"";
   }
@@ -344,7 +350,7 @@ PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double d
   PlacementDesc p;
   p.isText = true;
   std::string where = "a text field";
-  if (j.is_object()) {
+  if (j.isObject()) {
     p.name = text(j, "name", "", where);
     if (!p.name.empty()) where = "text field \"" + p.name + "\"";
   }
@@ -353,7 +359,7 @@ PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double d
               "depth", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"},
              where);
   readPlacementCommon(j, s, p, defaultDepth, where);
-  if (auto it = j.find("box"); it != j.end()) {
+  if (auto it = j.find("box")) {
     auto box = numbers(*it, 4, where + ": \"box\"");
     p.text.x = box[0];
     p.text.y = box[1];
@@ -385,17 +391,17 @@ ShapeDesc MovieLoader::readShape(const json& j, const SymbolDesc& s) {
   if (kinds != 1) fail(where + " needs exactly one of \"rect\", \"ellipse\", \"polygon\"");
   if (j.contains("polygon")) {
     sh.kind = ShapeDesc::Kind::polygon;
-    const json& pts = j["polygon"];
-    if (!pts.is_array() || pts.size() < 3) fail(where + ": a polygon needs at least 3 points");
-    for (const auto& pt : pts) {
-      auto xy = numbers(pt, 2, where + ": every polygon point");
+    const json pts = *j.find("polygon");
+    if (!pts.isArray() || pts.size() < 3) fail(where + ": a polygon needs at least 3 points");
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      auto xy = numbers(pts.at(i), 2, where + ": every polygon point");
       sh.points.emplace_back(xy[0], xy[1]);
     }
   } else {
     bool rect = j.contains("rect");
     sh.kind = rect ? ShapeDesc::Kind::rect : ShapeDesc::Kind::ellipse;
-    auto box =
-        numbers(j[rect ? "rect" : "ellipse"], 4, where + (rect ? ": \"rect\"" : ": \"ellipse\""));
+    auto box = numbers(*j.find(rect ? "rect" : "ellipse"), 4,
+                       where + (rect ? ": \"rect\"" : ": \"ellipse\""));
     sh.x = box[0];
     sh.y = box[1];
     sh.width = box[2];

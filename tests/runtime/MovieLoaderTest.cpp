@@ -81,7 +81,7 @@ TEST(MovieLoader, RefusesBrokenDescriptionsNamingFileAndSymbol) {
   std::vector<Case> cases = {
       {R"({"main": "M", "symbols": [)", "m.json: malformed JSON"},
       {R"({"main": "M", "symbols": [{"name": "M", "frames": 1e999}]})",
-       "m.json: malformed JSON: [json.exception.out_of_range.406] number overflow"},
+       "m.json: malformed JSON: a number past a double's range"},
       {R"({"main": "M", "symbols": [{"name": "M", "children": [{"name": "a", "symbol": "Q"}]}]})",
        "m.json: symbol M: child \"a\" refers to the unknown symbol \"Q\""},
       {R"({"main": "M", "symbols": [{"name": "M", "frames": 3, "children": [
