@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace rt {
@@ -380,9 +381,17 @@ std::string_view JsonRef::keyAt(std::size_t i) const {
 }
 
 std::optional<JsonRef> JsonRef::find(std::string_view key) const {
-  if (!isObject()) return std::nullopt;
-  for (std::size_t i = size(); i-- > 0;)
-    if (keyAt(i) == key) return at(i);
+  const auto& n = tree_->nodes_[node_];
+  if (n.kind != Kind::object) return std::nullopt;
+  const char* strings = tree_->strings_.data();
+  for (std::size_t i = n.count; i-- > 0;) {
+    const auto& slot = tree_->children_[n.first + i];
+    // Length and first byte first: most keys differ there.
+    if (slot.keyLength == key.size() &&
+        (key.empty() || (strings[slot.keyOffset] == key[0] &&
+                         std::memcmp(strings + slot.keyOffset, key.data(), key.size()) == 0)))
+      return JsonRef(*tree_, slot.node);
+  }
   return std::nullopt;
 }
 

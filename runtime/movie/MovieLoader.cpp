@@ -359,24 +359,26 @@ PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double d
               "depth", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"},
              where);
   readPlacementCommon(j, s, p, defaultDepth, where);
+  TextDesc field;
   if (auto it = j.find("box")) {
     auto box = numbers(*it, 4, where + ": \"box\"");
-    p.text.x = box[0];
-    p.text.y = box[1];
-    p.text.width = box[2];
-    p.text.height = box[3];
-    if (p.text.width < 0 || p.text.height < 0) fail(where + ": the box has a negative size");
+    field.x = box[0];
+    field.y = box[1];
+    field.width = box[2];
+    field.height = box[3];
+    if (field.width < 0 || field.height < 0) fail(where + ": the box has a negative size");
   }
-  p.text.size = number(j, "size", 12, where);
-  p.text.align = text(j, "align", "left", where);
-  if (p.text.align != "left" && p.text.align != "center" && p.text.align != "right")
+  field.size = number(j, "size", 12, where);
+  field.align = text(j, "align", "left", where);
+  if (field.align != "left" && field.align != "center" && field.align != "right")
     fail(where + ": \"align\" must be left, center or right");
-  p.text.valign = text(j, "valign", "top", where);
-  if (p.text.valign != "top" && p.text.valign != "middle" && p.text.valign != "bottom")
+  field.valign = text(j, "valign", "top", where);
+  if (field.valign != "top" && field.valign != "middle" && field.valign != "bottom")
     fail(where + ": \"valign\" must be top, middle or bottom");
-  p.text.bold = flag(j, "bold", false, where);
-  p.text.color = j.contains("color") ? color(j, where) : 0x000000;
-  p.text.text = text(j, "text", "", where);
+  field.bold = flag(j, "bold", false, where);
+  field.color = j.contains("color") ? color(j, where) : 0x000000;
+  field.text = text(j, "text", "", where);
+  p.text = std::make_shared<const TextDesc>(std::move(field));
   return p;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ struct PlacementDesc {
   std::string name;    // instance name, may be empty
   std::string symbol;  // empty for a text field
   bool isText = false;
-  TextDesc text;
+  std::shared_ptr<const TextDesc> text;  // text fields only
   int first = 1, last = 1;
   double depth = 0;  // stacking among the placed children, low at the bottom
   double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;

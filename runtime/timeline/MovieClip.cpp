@@ -226,7 +226,7 @@ void MovieClip::updatePlacedChildren() {
 std::shared_ptr<DisplayObject> MovieClip::createPlaced(const PlacementDesc& p) {
   std::shared_ptr<DisplayObject> o;
   if (p.isText) {
-    o = std::make_shared<TextField>(p.text);
+    o = std::make_shared<TextField>(*p.text);
   } else {
     const SymbolDesc* s = movie_ ? movie_->symbol(p.symbol) : nullptr;
     if (!s) return nullptr;  // the loader refuses such descriptions

@@ -37,6 +37,7 @@ TEST(JsonTree, ReadsValuesKeysAndTheirSource) {
   EXPECT_TRUE(root.find("e")->isObject() && root.find("e")->empty());
   EXPECT_FALSE(root.find("missing"));
   EXPECT_FALSE(a.find("a"));  // not an object
+  EXPECT_EQ(JsonTree::parse(R"({"": 3})", 2).root().find("")->asInteger(), 3);
 }
 
 TEST(JsonTree, RefusesWhatIsNotStrictJson) {

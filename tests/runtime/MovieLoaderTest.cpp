@@ -61,10 +61,10 @@ TEST(MovieLoader, ReadsEveryPart) {
   EXPECT_TRUE(t.isText);
   EXPECT_EQ(t.first, 1);
   EXPECT_EQ(t.last, 3);
-  EXPECT_EQ(t.text.width, 30);
-  EXPECT_EQ(t.text.align, "center");
-  EXPECT_EQ(t.text.color, 0x102030u);
-  EXPECT_EQ(t.text.text, "Play");
+  EXPECT_EQ(t.text->width, 30);
+  EXPECT_EQ(t.text->align, "center");
+  EXPECT_EQ(t.text->color, 0x102030u);
+  EXPECT_EQ(t.text->text, "Play");
   ASSERT_EQ(m.shapes.size(), 1u);
   EXPECT_EQ(m.shapes[0].points.size(), 3u);
   EXPECT_TRUE(m.shapes[0].hitOnly);

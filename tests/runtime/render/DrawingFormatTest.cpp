@@ -25,7 +25,7 @@ TEST(DrawingFormat, ReadsOutlinesCornersOpacityAndTextPlacement) {
   EXPECT_FALSE(s[1].closed);
   EXPECT_EQ(s[1].strokeWidth, 4);
   EXPECT_EQ(s[1].strokeAlpha, 0.25);
-  const auto& t = movie->symbol("M")->children.at(0).text;
+  const auto& t = *movie->symbol("M")->children.at(0).text;
   EXPECT_EQ(t.valign, "middle");
   EXPECT_TRUE(t.bold);
 }

@@ -458,8 +458,8 @@ TEST(ArtTexts, HoldNoWordOfTheirOwn) {
   for (const auto& [name, symbol] : game.player().movie()->symbols()) {
     for (const auto& placement : symbol.children) {
       if (!placement.isText) continue;
-      std::string rest = withoutAllowed(upper(placement.text.text), {kStudio});
-      EXPECT_FALSE(hasLetters(rest)) << name << ": \"" << placement.text.text << "\"";
+      std::string rest = withoutAllowed(upper(placement.text->text), {kStudio});
+      EXPECT_FALSE(hasLetters(rest)) << name << ": \"" << placement.text->text << "\"";
     }
   }
 }
