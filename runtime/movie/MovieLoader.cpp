@@ -321,9 +321,10 @@ PlacementDesc MovieLoader::readChild(const json& j, const SymbolDesc& s, double 
 
 void MovieLoader::readMotion(const json& j, PlacementDesc& p, const std::string& where) {
   auto it = j.find("motion");
-  if (it == j.end()) return;
-  if (!it->is_array()) fail(where + ": \"motion\" must be a list");
-  for (const auto& jk : *it) {
+  if (!it) return;
+  if (!it->isArray()) fail(where + ": \"motion\" must be a list");
+  for (std::size_t i = 0; i < it->size(); ++i) {
+    const json jk = it->at(i);
     const std::string at = where + ", a motion key";
     expectKeys(jk, {"frame", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, at);
     MotionKey key;
