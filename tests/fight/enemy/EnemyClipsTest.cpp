@@ -428,7 +428,9 @@ TEST(Bunny, AHopMovesOneFigureThatKeepsItsFacing) {
     EXPECT_EQ(bunny->boxx.get(), part);
     EXPECT_EQ(&figure(*bunny), first);
     // Frame 61 is the path's rightmost point; it turns back from 62 on.
-    if (bunny->currentFrame() >= 62) EXPECT_EQ(first->scaleX(), -1) << bunny->currentFrame();
+    if (bunny->currentFrame() >= 62) {
+      EXPECT_EQ(first->scaleX(), -1) << bunny->currentFrame();
+    }
     xs.push_back(part->x());
   }
   EXPECT_EQ(bunny->currentFrame(), 80);
