@@ -19,8 +19,12 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
   }
 }
 
+// Compared character by character: names are short and most differ early.
 bool startsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i)
+    if (text[i] != prefix[i]) return false;
+  return true;
 }
 
 }  // namespace

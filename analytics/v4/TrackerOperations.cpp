@@ -59,7 +59,13 @@ utils::Variables Tracker::renderMetricsSearchVariables(const std::string& page) 
   utils::Variables variables;
   variables.URIencode = true;
   core::DocumentInfo document(config_, info_, formatedReferrer_, page, adGlobals_);
-  info("docInfo: " + document.toURLString(), &VisualDebugMode::geek);
+  // The line's text is built only when verbose; its one effect, the hit id's draw (kept in the
+  // ad globals, else drawn again for the hit), is made either way.
+  if (verbose()) {
+    info("docInfo: " + document.toURLString(), &VisualDebugMode::geek);
+  } else {
+    document.utmhid();
+  }
   std::optional<utils::Variables> campaign;
   if (config_->campaignTracking && campaignInfo_) campaign = campaignInfo_->toVariables();
   // Without tracking allowed at the first set-up there are no browser variables: none are sent.

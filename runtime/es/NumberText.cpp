@@ -134,6 +134,12 @@ std::string numberToString(double value) {
   if (value == 0) return "0";
   if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
   if (value < 0) return std::string(1, '-').append(numberToString(-value));
+  // A whole number below 2^53 is exact: its shortest digits are those of the integer.
+  if (value < 9007199254740992.0 && value == std::floor(value)) {
+    char digits[20];
+    auto end = std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(value));
+    return std::string(digits, end.ptr);
+  }
 
   // Shortest round-trip digits as d.ddde±x; then lay them out by the decimal exponent.
   char buf[64];

@@ -25,23 +25,37 @@ void appendEscape(std::string& out, unsigned char byte) {
   out += kHex[byte & 0xF];
 }
 
-// Every code point outside `keep` is written as %XX escapes of its UTF-8 bytes. Input that is
-// not valid UTF-8 is taken as U+FFFD (the original could not hold such text).
-std::string encode(std::string_view s, std::string_view keepAlsoReserved) {
-  std::array<bool, 0x80> kept{};
+// The ASCII characters kept as they are: the unreserved ones and `keepAlsoReserved`.
+using KeptTable = std::array<bool, 0x80>;
+constexpr KeptTable keptTable(std::string_view keepAlsoReserved) {
+  KeptTable kept{};
   for (char c : kUnreserved) kept[static_cast<unsigned char>(c)] = true;
   for (char c : keepAlsoReserved) kept[static_cast<unsigned char>(c) & 0x7F] = true;
+  return kept;
+}
+constexpr KeptTable kKeptByURI = keptTable(";/?:@&=+$,#");
+constexpr KeptTable kKeptByComponent = keptTable("");
+
+// Every code point outside `kept` is written as %XX escapes of its UTF-8 bytes. Input that is
+// not valid UTF-8 is taken as U+FFFD (the original could not hold such text).
+std::string encode(std::string_view s, const KeptTable& kept) {
   std::string out;
   out.reserve(s.size());
   std::size_t pos = 0;
   while (pos < s.size()) {
     const auto byte = static_cast<unsigned char>(s[pos]);
-    if (byte < 0x80) {  // ASCII: one byte, kept or escaped
-      ++pos;
-      if (kept[byte])
-        out += static_cast<char>(byte);
-      else
+    if (byte < 0x80) {  // ASCII: a run of kept bytes as it is, or one escaped
+      std::size_t end = pos;
+      while (end < s.size() && static_cast<unsigned char>(s[end]) < 0x80 &&
+             kept[static_cast<unsigned char>(s[end])])
+        ++end;
+      if (end > pos) {
+        out.append(s.data() + pos, end - pos);
+        pos = end;
+      } else {
         appendEscape(out, byte);
+        ++pos;
+      }
       continue;
     }
     char32_t cp = detail::decodeUtf8(s, pos);
@@ -106,11 +120,11 @@ std::string decode(std::string_view s, std::string_view keepEscaped) {
 }  // namespace
 
 std::string encodeURI(std::string_view s) {
-  return encode(s, ";/?:@&=+$,#");
+  return encode(s, kKeptByURI);
 }
 
 std::string encodeURIComponent(std::string_view s) {
-  return encode(s, "");
+  return encode(s, kKeptByComponent);
 }
 
 std::string decodeURI(std::string_view s) {
