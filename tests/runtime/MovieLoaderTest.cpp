@@ -206,10 +206,16 @@ TEST(MovieLoader, ManyChildrenLoadAndOverlappingNamesAmongThemAreFound) {
   auto many = [](int children, bool clash) {
     std::string json = R"({"main": "M", "symbols": [{"name": "K"}, {"name": "M", "frames": 9,
         "children": [)";
-    for (int i = 0; i < children; ++i)
-      json += (i ? "," : "") + std::string(R"({"name": "c)") + std::to_string(i % 5000) +
-              R"(", "symbol": "K", "first": )" + std::to_string(1 + (i / 5000) * 3) +
-              R"(, "last": )" + std::to_string(3 + (i / 5000) * 3) + "}";
+    for (int i = 0; i < children; ++i) {
+      if (i) json += ',';
+      json += R"({"name": "c)";
+      json += std::to_string(i % 5000);
+      json += R"(", "symbol": "K", "first": )";
+      json += std::to_string(1 + (i / 5000) * 3);
+      json += R"(, "last": )";
+      json += std::to_string(3 + (i / 5000) * 3);
+      json += '}';
+    }
     if (clash) json += R"(, {"name": "c77", "symbol": "K", "first": 6, "last": 7})";
     return json + "]}]}";
   };

@@ -102,7 +102,7 @@ class RecordingTracker : public wa::AnalyticsTracker {
   void setRemoteServerMode() override { call("setRemoteServerMode"); }
 
  private:
-  void call(const char* name) { calls.push_back(name); }
+  void call(const char* name) { calls.emplace_back(name); }
 
   std::string account_;
   std::shared_ptr<wa::v4::Configuration> config_;

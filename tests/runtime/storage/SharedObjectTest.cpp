@@ -206,7 +206,8 @@ TEST(SharedObject, AnUnreadableFileIsMovedAsideAndTheObjectStartsEmpty) {
        [] {
          std::string deep;
          for (int i = 0; i < 100000; ++i) deep += "{\"k\":";
-         deep += "1" + std::string(100000, '}');
+         deep += '1';
+         deep.append(100000, '}');
          return "{\"format\": \"zindrel-shared-object\", \"version\": 1, \"data\": {\"a\": " +
                 deep + ", \"b\": 1}}";
        }()},

@@ -80,7 +80,7 @@ std::string withoutAllowed(std::string text, const std::vector<std::string>& all
   for (const auto& a : allowed) {
     if (a.empty()) continue;
     for (auto at = text.find(a); at != std::string::npos; at = text.find(a, at))
-      text.replace(at, a.size(), " ");
+      text.replace(at, a.size(), 1, ' ');
   }
   return text;
 }

@@ -12,8 +12,12 @@ std::vector<std::string> validLines() {
   std::vector<std::string> lines{"n\ten\tar\tzh\tde\tes\tfr\tja\tko\tpt\tru\tvi"};
   for (int n = 1; n <= shell::TextTable::kTexts; ++n) {
     std::string line = std::to_string(n);
-    for (auto code : shell::TextTable::kLanguageCodes)
-      line += "\t" + std::string(code) + " " + std::to_string(n);
+    for (auto code : shell::TextTable::kLanguageCodes) {
+      line += '\t';
+      line += code;
+      line += ' ';
+      line += std::to_string(n);
+    }
     lines.push_back(line);
   }
   return lines;
