@@ -74,7 +74,8 @@ class Window : public ::testing::Test {
     readUntil(ready[0], "\n", number);
     close(ready[0]);
     ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-    display_ = ":" + number.substr(0, number.find('\n'));
+    display_ = ':';
+    display_.append(number, 0, number.find('\n'));
   }
   void TearDown() override {
     if (xvfb_.pid > 0) {
