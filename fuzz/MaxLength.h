@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-// libFuzzer tries inputs of at most 4096 bytes unless told otherwise; a target whose input is a
-// file read up to a size limit passes that limit, so the fuzzer reaches what only large files
-// hold (deep nesting, many entries). Called from LLVMFuzzerInitialize; a -max_len given on the
-// command line wins.
+// Sets the length of the inputs libFuzzer tries unless -max_len is given. Left to itself it takes
+// the longest seed's (hundreds of kilobytes here), which slows every run to a few a second; a
+// target keeps its inputs short and leaves what only long inputs reach to the seeds, run whole
+// with -max_len=0. Called from LLVMFuzzerInitialize.
 inline void defaultMaxLength(int* argc, char*** argv, std::size_t bytes) {
   for (int i = 1; i < *argc; ++i)
     if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return;

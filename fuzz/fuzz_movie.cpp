@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes, up to the size limit of a description file, to the movie description
-// loader as one file. It may refuse the file (MovieError, naming the file) but never crash, hang
-// or recurse without bound (the corpus holds a synth nested 100 000 deep and a symbol of many
-// children); what it accepts names a main symbol it holds.
+// Feeds arbitrary bytes to the movie description loader as one file. It may refuse the file
+// (MovieError, naming the file) but never crash, hang or recurse without bound (the corpus holds a
+// synth nested 100 000 deep and a symbol of many children); what it accepts names a main symbol it
+// holds.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,8 +9,12 @@
 #include "fuzz/MaxLength.h"
 #include "runtime/movie/Movie.h"
 
+namespace {
+constexpr std::size_t kMaxInputBytes = 4096;
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  defaultMaxLength(argc, argv, rt::kMaxMovieFileBytes);
+  defaultMaxLength(argc, argv, kMaxInputBytes);
   return 0;
 }
 

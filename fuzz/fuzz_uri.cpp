@@ -4,7 +4,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/MaxLength.h"
 #include "runtime/es/Text.h"
+
+namespace {
+constexpr std::size_t kMaxInputBytes = 4096;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  defaultMaxLength(argc, argv, kMaxInputBytes);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
