@@ -1,5 +1,6 @@
 #include "levels/sol_8.h"
 
+#include "fight/Container_140.h"
 #include "levels/Cues.h"
 #include "levels/Level8Rules.h"
 #include "runtime/core/Trace.h"
@@ -16,11 +17,14 @@ double sol_8Vars::timerOf(double stade) const {
   return rt::NaN;
 }
 
-void sol_8::setUp(shell::MainTimeline& hub, fight::Container_140&, sol_8Vars& v) {
+void sol_8::setUp(shell::MainTimeline& hub, fight::Container_140& world, sol_8Vars& v) {
   v.timer = v.timer_1;
   shell::PlayerRecord record = hub.record();
   record.set(shell::key::dif_n(record.number(shell::key::dif)), 2.0);
   music(hub, 1);
+  // No enemy stands over the messages: level 7's finisher has hidden him, and a fight place
+  // opened on level 8 (the test keys, a record on level 8) hides him here.
+  world.enemy->setVisible(false);
 }
 
 void sol_8::runningFrame(Call& call) {

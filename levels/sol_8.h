@@ -26,10 +26,11 @@ struct sol_8Vars : LevelVars {
 // level 7 chains into it inside the fight place. No enemy, no hand-over, no marker.
 //
 // Its set-up marks the record's difficulty finished (`dif_<dif>` 2, for a difficulty of 1 to 3
-// only) and plays music track 1. Then the message panel `msgOver` shows pages 1 to 5, for 151,
-// 251, 401, 251 and 151 running frames, drifting against the pointer (levels/Level8Rules.h); in
-// the frame stade 6 begins, the record's level goes back to 1 and the level is won (fromWin 2,
-// gotoSubMenu, once): the sub menu shows the results, then the end page.
+// only), plays music track 1 and hides the enemy (however the sequence was reached). Then the
+// message panel `msgOver` shows pages 1 to 5, for 151, 251, 401, 251 and 151 running frames,
+// drifting against the pointer (levels/Level8Rules.h); in the frame stade 6 begins, the record's
+// level goes back to 1 and the level is won (fromWin 2, gotoSubMenu, once): the sub menu shows the
+// results, then the end page.
 class sol_8 : public Level<sol_8, 8, sol_8Vars> {
  public:
   rt::Child<rt::MovieClip> boxx{this, "boxx"};  // scenery

@@ -20,6 +20,7 @@ void Symbol13_261::frame2() {
   caption.txx = main->text(50 + main->lvl);
   caption.textSize = 4;
   caption.upperCase = 2;
+  plate->setVisible(!caption.txx.empty());
   setVisible(true);
 }
 

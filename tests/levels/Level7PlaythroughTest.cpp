@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "levels/sol_7.h"
 #include "levels/sol_8.h"
+#include "tests/levels/ClosingScene.h"
 #include "tests/shop/ShopTestSupport.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
@@ -41,6 +43,8 @@ TEST(Level7Playthrough, TheScriptedPlayerWinsLevel7AndFinishesTheDifficulty) {
   int subMenuEntries = 0;
   double place = hub.gotoPlace;
   while (frames < 1300 && subMenuEntries == 0) {
+    if (frames % 50 == 0 && hub.gotoPlace == 4)
+      zt::expectClosingScene(hub, "frame " + std::to_string(frames));
     player.play();
     ++frames;
     if (hub.gotoPlace != place && hub.gotoPlace == 2) ++subMenuEntries;

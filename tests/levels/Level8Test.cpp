@@ -7,6 +7,7 @@
 #include "levels/sol_8.h"
 #include "shell/PlayerRecord.h"
 #include "shell/menus/SubMenu_33.h"
+#include "tests/levels/ClosingScene.h"
 #include "tests/support/game/FightSupport.h"
 
 namespace {
@@ -41,6 +42,18 @@ TEST(Level8, TheDifficultyIsFinishedBeforeAnyPageShows) {
   EXPECT_EQ(run.level->allVars->timer, 150);
   EXPECT_EQ(run.level->allVars->force, 30);
   EXPECT_EQ(run.record().number(shell::key::lvl), 8);
+}
+
+// Entered by the fight set-up (a test key, a record on level 8), the sequence shows what it
+// shows after level 7: no enemy over the messages, no empty name plate over the first 148
+// frames, and its scenery standing on the ground while the bunny hops.
+TEST(Level8, OpenedByTheFightSetUpTheSceneShowsNoEnemyAndItsPropsOnTheGround) {
+  ClosingRun run;
+  for (int frame = 1; frame <= 600; ++frame) {
+    run.game.step();
+    zt::expectClosingScene(run.hub, "frame " + std::to_string(frame));
+    if (HasFailure()) break;
+  }
 }
 
 // Pages 1 to 5 for 151, 251, 401, 251 and 151 running frames; page 6 never shows; the record's

@@ -267,6 +267,7 @@ TEST(PageButton, SendsTheMenuAboveItsBoxToPage14) {
   EXPECT_FALSE(menu->isPlaying());
 }
 
+// The closing sequence's name is empty: the banner shows it without its plate.
 TEST(Banner, ShowsTheLevelNameFromFrame2To149) {
   struct Case {
     double lvl;
@@ -290,6 +291,7 @@ TEST(Banner, ShowsTheLevelNameFromFrame2To149) {
     auto title = banner->child<shell::LabelClip>("title1");
     EXPECT_EQ(holderOf(*title)->currentFrame(), 4);
     EXPECT_EQ(captionOf(*title), expected);
+    EXPECT_EQ(banner->plate->visible(), !expected.empty());  // no plate under an empty name
     game.step(147);
     EXPECT_EQ(banner->currentFrame(), 149);
     EXPECT_TRUE(banner->visible());
