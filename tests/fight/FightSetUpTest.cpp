@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fight/FightHub.h"
+#include "fight/overlay/HintRule.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "shell/PlayerRecord.h"
 #include "shell/sound/muzsfx.h"
@@ -109,6 +110,36 @@ TEST(FightSetUp, OnLevel1TheSkyAddsItsPiece) {
   zt::GameHarness other;
   auto& hub2 = zt::startFight(other, 2);
   EXPECT_FALSE(hub2.sky->sky_1);
+}
+
+// The fight's first frame is drawn before its first `gameplay` (the loading place opens it from
+// its own enter-frame handler): the movie's defaults show there. They are the first running
+// frame's: no status bar in the introduction, no finger drawing (mobile 2), the camera icon on.
+TEST(FightSetUp, EveryFightsFirstFrameShowsWhatItsFirstRunningFrameShows) {
+  for (double lvl = 1; lvl <= 8; ++lvl) {
+    SCOPED_TRACE(lvl);
+    zt::GameHarness game;
+    auto& hub = game.startAtMainMenu();
+    game.script([&] {
+      hub.userVars->set(shell::key::lvl, lvl);
+      for (int n = 1; n <= fight::kHints; ++n) hub.userVars->set(shell::key::tuto_n(n), 2);
+      hub.lvl = lvl;
+      hub.gotoLoadingGameplay();
+    });
+    ASSERT_TRUE(game.stepUntil([&] { return hub.gotoPlace == 4; }, 400));
+    ASSERT_EQ(hub.pauseReleaseTimer, 150);  // no gameplay yet: this is the first frame drawn
+    auto& overlay = zt::overlay(game);
+    auto& finger = *zt::world(game).finger;
+    auto shown = [&] {
+      return std::vector<bool>{overlay.statusBar->visible(), finger.dessin->visible(),
+                               overlay.camicon->visible(), overlay.bulle->visible()};
+    };
+    const std::vector<bool> first = shown();
+    EXPECT_EQ(first, (std::vector<bool>{false, false, true, false}));
+    game.step();
+    ASSERT_NE(hub.pauseReleaseTimer, 150);  // one gameplay ran
+    EXPECT_EQ(shown(), first);
+  }
 }
 
 // The test keys act in the fight place only, and 1 and 2 only toward levels 1 to 8 (2 on level 7
