@@ -122,6 +122,20 @@ TEST(Bash, ASwipeOf15IsABlowAndASlowerContactOnlyPushes) {
   }
 }
 
+// The blast shows its flash while it plays, and the blow's vibration stays the only one: 1 ms.
+TEST(Bash, ABlowVibratesOnce1MsWhileTheBlastPlaysItsFlash) {
+  Bash bash;
+  bash.swipe(30);
+  rt::MovieClip& blast = *bash.fight.world().blast;
+  int flashFrames = 0;
+  for (int i = 0; i < 20; ++i) {
+    bash.fight.game.step();  // frozen: the blast's timeline plays on, the finger rests
+    flashFrames += blast.getChildByName("flash") != nullptr;
+  }
+  EXPECT_EQ(flashFrames, 7);  // blast frames 3 to 9 after the one the blow started
+  EXPECT_EQ(bash.fight.vibrations(), std::vector<double>{1});
+}
+
 // After a fast swipe the finger rests on the knocked enemy: its speeds stay, and the contact
 // blows again every 11th frame.
 TEST(Bash, AContactCountsOnceIn11Frames) {
