@@ -15,6 +15,7 @@
 #include "runtime/movie/Movie.h"
 #include "runtime/net/HttpClient.h"
 #include "runtime/player/Player.h"
+#include "runtime/storage/SharedObject.h"
 #include "runtime/storage/StorageSettings.h"
 #include "runtime/timeline/MovieClip.h"
 #include "shell/GameSettings.h"
@@ -140,6 +141,10 @@ int main(int argc, char** argv) {
   // server; whatever is left then is dropped, lookups that never answer included.
   rt::net::HttpClient::current().settle(std::chrono::seconds(2));
   runtime.runExitHooks();
+  // The saves are written off the game's thread: the last ones get up to 2 s to land. A file
+  // whose save is cut short keeps its last complete one.
+  if (!rt::settleSaves(std::chrono::seconds(2)))
+    rt::warnLog("saves were still being written after 2 s; each file keeps its last complete save");
   std::cout << std::flush;
   return status;
 }

@@ -1,5 +1,6 @@
 #include "bench/GameSession.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "runtime/app/ServiceSettings.h"
 #include "runtime/core/Script.h"
 #include "runtime/movie/Movie.h"
+#include "runtime/storage/SharedObject.h"
 #include "runtime/storage/StorageSettings.h"
 #include "runtime/time/Clock.h"
 #include "shell/GameSettings.h"
@@ -46,6 +48,7 @@ GameSession::GameSession() : dataDir_(makeDataDir()) {
 GameSession::~GameSession() {
   main_.reset();
   player_.reset();
+  rt::settleSaves(std::chrono::seconds(10));
   std::error_code ec;
   std::filesystem::remove_all(dataDir_, ec);
 }

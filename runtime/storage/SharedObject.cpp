@@ -3,11 +3,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <map>
+#include <mutex>
+#include <vector>
 
 #include "runtime/core/BoundedFile.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/TaskQueue.h"
 #include "runtime/core/Trace.h"
+#include "runtime/storage/SaveWriter.h"
 #include "runtime/storage/SharedObjectFile.h"
 
 namespace rt {
@@ -16,9 +19,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// How long opening an object waits for a save of its file still being written in this process
+// (another runtime's; in the game nothing is being written when an object opens).
+constexpr std::chrono::milliseconds kOpenWait{2000};
+
+// What became of the saves, from the writer's thread to the game's.
+class Landings {
+ public:
+  void add(std::function<void()> report) {
+    std::lock_guard lock(mutex_);
+    reports_.push_back(std::move(report));
+  }
+  // Runs the reports that arrived, in order, on the game's thread.
+  void deliver() {
+    std::vector<std::function<void()>> reports;
+    {
+      std::lock_guard lock(mutex_);
+      reports.swap(reports_);
+    }
+    for (auto& report : reports) runScript("save report", report);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::function<void()>> reports_;
+};
+
 struct StorageService {
   StorageSettings settings;
   std::map<fs::path, std::shared_ptr<SharedObject>> objects;
+  std::shared_ptr<Landings> landings = std::make_shared<Landings>();
+  bool pollerAdded = false;
 };
 
 StorageService& storageService() {
@@ -71,6 +102,7 @@ SharedObject::SharedObject(std::string name, fs::path file)
     : name_(std::move(name)), file_(std::move(file)) {}
 
 void SharedObject::load() {
+  storage::SaveWriter::instance().settle(kOpenWait, file_);
   removeLeftoverTemp();
   storage::DecodeResult result;
   rt::BoundedRead read = readBoundedFile(file_, storageService().settings.maxFileBytes);
@@ -123,39 +155,65 @@ void SharedObject::moveAside(const fs::path& path, const std::string& problem,
   warnLog(line);
 }
 
-std::string SharedObject::write() {
+bool SharedObject::save(bool settlesPending) {
   std::string warning;
   std::string text = storage::encodeFile(*data_, &warning);
   if (!warning.empty()) warnLog("shared object \"" + name_ + "\": " + warning);
-  const std::uintmax_t limit = storageService().settings.maxFileBytes;
-  std::string error = text.size() > limit
-                          ? "its file would be larger than " + std::to_string(limit) + " bytes"
-                          : storage::writeFileAtomically(file_, text);
-  if (!error.empty())
+  StorageService& service = storageService();
+  const std::uintmax_t limit = service.settings.maxFileBytes;
+  if (text.size() > limit) {
+    warnLog("shared object \"" + name_ + "\" not saved: its file would be larger than " +
+            std::to_string(limit) + " bytes (kept in memory)");
+    return false;
+  }
+  if (!service.pollerAdded) {
+    service.pollerAdded = true;
+    Runtime::current().addPoller([landings = service.landings] { landings->deliver(); });
+  }
+  std::uint64_t serial = ++savesHanded_;
+  std::weak_ptr<SharedObject> weak = std::static_pointer_cast<SharedObject>(shared_from_this());
+  storage::SaveWriter::instance().save(
+      file_, std::move(text),
+      [landings = service.landings, weak, serial, settlesPending](const std::string& error) {
+        landings->add([weak, serial, settlesPending, error] {
+          if (auto so = weak.lock()) so->landed(serial, error, settlesPending);
+        });
+      });
+  return true;
+}
+
+void SharedObject::landed(std::uint64_t serial, const std::string& error, bool settlesPending) {
+  lastSaveFailed_ = !error.empty();
+  // A failure that a newer save of the object will retry is told by that one.
+  if (!error.empty() && serial == savesHanded_)
     warnLog("shared object \"" + name_ + "\" not saved: " + error + " (kept in memory)");
-  return error;
+  if (settlesPending) dispatchStatus(error.empty());
 }
 
 SharedObjectFlushStatus SharedObject::flush() {
   switch (storageService().settings.flushMode) {
-    case FlushMode::immediate:
-      return write().empty() ? SharedObjectFlushStatus::FLUSHED : SharedObjectFlushStatus::FAILED;
+    case FlushMode::immediate: {
+      bool failing = lastSaveFailed_;
+      return save(false) && !failing ? SharedObjectFlushStatus::FLUSHED
+                                     : SharedObjectFlushStatus::FAILED;
+    }
     case FlushMode::pendingThenSuccess:
     case FlushMode::pendingThenFailure: {
       bool grant = storageService().settings.flushMode == FlushMode::pendingThenSuccess;
       auto self = std::static_pointer_cast<SharedObject>(shared_from_this());
-      postBetweenTicks([self, grant] { self->settlePending(grant); });
+      postBetweenTicks([self, grant] {
+        if (!grant || !self->save(true)) self->dispatchStatus(false);
+      });
       return SharedObjectFlushStatus::PENDING;
     }
   }
   return SharedObjectFlushStatus::FAILED;
 }
 
-void SharedObject::settlePending(bool grant) {
-  bool ok = grant && write().empty();
+void SharedObject::dispatchStatus(bool success) {
   auto info = Object::make();
-  info->set("code", ok ? "SharedObject.Flush.Success" : "SharedObject.Flush.Failed");
-  info->set("level", ok ? "status" : "error");
+  info->set("code", success ? "SharedObject.Flush.Success" : "SharedObject.Flush.Failed");
+  info->set("level", success ? "status" : "error");
   NetStatusEvent event(NetStatusEvent::NET_STATUS, info);
   dispatchEvent(event);
 }
@@ -166,8 +224,14 @@ void SharedObject::setFlushOnExit(bool on) {
   exitHookAdded_ = true;
   std::weak_ptr<SharedObject> weak = std::static_pointer_cast<SharedObject>(shared_from_this());
   Runtime::current().onExit([weak] {
-    if (auto so = weak.lock(); so && so->flushOnExit_) so->write();
+    if (auto so = weak.lock(); so && so->flushOnExit_) so->save(false);
   });
+}
+
+bool settleSaves(std::chrono::milliseconds limit) {
+  bool settled = storage::SaveWriter::instance().settle(limit);
+  storageService().landings->deliver();
+  return settled;
 }
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +16,9 @@ namespace rt {
 
 // What flush() answers. FAILED is ours: the original raised an error when it could not write;
 // here the failure is logged, the data stays in memory and is written by a later flush.
+// FLUSHED means the data was taken as it stands and handed to the writer (SaveWriter), which
+// writes it off the game's thread; a write that fails there is logged when it is known (between
+// ticks), and the object's flushes answer FAILED until one of its saves is written again.
 enum class SharedObjectFlushStatus { FLUSHED, PENDING, FAILED };
 
 // A local shared object: a keyed data area kept in one file under the data directory.
@@ -30,7 +35,8 @@ class SharedObject : public EventDispatcher {
   // The data; the same object for the instance's life. Changes reach disk at the next flush.
   const std::shared_ptr<Object>& data() const { return data_; }
 
-  // Writes the data now (or answers PENDING under a pending flush mode, see StorageSettings).
+  // Takes the data now and hands it to the writer (or answers PENDING under a pending flush
+  // mode, see StorageSettings). Data that would make a file past the size limit is not saved.
   SharedObjectFlushStatus flush();
   // Flush at an orderly exit (Runtime::runExitHooks) too.
   void setFlushOnExit(bool on);
@@ -46,14 +52,24 @@ class SharedObject : public EventDispatcher {
   void removeLeftoverTemp();
   void moveAside(const std::filesystem::path& path, const std::string& problem,
                  const std::string& then);
-  std::string write();  // "" or the error
-  void settlePending(bool success);
+  // Hands the data to the writer; false (logged) when it would make too large a file.
+  bool save(bool settlesPending);
+  // On the game's thread, once the writer is done with save number `serial`.
+  void landed(std::uint64_t serial, const std::string& error, bool settlesPending);
+  void dispatchStatus(bool success);
 
   std::string name_;
   std::filesystem::path file_;
   std::shared_ptr<Object> data_ = Object::make();
   bool flushOnExit_ = false;
   bool exitHookAdded_ = false;
+  std::uint64_t savesHanded_ = 0;
+  bool lastSaveFailed_ = false;
 };
+
+// Waits up to `limit` for every save handed to the writer to be written, then reports what became
+// of the current runtime's saves (a failure's warning, a pending flush's status event). True when
+// nothing was left being written. The program calls it at exit, so the last save lands.
+bool settleSaves(std::chrono::milliseconds limit);
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -202,12 +203,14 @@ TEST_F(BufferTest, PendingFlushReportsTheOutcome) {
     auto store = run.store();
     store->save();
     run.rt.runtime().deliverArrivals();
+    ASSERT_TRUE(rt::settleSaves(std::chrono::seconds(20)));  // a granted save lands, then tells
     EXPECT_EQ(run.debug->messages,
               (std::vector<std::string>{"info[-] Requesting permission to save object...",
                                         "info[-] User closed permission dialog...", outcome}));
     run.debug->messages.clear();
     store->save();  // the listener was removed and is added again
     run.rt.runtime().deliverArrivals();
+    ASSERT_TRUE(rt::settleSaves(std::chrono::seconds(20)));
     EXPECT_EQ(run.debug->messages.size(), 3u);
   }
 }
@@ -217,6 +220,10 @@ TEST_F(BufferTest, AFailedWriteIsReportedAndTheDataKept) {
   auto store = run.store();
   store->utma()->sessionId(5);
   std::filesystem::create_directories(file());  // a folder where the file should go
+  // The save is written off the game's thread: its failure is known from the next save on.
+  store->save();
+  ASSERT_TRUE(rt::settleSaves(std::chrono::seconds(20)));
+  EXPECT_EQ(run.rt.log().lines(rt::LogLevel::warning).size(), 1u);
   store->save();
   EXPECT_EQ(run.debug->messages.back(), "warning[-] Error...Could not write SharedObject to disk");
   EXPECT_EQ(keys(*run.data()), (std::vector<std::string>{"utma"}));

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -207,6 +208,7 @@ TEST(Places, AdvertisementDecisionByThePromotionPeriod) {
 
 // The record's daily gift date as last written to the shared object's file.
 nlohmann::json savedGiftDate(MainTimeline& hub) {
+  rt::settleSaves(std::chrono::seconds(20));
   std::ifstream in(hub.user->file());
   auto file = nlohmann::json::parse(in);
   return file["data"]["userVars"].value("dailyGiftDate", nlohmann::json());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -77,6 +78,7 @@ TEST_F(KeptData, TheRecordRoundTripsThroughItsFile) {
     hub.userVars->remove("tuto_3");
     hub.userVars->set("extra", "kept");
     game.script([&] { hub.saveGo(); });
+    ASSERT_TRUE(rt::settleSaves(std::chrono::seconds(20)));
     ASSERT_TRUE(std::filesystem::exists(hub.user->file()));
   }
   zt::GameHarness game(options());

@@ -8,6 +8,7 @@
 #include "shell/GameSettings.h"
 #include "shop/MenuBox_6_35.h"
 #include "tests/shop/ShopTestSupport.h"
+#include "tests/support/HeldSaves.h"
 
 namespace {
 
@@ -74,6 +75,30 @@ TEST(HomePage, SetsUpItsButtonsAndFollowedNetworksOpenTheirPagesThemselves) {
   tapButton(game, *box->mc23);
   EXPECT_EQ(pageOf(hub), 14);
   EXPECT_EQ(rt::openedLinks().size(), 1u);
+}
+
+// The visit of the home page saves the record, and the frame that saves does not wait for the
+// disk: with every write held, the new game's saves (its main-menu start, the home page) are
+// handed over and the frames run on; the record lands once the disk lets it.
+TEST(HomePage, ItsSaveNeverHoldsTheFrameForTheDisk) {
+  zt::GameHarness game;
+  std::filesystem::path file;
+  {
+    zt::HeldSaves held;
+    auto box = zt::openHomePage(game);
+    ASSERT_TRUE(box);
+    file = game.hub().user->file();
+    game.step(5);
+    EXPECT_EQ(pageOf(game.hub()), 2);
+    ASSERT_TRUE(held.waitForStarted(1));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    held.release();
+    ASSERT_TRUE(rt::settleSaves(std::chrono::seconds(20)));
+  }
+  nlohmann::json stored = zt::storedData(game.dataDir());
+  ASSERT_TRUE(stored.is_object());
+  EXPECT_EQ(stored["userVars"]["dailyGiftDate"], game.hub().date);
+  EXPECT_TRUE(game.warningLines().empty());
 }
 
 TEST(HomePage, MenuButtonsLeadToTheirPages) {

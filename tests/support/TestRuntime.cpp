@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "runtime/storage/SharedObject.h"
 #include "runtime/storage/StorageSettings.h"
 
 namespace zt {
@@ -25,6 +26,8 @@ TestRuntime::TestRuntime(std::filesystem::path dataDir) : dataDir_(std::move(dat
 }
 
 TestRuntime::~TestRuntime() {
+  // Saves land before their folder goes (and before a test opens the same files again).
+  rt::settleSaves(std::chrono::seconds(10));
   if (ownsDataDir_) {
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);

@@ -10,8 +10,10 @@
 #include <limits>
 #include <sstream>
 
+#include "runtime/storage/SaveWriter.h"
 #include "runtime/storage/SharedObject.h"
 #include "runtime/storage/SharedObjectFile.h"
+#include "tests/support/HeldSaves.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -19,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr std::chrono::seconds kLanding{20};
 
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -168,6 +171,7 @@ TEST(SharedObject, NamesAndPathsStayInsideTheDataDirectory) {
     auto so = rt::SharedObject::getLocal(name, path);
     so->data()->set("name", name);
     ASSERT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush()) << name;
+    ASSERT_TRUE(rt::settleSaves(kLanding));
     fs::path file = fs::weakly_canonical(so->file());
     EXPECT_EQ(root, file.parent_path().string().substr(0, root.string().size())) << name;
     EXPECT_TRUE(fs::exists(file)) << file;
@@ -239,10 +243,13 @@ TEST(SharedObject, AnUnreadableFileIsMovedAsideAndTheObjectStartsEmpty) {
 
     so->data()->set("langue", 3);
     EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
+    ASSERT_TRUE(rt::settleSaves(kLanding));
     EXPECT_TRUE(rt::storage::decodeFile(readFile(file)).data);
   }
 }
 
+// The child saves as fast as it can (its saves written by a writer of its own: the parent's does
+// not survive the fork) and is killed at some moment: the file holds a complete save.
 TEST(SharedObject, AKilledWriterLeavesTheOldOrTheNewFileNeverAHalfOne) {
   zt::TestRuntime rt;
   auto so = rt::SharedObject::getLocal("crash");
@@ -250,6 +257,8 @@ TEST(SharedObject, AKilledWriterLeavesTheOldOrTheNewFileNeverAHalfOne) {
   so->data()->set("n", 0);
   so->data()->set("payload", std::string(20000, 'a'));
   so->flush();
+  ASSERT_TRUE(rt::settleSaves(kLanding));
+  int roundsWithNewSaves = 0;
   for (int round = 0; round < 12; ++round) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -261,7 +270,7 @@ TEST(SharedObject, AKilledWriterLeavesTheOldOrTheNewFileNeverAHalfOne) {
         so->flush();
       }
     }
-    usleep(2000 + round * 1500);
+    usleep(5000 + round * 8000);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 
@@ -272,7 +281,9 @@ TEST(SharedObject, AKilledWriterLeavesTheOldOrTheNewFileNeverAHalfOne) {
     std::string payload = decoded.data->get("payload").asString();
     int k = static_cast<int>(n);
     EXPECT_EQ(std::string(20000 + k % 977, static_cast<char>('a' + k % 26)), payload);
+    roundsWithNewSaves += k > 0;
   }
+  EXPECT_GT(roundsWithNewSaves, 0);
 }
 
 TEST(SharedObject, ALeftOverTemporaryFileIsRemovedAtStart) {
@@ -280,6 +291,7 @@ TEST(SharedObject, ALeftOverTemporaryFileIsRemovedAtStart) {
   auto so = rt::SharedObject::getLocal("Zindrel_001");
   so->data()->set("langue", 4);
   so->flush();
+  ASSERT_TRUE(rt::settleSaves(kLanding));
   fs::path temp = so->file();
   temp += ".tmp";
   writeFile(temp, "{\"format\": \"zindrel-shared-obj");  // a write cut short
@@ -340,6 +352,7 @@ TEST(SharedObject, WhatIsNoRegularFileIsMovedAsideUnread) {
 
     so->data()->set("langue", 3);
     EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
+    ASSERT_TRUE(rt::settleSaves(kLanding));
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     EXPECT_TRUE(rt::storage::decodeFile(readFile(file)).data);
   }
@@ -361,6 +374,7 @@ TEST(SharedObject, AFolderInPlaceOfTheTemporaryFileIsMovedAside) {
       << warnings[0];
   so->data()->set("langue", 3);
   EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
+  ASSERT_TRUE(rt::settleSaves(kLanding));
   EXPECT_EQ(3, rt::storage::decodeFile(readFile(file)).data->get("langue").asNumber());
 }
 
@@ -387,6 +401,7 @@ TEST(SharedObject, AFileOverOneMegabyteIsMovedAsideAndNeverWritten) {
   so->data()->set("payload", std::string(1 << 20, 'x'));
   EXPECT_EQ(rt::SharedObjectFlushStatus::FAILED, so->flush());
   EXPECT_EQ(so->data()->get("payload").asString().size(), 1u << 20);
+  ASSERT_TRUE(rt::settleSaves(kLanding));
   auto kept = rt::storage::decodeFile(readFile(file));
   ASSERT_TRUE(kept.data);
   EXPECT_TRUE(kept.data->get("payload").isUndefined());  // the last good save stays
@@ -415,7 +430,9 @@ TEST(SharedObject, APendingFlushSettlesBetweenTicksWithOneStatusEvent) {
     EXPECT_TRUE(recorder.codes.empty());
     EXPECT_FALSE(fs::exists(so->file()));
 
+    // Settled between ticks: a granted save is then written and reports once it landed.
     rt.runtime().deliverArrivals();
+    ASSERT_TRUE(rt::settleSaves(kLanding));
     EXPECT_EQ(std::vector<std::string>{code}, recorder.codes);
     EXPECT_EQ(written, fs::exists(so->file()));
     rt.runtime().deliverArrivals();
@@ -433,21 +450,95 @@ TEST(SharedObject, OnlyObjectsThatAskForItAreFlushedAtExit) {
   record->data()->set("userVars", rt::Object::make());
 
   rt.runtime().runExitHooks();
+  ASSERT_TRUE(rt::settleSaves(kLanding));
   EXPECT_TRUE(fs::exists(cookies->file()));
   EXPECT_FALSE(fs::exists(record->file()));
 }
 
+// A write that fails on the writer's thread is told between ticks, one line a save; from then on
+// the object's flushes answer FAILED (and are still tried) until one of its saves is written.
 TEST(SharedObject, AFailedWriteIsLoggedAndTheDataKept) {
   zt::TestRuntime rt;
   writeFile(rt.dataDir() / "blocker", "a file where the folder should be");
   rt::storageSettings().dataDirectory = rt.dataDir() / "blocker";
   auto so = rt::SharedObject::getLocal("Zindrel_001");
   so->data()->set("langue", 2);
-  EXPECT_EQ(rt::SharedObjectFlushStatus::FAILED, so->flush());
-  EXPECT_EQ(2, so->data()->get("langue").asNumber());
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());  // handed over
+  EXPECT_TRUE(rt.log().lines(rt::LogLevel::warning).empty());
+  ASSERT_TRUE(rt::storage::SaveWriter::instance().settle(kLanding));
+  EXPECT_TRUE(rt.log().lines(rt::LogLevel::warning).empty());
+  rt.runtime().deliverArrivals();  // the next tick tells it
   auto warnings = rt.log().lines(rt::LogLevel::warning);
   ASSERT_EQ(1u, warnings.size());
-  EXPECT_NE(std::string::npos, warnings[0].find("not saved")) << warnings[0];
+  EXPECT_NE(std::string::npos, warnings[0].find("\"Zindrel_001\" not saved: cannot create"))
+      << warnings[0];
+  EXPECT_NE(std::string::npos, warnings[0].find("(kept in memory)")) << warnings[0];
+
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FAILED, so->flush());
+  ASSERT_TRUE(rt::settleSaves(kLanding));
+  EXPECT_EQ(2u, rt.log().lines(rt::LogLevel::warning).size());
+  EXPECT_EQ(2, so->data()->get("langue").asNumber());
+
+  fs::remove(rt.dataDir() / "blocker");  // room again
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FAILED, so->flush());
+  ASSERT_TRUE(rt::settleSaves(kLanding));
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
+  ASSERT_TRUE(rt::settleSaves(kLanding));
+  EXPECT_EQ(2, rt::storage::decodeFile(readFile(so->file())).data->get("langue").asNumber());
+  EXPECT_EQ(2u, rt.log().lines(rt::LogLevel::warning).size());
+}
+
+// The game's thread only takes the data and hands it over: while the disk holds a save, flushes
+// return at once. Saves are written in the order handed over; of the saves of one file waiting
+// their turn only the latest is written.
+TEST(SharedObject, SavesAreWrittenOffTheGameThreadInOrderTheLatestWinning) {
+  zt::TestRuntime rt;
+  auto record = rt::SharedObject::getLocal("Zindrel_001");
+  auto cookies = rt::SharedObject::getLocal("analytics");
+  std::vector<zt::HeldSaves::Save> written;
+  {
+    zt::HeldSaves held;
+    for (int coins = 1; coins <= 4; ++coins) {
+      record->data()->set("coins", coins);
+      EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, record->flush());
+      if (coins == 1) {
+        ASSERT_TRUE(held.waitForStarted(1));  // the first is being written, held
+        cookies->data()->set("utma", "visitor");
+        EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, cookies->flush());
+      }
+    }
+    EXPECT_FALSE(fs::exists(record->file()));
+    EXPECT_EQ(1u, held.started().size());
+    held.release();
+    ASSERT_TRUE(rt::settleSaves(kLanding));
+    written = held.started();
+  }
+  ASSERT_EQ(3u, written.size());
+  auto coinsIn = [](const std::string& text) {
+    auto data = rt::storage::decodeFile(text).data;
+    return data ? data->get("coins").asNumber() : -1;
+  };
+  EXPECT_EQ(record->file(), written[0].file);
+  EXPECT_EQ(1, coinsIn(written[0].text));
+  EXPECT_EQ(cookies->file(), written[1].file);
+  EXPECT_EQ(record->file(), written[2].file);
+  EXPECT_EQ(4, coinsIn(written[2].text));
+  EXPECT_EQ(4, coinsIn(readFile(record->file())));
+  EXPECT_TRUE(fs::exists(cookies->file()));
+  EXPECT_TRUE(rt.log().lines(rt::LogLevel::warning).empty());
+}
+
+// What the data holds when flush() is called is what is written, whatever changes after.
+TEST(SharedObject, ASaveHoldsTheDataAsItStoodAtTheFlush) {
+  zt::TestRuntime rt;
+  auto so = rt::SharedObject::getLocal("Zindrel_001");
+  zt::HeldSaves held;
+  so->data()->set("coins", 10);
+  so->flush();
+  so->data()->set("coins", 20);  // not flushed
+  held.release();
+  ASSERT_TRUE(rt::settleSaves(kLanding));
+  EXPECT_EQ(10, rt::storage::decodeFile(readFile(so->file())).data->get("coins").asNumber());
 }
 
 TEST(SharedObject, AReferenceCycleIsCutNotFollowedForever) {

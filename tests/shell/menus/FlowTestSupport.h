@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "runtime/storage/SaveWriter.h"
 #include "shell/menus/MenuBox_1_15.h"
 #include "shell/menus/MenuBox_6copy4_80.h"
 #include "shell/menus/MenuBox_6copy5_79.h"
@@ -59,6 +61,7 @@ inline shell::MainTimeline& startNewGame(GameHarness& game) {
 
 // The stored data of the shared object "Zindrel_001" as written on disk (null without a file).
 inline nlohmann::json storedData(const std::filesystem::path& dataDir) {
+  rt::storage::SaveWriter::instance().settle(std::chrono::seconds(20));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
     if (entry.path().filename() == "Zindrel_001.json") {
       std::ifstream in(entry.path());

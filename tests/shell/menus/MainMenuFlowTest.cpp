@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "runtime/es/Text.h"
 #include "runtime/net/Navigate.h"
+#include "runtime/storage/SaveWriter.h"
 #include "runtime/storage/SharedObject.h"
 #include "shell/menus/MenuBox_1_15.h"
 #include "shell/menus/MenuBox_1copy2_27.h"
@@ -24,6 +26,7 @@ using zt::captionOf;
 
 // The stored shared object "Zindrel_001" as written on disk (null when there is no file).
 nlohmann::json storedFile(const std::filesystem::path& dataDir) {
+  rt::storage::SaveWriter::instance().settle(std::chrono::seconds(20));
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
     if (entry.path().filename() == "Zindrel_001.json") {
       std::ifstream in(entry.path());

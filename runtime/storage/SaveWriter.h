@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace rt::storage {
+
+// Writes save files on a worker thread of the process (one, started on the first save), so the
+// game's thread never waits for the disk. Saves are written one at a time in the order they were
+// handed over, each through writeFileAtomically (a file holds its last complete save whatever
+// happens); a save still waiting for its turn is replaced by a newer one of the same file (the
+// newer goes to the back of the line). A child made by fork() starts with no saves of its own.
+class SaveWriter {
+ public:
+  // What became of a save: "" or the error. Called on the writer's thread.
+  using Done = std::function<void(const std::string& error)>;
+  // What writes a file: writeFileAtomically, unless a test plugs another.
+  using WriteFile = std::function<std::string(const std::filesystem::path&, std::string_view)>;
+
+  static SaveWriter& instance();
+
+  // Hands `text` over for `file`. `done` runs once the text (or a newer one that replaced it
+  // while it waited) was written or failed.
+  void save(std::filesystem::path file, std::string text, Done done);
+  // Waits until no save (of `file` only, when given) is waiting or being written, for at most
+  // `limit`. True when none is.
+  bool settle(std::chrono::milliseconds limit, const std::filesystem::path& file = {});
+  // Answers the one it replaces; an empty one means writeFileAtomically.
+  WriteFile setWriteFile(WriteFile write);
+
+ private:
+  struct State;
+  SaveWriter();
+  static void work(State* state);
+
+  State* state_;  // never freed: the worker may still be writing when the process ends
+};
+
+}  // namespace rt::storage
