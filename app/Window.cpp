@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include "app/Headless.h"
+#include "app/WindowLoss.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/core/HashMix.h"
 #include "runtime/core/Runtime.h"
@@ -19,6 +21,7 @@
 #include "runtime/render/Letterbox.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/render/VisibleState.h"
+#include "runtime/render/WindowRenderer.h"
 #include "runtime/sound/SdlAudioBackend.h"
 #include "runtime/sound/SoundSystem.h"
 
@@ -30,8 +33,8 @@ constexpr double kFramePeriodMs = 1000.0 / 60;
 
 class GameWindow {
  public:
-  GameWindow(rt::Player& player, SDL_Window* window, SDL_Renderer* sdl)
-      : player_(player), window_(window), sdl_(sdl), renderer_(sdl) {}
+  GameWindow(rt::Player& player, SDL_Window* window, SDL_Renderer* sdl, const WindowLoss& loss)
+      : player_(player), window_(window), sdl_(sdl), loss_(loss), renderer_(sdl) {}
 
   void run() {
     Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -39,6 +42,11 @@ class GameWindow {
     while (!quit_) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) handle(e);
+      // A window the window system destroyed is a closed one: the game ends in order.
+      if (loss_.lost()) {
+        rt::debugLog("window: destroyed by the window system; ending as closed");
+        quit_ = true;
+      }
       if (quit_) break;
       player_.tick();
       if (auto drawn = present()) adaptQuality(*drawn * 1000.0 / frequency);
@@ -95,6 +103,7 @@ class GameWindow {
   }
 
   void handle(const SDL_Event& e) {
+    if (loss_.lostBy(e)) return;
     switch (input_.handle(e)) {
       case rt::WindowInput::Outcome::quit:
         quit_ = true;
@@ -118,6 +127,7 @@ class GameWindow {
   rt::Player& player_;
   SDL_Window* window_;
   SDL_Renderer* sdl_;
+  const WindowLoss& loss_;
   rt::StageRenderer renderer_;
   rt::Letterbox box_;
   rt::WindowInput input_{player_, [this](int x, int y) { return toStage(x, y); }};
@@ -178,35 +188,34 @@ int runWindow(rt::Player& player, const Options& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return runHeadless(player, options);
   }
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!sdl) {
-    // The picture is drawn in our own pixels: shown through the window's own ones, not a
-    // graphics library's texture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  }
+  std::string why;
+  SDL_Renderer* sdl = rt::createWindowRenderer(window, &why);
   if (!sdl) {
     rt::errorLog(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return 1;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(sdl, &info);
-  rt::debugLog(std::string("drawing with the ") + info.name + " renderer");
-  rt::SoundSystem& sound = rt::Runtime::current().service<rt::SoundSystem>();
-  if (!options.mute) {
-    auto audio = std::make_shared<rt::SdlAudioBackend>();
-    if (audio->open()) sound.setBackend(audio);
-  }
+  bool written = true;
   {
-    GameWindow game(player, window, sdl);
-    game.run();
+    WindowLoss loss(window);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    rt::debugLog(std::string("drawing with the ") + info.name + " renderer: " + why);
+    rt::SoundSystem& sound = rt::Runtime::current().service<rt::SoundSystem>();
+    if (!options.mute) {
+      auto audio = std::make_shared<rt::SdlAudioBackend>();
+      if (audio->open()) sound.setBackend(audio);
+    }
+    {
+      GameWindow game(player, window, sdl, loss);
+      game.run();
+    }
+    sound.setBackend(std::make_shared<rt::SilentSoundBackend>());
+    written = takeScreenshot(player, options);
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
   }
-  sound.setBackend(std::make_shared<rt::SilentSoundBackend>());
-  bool written = takeScreenshot(player, options);
-  SDL_DestroyRenderer(sdl);
-  SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return written ? 0 : 1;
 }

@@ -1,5 +1,6 @@
-// The window in a level 6 fight, as the window draws it: SDL's software renderer in a real
-// window on a virtual display (Xvfb), 60 frames a second.
+// The window in a level 6 fight, as the window draws it: the renderer the game chooses (SDL's
+// software one where the only OpenGL is a software one, as on Xvfb) in a real window on a
+// virtual display (Xvfb), 60 frames a second.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <signal.h>
@@ -20,6 +21,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/render/VisibleState.h"
+#include "runtime/render/WindowRenderer.h"
 #include "shell/MainTimeline.h"
 
 namespace {
@@ -60,11 +62,10 @@ void BM_WindowFightLevel6(benchmark::State& state) {
   setenv("DISPLAY", (":" + display).c_str(), 1);
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
-  // The window's own pixels, not a texture of a graphics library's.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  std::string why;
   if (!display.empty() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     window = SDL_CreateWindow("Zindrel", 0, 0, 800, 480, 0);
-    if (window) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (window) sdl = rt::createWindowRenderer(window, &why);
   }
   if (!sdl) {
     state.SkipWithError("no window on the virtual display");
@@ -72,6 +73,9 @@ void BM_WindowFightLevel6(benchmark::State& state) {
     zb::GameSession game;
     game.startAtMainMenu();
     game.enterFight(6);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    state.SetLabel(std::string(info.name) + " renderer: " + why);
     rt::StageRenderer renderer(sdl);
     std::vector<double> work, drawing, showing;
     double share = 0;

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,8 +59,25 @@ bool readUntil(int fd, const std::string& needle, std::string& seen) {
   return true;
 }
 
+// Waits for the game's orderly end (its "ran" line) and reads its output to the end; a game that
+// does not end is killed. Answers the exit status (-1 when it did not end in order).
+int awaitEnd(Child& game, std::string& out) {
+  bool ended = readUntil(game.out, "[debug] ran ", out);
+  readUntil(game.out, "\n\n", out);  // to the end
+  if (!ended) kill(game.pid, SIGKILL);
+  int status = -1;
+  waitpid(game.pid, &status, 0);
+  close(game.out);
+  return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 bool haveXvfb() {
   return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class Window : public ::testing::Test {
@@ -100,19 +119,40 @@ TEST_F(Window, OpensDrawsAndEndsInOrderWhenAskedToClose) {
   bool opened = readUntil(game.out, "drawing with the", out);
   // The desktop's close request arrives as a quit, like closing the window.
   kill(game.pid, SIGTERM);
-  bool ended = readUntil(game.out, "[debug] ran ", out);
-  readUntil(game.out, "\n\n", out);  // to the end
-  if (!ended) kill(game.pid, SIGKILL);
-  int status = -1;
-  waitpid(game.pid, &status, 0);
-  close(game.out);
+  int status = awaitEnd(game, out);
   ASSERT_TRUE(opened) << out;
-  EXPECT_TRUE(ended) << out;
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(out.find("running headless"), std::string::npos) << out;
+  // Xvfb has no OpenGL but a software one: the window draws with the renderer that costs least.
+  EXPECT_NE(out.find("drawing with the software renderer"), std::string::npos) << out;
   zt::Picture pic(shot);
   ASSERT_TRUE(pic.ok()) << out;
   EXPECT_TRUE(pic.at(400, 240).near({0, 0, 255})) << out;
+}
+
+// A window that another program destroys (as `xdotool windowclose` does: the window is gone under
+// the game, which is not asked first) ends the game as a closed window does: in order, exit
+// status 0, the saved record untouched and the analytics visitor written at the exit.
+TEST_F(Window, DestroyedByTheWindowSystemEndsAsClosed) {
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  fs::path data = dir_ / "data";
+  fs::create_directories(data / "sharedobjects");
+  const std::string record =
+      "{\"format\": \"zindrel-shared-object\", \"version\": 1, \"data\": {\"langue\": 3}}\n";
+  std::ofstream(data / "sharedobjects" / "Zindrel_001.json", std::ios::binary) << record;
+  Child game = spawn({ZINDREL_BINARY, "--mute", "--verbose", "--data-dir", data.string()},
+                     {"DISPLAY=" + display_});
+  std::string out;
+  bool opened = readUntil(game.out, "drawing with the", out);
+  int closed = std::system(
+      ("DISPLAY=" + display_ + " xdotool search --name '^Zindrel$' windowclose").c_str());
+  int status = awaitEnd(game, out);
+  ASSERT_TRUE(opened) << out;
+  EXPECT_EQ(closed, 0) << out;
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(out.find("BadWindow"), std::string::npos) << out;
+  EXPECT_EQ(readFile(data / "sharedobjects" / "Zindrel_001.json"), record);
+  EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json")) << out;
 }
 
 // An audio device that cannot open (ALSA asked for a card no machine has) costs the game's one
@@ -123,12 +163,9 @@ TEST_F(Window, NoSoundCardCostsOnlyTheGamesWarning) {
   std::string out;
   bool warned = readUntil(game.out, "playing without sound", out);
   kill(game.pid, SIGTERM);
-  bool ended = readUntil(game.out, "[debug] ran ", out);
-  if (!ended) kill(game.pid, SIGKILL);
-  waitpid(game.pid, nullptr, 0);
-  close(game.out);
+  int status = awaitEnd(game, out);
   EXPECT_TRUE(warned) << out;
-  EXPECT_TRUE(ended) << out;
+  EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;
 }
 
