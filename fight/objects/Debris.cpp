@@ -96,8 +96,11 @@ void debrisStep(FightHub& hub, PoolItem& piece) {
         piece.speedX = hub.fingerSpeedX * 1.25;
         piece.speedY = hub.fingerSpeedY * 1.25;
       } else {
-        piece.speedX = -piece.speedX;
-        piece.speedY = -piece.speedY;
+        const rt::DisplayObject& finger = *hub.cnt->finger;
+        Speeds touched = slowTouch({piece.speedX, piece.speedY},
+                                   {piece.x() - finger.x(), piece.y() - finger.y()});
+        piece.speedX = touched.x;
+        piece.speedY = touched.y;
       }
     }
   }

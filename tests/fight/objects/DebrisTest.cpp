@@ -281,4 +281,61 @@ TEST(Debris, TheFingerKicksAPieceThenLetsItAloneFor15Frames) {
   }
 }
 
+// Pieces falling onto a finger held still, or beside or under it, fall on to the ground: the
+// finger does not keep them in the air. Turned back by every touch, they hung by the finger.
+TEST(Debris, PiecesFallingOntoOrPastAStillFingerLandOnTheGround) {
+  struct Case {
+    double x, y;  // where the piece starts falling; the finger is at (300, 260)
+  };
+  for (Case c : {Case{299, 180}, Case{301, 180}, Case{320, 270}, Case{280, 240}}) {
+    SCOPED_TRACE(c.x);
+    SCOPED_TRACE(c.y);
+    zt::GameHarness game;
+    auto& hub = zt::startFight(game, 2);
+    auto& world = zt::world(game);
+    PoolItem& piece = zt::launchPiece(game, c.x, c.y, 0, 1, 600);
+    double highest = piece.y();
+    int frame = 0;
+    for (; frame < 300 && !(piece.speedY == 0 && piece.y() >= 400); ++frame) {
+      game.script([&] {
+        world.finger->setX(300);
+        world.finger->setY(260);
+        hub.fingerSpeedX = 0;
+        hub.fingerSpeedY = 0;
+        fight::debrisStep(hub, piece);
+      });
+      highest = std::min(highest, piece.y());
+    }
+    EXPECT_LT(frame, 300);
+    EXPECT_EQ(piece.speedY, 0);  // landed on the ground (its top is y 400)
+    EXPECT_GE(piece.y(), 400);
+    EXPECT_GE(highest, c.y);  // never thrown back up
+  }
+}
+
+// The slow touch's rule, for a piece at an offset from the finger: coming toward it, turned back;
+// falling onto it from above, off on its side at 6 a frame (or faster, as it came) and falling on;
+// moving away, let go.
+TEST(Debris, ASlowTouchTurnsBackAPieceComingTowardTheFinger) {
+  struct Case {
+    fight::Speeds piece;
+    fight::Speeds fromFinger;
+    fight::Speeds after;
+  };
+  for (Case c : {
+           Case{{2, -3}, {-30, 10}, {-2, 3}},  // rising toward it from below left
+           Case{{-4, 0}, {30, 0}, {4, 0}},     // from the right
+           Case{{0, 3}, {1, -40}, {6, 3}},     // falling onto it: off to the right
+           Case{{2, 3}, {-5, -40}, {-6, 3}},   // and off to the left
+           Case{{-9, 4}, {0, -40}, {9, 4}},    // faster than 6 sideways
+           Case{{0, 3}, {0, 20}, {0, 3}},      // falling away below it
+           Case{{3, 0}, {30, 0}, {3, 0}},      // moving away to the right
+           Case{{0, 0}, {10, 10}, {0, 0}},     // at rest
+       }) {
+    fight::Speeds after = fight::slowTouch(c.piece, c.fromFinger);
+    EXPECT_EQ(after.x, c.after.x) << c.piece.x << ", " << c.piece.y;
+    EXPECT_EQ(after.y, c.after.y) << c.piece.x << ", " << c.piece.y;
+  }
+}
+
 }  // namespace
