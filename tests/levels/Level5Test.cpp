@@ -7,6 +7,7 @@
 
 #include "levels/sol_5.h"
 #include "tests/support/game/FightSupport.h"
+#include "tests/support/game/Screenshots.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
 namespace {
@@ -109,6 +110,33 @@ TEST(Level5, TheFinisherCountsOnlyNearTheMiddle) {
   // The frame that came within 100 counted first: 299 more, then the win.
   EXPECT_EQ(near, 300);
   EXPECT_EQ(run.hub.fromWin, 2);
+}
+
+// The enemy casts no floor shadow (the world's shadow clips are the finger's trail): dropping in
+// through the air, nothing of it darkens the scenery as a shadow would. The stage is drawn with
+// and without the enemy; a shadow's pixel is the scenery's darkened by a quarter.
+TEST(Level5, TheEnemyFallingThroughTheAirCastsNoShadow) {
+  Level5Run run;
+  for (int frame = 0; frame < 300; ++frame) run.player.play();
+  ASSERT_EQ(run.hub.act, 0);  // the introduction: the enemy drops in
+  auto& enemy = zt::enemy(run.game);
+  auto with = zt::shootStage(run.game);
+  run.game.script([&] { enemy.setVisible(false); });
+  auto without = zt::shootStage(run.game);
+  run.game.script([&] { enemy.setVisible(true); });
+  int drawn = 0, shaded = 0;
+  for (int y = 0; y < with->height(); ++y) {
+    for (int x = 0; x < with->width(); ++x) {
+      zt::Rgb a = with->at(x, y), b = without->at(x, y);
+      if (a.near(b, 0)) continue;
+      ++drawn;
+      zt::Rgb dark{static_cast<int>(b.r * 0.75), static_cast<int>(b.g * 0.75),
+                   static_cast<int>(b.b * 0.75)};
+      shaded += a.near(dark, 2);
+    }
+  }
+  EXPECT_GT(drawn, 500);  // the enemy is on the stage
+  EXPECT_EQ(shaded, 0);
 }
 
 }  // namespace
