@@ -13,6 +13,7 @@
 #include "shop/MenuBox_6copy12_119.h"
 #include "shop/MenuBox_6copy2_75.h"
 #include "shop/MenuBox_6copy9_95.h"
+#include "shop/MenuBox_6copy_66.h"
 #include "shop/SocialPages.h"
 #include "tests/shop/ShopTestSupport.h"
 
@@ -157,6 +158,39 @@ TEST(ShareBox, AnnouncesTheAchievementAndSharingPaysOnce150FramesLater) {
   EXPECT_EQ(query[6].second, settings.shareHomePage);
   EXPECT_FALSE(box->visible());
   expectPaidOnce150FramesLater(game, *box, 6, coins, 1000);
+}
+
+// The box shows the achievement's own picture, as the achievements list's card does: the same
+// picture clip on the achievement's frame, for each of the eight.
+TEST(ShareBox, ShowsTheAchievementsPictureAsTheListDoes) {
+  zt::GameHarness game;
+  ASSERT_TRUE(zt::openHomePage(game));
+  auto& hub = game.hub();
+  auto page = [&](int n) {
+    game.script([&] { hub.submenuu->gotoAndStop(n); });
+    game.step();
+  };
+  page(5);
+  auto list = zt::shownBox<shop::MenuBox_6copy_66>(game, *hub.submenuu);
+  ASSERT_TRUE(list);
+  std::vector<std::shared_ptr<rt::MovieClip>> listed;
+  for (int achievement = 1; achievement <= 8; ++achievement) {
+    auto face = list->boxx->child<rt::MovieClip>("mc" + std::to_string(achievement))
+                    ->child<rt::MovieClip>("boxx");
+    listed.push_back(face->child<rt::MovieClip>("boxx"));
+    EXPECT_EQ(listed.back()->currentFrame(), achievement);
+  }
+  for (int achievement = 1; achievement <= 8; ++achievement) {
+    SCOPED_TRACE(achievement);
+    page(2);
+    game.script([&] { hub.fromAchivDone = achievement; });
+    page(6);
+    auto box = zt::shownBox<MenuBox_6copy2_75>(game, *hub.submenuu);
+    ASSERT_TRUE(box);
+    auto picture = box->iconBox->child<rt::MovieClip>("boxx");
+    EXPECT_EQ(picture->symbol(), listed[achievement - 1]->symbol());
+    EXPECT_EQ(picture->currentFrame(), achievement);
+  }
 }
 
 // The home page's button of network 1 (not followed yet) opens the follow-us box.
