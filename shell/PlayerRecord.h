@@ -15,7 +15,7 @@ namespace key {
 
 inline constexpr std::string_view lives = "lives";                  // lives left, 5 at a new game
 inline constexpr std::string_view coins = "coins";                  // coins owned
-inline constexpr std::string_view lvl = "lvl";                      // the level to play, 1..7
+inline constexpr std::string_view lvl = "lvl";                      // the level to play, 1..8
 inline constexpr std::string_view dif = "dif";                      // difficulty chosen, 1..3
 inline constexpr std::string_view costume = "costume";              // costume worn
 inline constexpr std::string_view objectsBroken = "objectsBroken";  // scenery broken so far
@@ -37,6 +37,10 @@ inline constexpr int kItems = 10;
 inline constexpr int kCostumes = 10;
 inline constexpr int kAchievements = 10;
 inline constexpr int kTutorials = 10;
+
+// The furthest level a record holds: the closing sequence (the test keys let a level below 7
+// be won while the record already stands there).
+inline constexpr double kLastLevel = 8;
 
 // The members of the families that exist in play.
 inline constexpr int kItemsInPlay = 6;

@@ -102,7 +102,7 @@ class RecordCheck {
 void checkStoredRecord(rt::Object& record) {
   RecordCheck check(record);
   check.count(key::coins, 0, true);
-  check.wholeIn(key::lvl, 1, 8, 1, true);  // 8: the closing sequence
+  check.wholeIn(key::lvl, 1, key::kLastLevel, 1, true);
   check.count(key::lives, 5, true);
   check.count(key::objectsBroken, 0, true);
   check.day(key::dailyGiftDate);

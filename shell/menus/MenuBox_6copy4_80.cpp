@@ -1,5 +1,6 @@
 #include "shell/menus/MenuBox_6copy4_80.h"
 
+#include <algorithm>
 #include <string>
 
 #include "kit/Countdown.h"
@@ -60,7 +61,8 @@ void MenuBox_6copy4_80::prog() {
     PlayerRecord record = main->record();
     if (main->fromWin == 2) {
       main->fromWin = 1;
-      record.set(key::lvl, record.number(key::lvl) + 1);
+      // Never past the closing sequence, so the record stays one the game reads back.
+      record.set(key::lvl, std::min(record.number(key::lvl) + 1, key::kLastLevel));
       menu->gotoAndStop(10);
     } else if (record.number(key::lives) <= 0) {
       record.set(key::lvl, 1);

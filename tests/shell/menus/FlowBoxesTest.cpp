@@ -106,6 +106,9 @@ TEST(SubMenuFlow, EveryOutcomeOfAFightCountsExactlyOnce) {
   const std::vector<Case> cases = {
       {"won level 3", 5, 3, 2, 3, {8, 9, 10}, 5, 4, 1},
       {"won level 6", 2, 6, 2, 6, {8, 9, 10}, 2, 7, 1},
+      // The test keys: back from the closing sequence (record at 8) with the 1 key to level 5,
+      // won. The record stays at the closing sequence.
+      {"won level 5 with the record at 8", 5, 5, 2, 8, {8, 9, 10}, 5, 8, 1},
       // The closing sequence has set the record's level back to 1 itself.
       {"closing sequence", 5, 8, 2, 1, {10}, 5, 1, 0},
       {"lost with 3 lives", 3, 5, 3, 5, {7, 9, 2}, 2, 5, 0},
@@ -122,6 +125,10 @@ TEST(SubMenuFlow, EveryOutcomeOfAFightCountsExactlyOnce) {
     EXPECT_EQ(record(hub).get("lives").toNumber(), c.livesAfter);
     EXPECT_EQ(record(hub).get("lvl").toNumber(), c.lvlAfter);
     EXPECT_EQ(hub.fromWin, 1);
+    // A record the game wrote itself reads back without a repair.
+    std::size_t warnings = game.warningLines().size();
+    shell::checkStoredRecord(record(hub));
+    EXPECT_EQ(game.warningLines().size(), warnings) << game.warningLines().back();
     game.step();
     EXPECT_EQ(game.advertising().requests(Kind::loadInterstitial).size(), c.adRequests);
 
