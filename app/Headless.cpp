@@ -8,10 +8,8 @@
 namespace app {
 
 int runHeadless(rt::Player& player, const Options& options) {
-  std::vector<ScriptedInput> inputs;
-  if (!options.inputFile.empty()) inputs = readInputScript(options.inputFile);
   for (long frame = 1; frame <= options.frames; ++frame) {
-    queueInputs(inputs, player.tickCount() + 1, player);
+    queueInputs(options.inputs, player.tickCount() + 1, player);
     player.tick();
   }
   return takeScreenshot(player, options) ? 0 : 1;

@@ -71,15 +71,18 @@ std::vector<ScriptedInput> parseInputScript(const std::string& text, const std::
   return inputs;
 }
 
-std::vector<ScriptedInput> readInputScript(const std::string& file) {
-  rt::BoundedRead read = rt::readBoundedFile(file, kMaxInputScriptBytes);
-  if (read.status != rt::BoundedRead::Status::ok) {
-    rt::warnLog("cannot read the input script " + file +
-                (read.problem.empty() ? "" : " (" + read.problem + ")") +
-                ": running without input");
-    return {};
+InputScript readInputScript(const std::string& file, std::chrono::milliseconds wait) {
+  rt::BoundedRead read = rt::readBoundedInput(file, kMaxInputScriptBytes, wait);
+  switch (read.status) {
+    case rt::BoundedRead::Status::ok:
+      return {parseInputScript(read.text, file), ""};
+    case rt::BoundedRead::Status::missing:
+      return {{}, "no such file"};
+    case rt::BoundedRead::Status::refused:
+    case rt::BoundedRead::Status::failed:
+      break;
   }
-  return parseInputScript(read.text, file);
+  return {{}, read.problem};
 }
 
 void queueInputs(const std::vector<ScriptedInput>& inputs, long frame, rt::Player& player) {

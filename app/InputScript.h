@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,10 +24,19 @@ struct ScriptedInput {
 // does not parse is logged with its file and line number and skipped. Inputs come back sorted by
 // frame (lines of one frame keep their order).
 std::vector<ScriptedInput> parseInputScript(const std::string& text, const std::string& file);
-// Reads the file; an unreadable file, or one that is no regular file of at most
-// kMaxInputScriptBytes, is logged and gives no input.
+// What reading an input script gave: its inputs, or why it could not be read at all.
+struct InputScript {
+  std::vector<ScriptedInput> inputs;
+  std::string problem;  // empty when it was read
+};
+// Reads the script from a regular file, or from a pipe or FIFO to its end (`--input
+// /dev/stdin`): at most kMaxInputScriptBytes, and a pipe's writer must have written it and
+// closed within `wait`. A script that is missing, larger, no file or pipe, or not written in
+// time is not read at all: `problem` says why.
 constexpr std::uintmax_t kMaxInputScriptBytes = 16 * 1024 * 1024;
-std::vector<ScriptedInput> readInputScript(const std::string& file);
+constexpr std::chrono::seconds kInputScriptWait{10};
+InputScript readInputScript(const std::string& file,
+                            std::chrono::milliseconds wait = kInputScriptWait);
 
 // Queues every input of `frame` on the player (delivered at the start of that tick).
 void queueInputs(const std::vector<ScriptedInput>& inputs, long frame, rt::Player& player);

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "app/InputScript.h"
 
 namespace app {
 
@@ -35,9 +38,10 @@ struct Options {
   std::string otherGame1Title, otherGame1Url, otherGame2Title, otherGame2Url;
 
   // Front end.
-  std::string inputFile;       // scripted touches and keys of a headless run
-  std::string screenshotFile;  // PNG of the last frame
-  double scale = 1;            // window (and screenshot) size: the stage's times this
+  std::string inputFile;              // scripted touches and keys of a headless run
+  std::vector<ScriptedInput> inputs;  // the script of inputFile, read before the game starts
+  std::string screenshotFile;         // PNG of the last frame
+  double scale = 1;                   // window (and screenshot) size: the stage's times this
   bool mute = false;
 };
 

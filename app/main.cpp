@@ -9,6 +9,7 @@
 #include "app/Window.h"
 #include "runtime/app/Capabilities.h"
 #include "runtime/app/ServiceSettings.h"
+#include "runtime/core/Printable.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
@@ -48,11 +49,7 @@ void consoleSink(const rt::LogLine& line) {
 void configureAnalytics(const std::string& url) {
   wa::v4::CollectionSettings& collection = wa::v4::collectionSettings();
   collection.sendHits = !url.empty();
-  if (!url.empty()) {
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
-      rt::warnLog("analytics: the collection address \"" + url +
-                  "\" is not an http or https address: its hits will fail");
-    }
+  if (!url.empty()) {  // an http or https address with a host (the option's check)
     collection.remoteGIFpath = url;
     collection.secureRemoteGIFpath = url;
   }
@@ -71,17 +68,28 @@ int main(int argc, char** argv) {
   // The game's own trace lines are debug output too (two levels write one every frame).
   runtime.log().setSinkLevel(options.verbose ? rt::LogLevel::debug : rt::LogLevel::warning);
 
+  // A script that is given must be played: one that cannot be read ends the run before it starts.
+  if (!options.inputFile.empty()) {
+    app::InputScript script = app::readInputScript(options.inputFile);
+    if (!script.problem.empty()) {
+      std::cerr << "zindrel: cannot read the input script "
+                << rt::printable(options.inputFile + ": " + script.problem) << '\n';
+      return 2;
+    }
+    options.inputs = std::move(script.inputs);
+  }
+
   std::shared_ptr<const rt::Movie> movie;
   try {
     movie = rt::loadMovieDirectory(options.movieDir);
   } catch (const rt::MovieError& e) {
-    std::cerr << "zindrel: broken movie description: " << e.what() << '\n';
+    std::cerr << "zindrel: broken movie description: " << rt::printable(e.what()) << '\n';
     return 2;
   }
 
   auto texts = shell::TextTable::load();
   if (!texts.table) {
-    std::cerr << "zindrel: broken text table: " << texts.error << '\n';
+    std::cerr << "zindrel: broken text table: " << rt::printable(texts.error) << '\n';
     return 2;
   }
 

@@ -1,9 +1,11 @@
 #include "runtime/core/BoundedFile.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -82,6 +84,70 @@ BoundedRead readBoundedFile(const std::filesystem::path& file, std::uintmax_t ma
         out.text = std::move(text);
       }
     }
+  }
+  ::close(fd);
+  return out;
+}
+
+namespace {
+
+std::string inSeconds(std::chrono::milliseconds wait) {
+  auto ms = wait.count();
+  return ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms";
+}
+
+// Reads an open pipe or FIFO (opened without blocking) until its writers have gone.
+BoundedRead readStream(int fd, std::uintmax_t maxBytes, std::chrono::milliseconds wait) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + wait;
+  std::string text;
+  char buffer[65536];
+  // A FIFO opened before any writer reads as ended; only once poll has seen a writer (data or
+  // a hang-up) does an empty read mean the end.
+  bool writerSeen = false;
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      writerSeen = true;
+      text.append(buffer, static_cast<std::size_t>(n));
+      if (text.size() > maxBytes)
+        return refused("larger than " + std::to_string(maxBytes) + " bytes");
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) return {BoundedRead::Status::failed, "", std::strerror(errno)};
+    if (n == 0 && writerSeen) return {BoundedRead::Status::ok, std::move(text), ""};
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) {
+      return {BoundedRead::Status::failed, "",
+              text.empty() && !writerSeen
+                  ? "nothing was written to it within " + inSeconds(wait)
+                  : "its writer did not close it within " + inSeconds(wait)};
+    }
+    pollfd waiting{fd, POLLIN, 0};
+    int ready = ::poll(&waiting, 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
+    if (ready < 0 && errno != EINTR) return {BoundedRead::Status::failed, "", std::strerror(errno)};
+    if (ready > 0) writerSeen = true;
+  }
+}
+
+}  // namespace
+
+BoundedRead readBoundedInput(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                             std::chrono::milliseconds wait) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return notReached(file, errno);
+  if (!S_ISFIFO(st.st_mode)) return readBoundedFile(file, maxBytes);
+  // Opened without blocking: a FIFO's open would wait for a writer, with no end.
+  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return notReached(file, errno);
+  BoundedRead out;
+  if (::fstat(fd, &st) != 0) {
+    out = {BoundedRead::Status::failed, "", std::strerror(errno)};
+  } else if (!S_ISFIFO(st.st_mode)) {
+    out = refused("replaced while it was opened");
+  } else {
+    out = readStream(fd, maxBytes, wait);
   }
   ::close(fd);
   return out;

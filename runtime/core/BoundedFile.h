@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,5 +24,13 @@ struct BoundedRead {
 // Reads a regular file (a link to one is followed) without ever blocking on it or reading more
 // than `maxBytes` + 1 bytes: anything else is refused before it is read.
 BoundedRead readBoundedFile(const std::filesystem::path& file, std::uintmax_t maxBytes);
+
+// Reads a regular file as readBoundedFile does, or a pipe or FIFO (`--input /dev/stdin`, a
+// process substitution, mkfifo) to its end: at most `maxBytes` + 1 bytes, and only while the
+// writer writes everything and closes within `wait` of the start. A FIFO that nobody opens for
+// writing, or a writer that never closes, fails after `wait` with the reason; nothing blocks
+// for longer. Devices, sockets and folders are refused unread.
+BoundedRead readBoundedInput(const std::filesystem::path& file, std::uintmax_t maxBytes,
+                             std::chrono::milliseconds wait);
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "runtime/core/Printable.h"
 #include "runtime/core/Runtime.h"
 
 namespace rt {
@@ -25,10 +26,14 @@ const char* prefix(LogLevel level) {
 void Log::write(LogLevel level, std::string text) {
   LogLine line{level, std::move(text)};
   if (level >= sinkLevel_) {
+    // One line each on the console, whatever a file, a setting or a server put in the text.
+    const bool plain = isPrintable(line.text);
+    const LogLine escaped{level, plain ? std::string() : printable(line.text)};
+    const LogLine& shown = plain ? line : escaped;
     if (sink_) {
-      sink_(line);
+      sink_(shown);
     } else {
-      std::cerr << prefix(level) << line.text << '\n';
+      std::cerr << prefix(level) << shown.text << '\n';
     }
   }
   if (capturing_) captured_.push_back(std::move(line));

@@ -17,6 +17,8 @@ struct LogLine {
 };
 
 // The debug log. Lines go to the sink (stderr by default) and, while a capture is active, into it.
+// The sink gets each line printable (rt::printable: control characters escaped), the capture as
+// it was written.
 class Log {
  public:
   using Sink = std::function<void(const LogLine&)>;

@@ -13,4 +13,14 @@ std::string normaliseUrl(std::string_view url);
 // otherwise the reason.
 std::string checkWebUrl(const std::string& url);
 
+// A web address given as a setting, read by curl's URL parser as written (nothing encoded):
+// `url` is the address with its scheme in lower case ("HTTP://Host/x" gives "http://Host/x"),
+// or `problem` says why it is refused: curl refuses it (its own reason), its scheme is not http
+// or https, it names no host, or "//" does not follow the scheme.
+struct WebAddress {
+  std::string url;
+  std::string problem;  // empty when the address is taken
+};
+WebAddress readWebAddress(std::string_view given);
+
 }  // namespace rt::net

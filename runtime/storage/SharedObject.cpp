@@ -78,7 +78,10 @@ StorageSettings& storageSettings() {
 
 fs::path dataDirectory() {
   const StorageSettings& s = storageService().settings;
-  if (!s.dataDirectory.empty()) return s.dataDirectory;
+  return s.dataDirectory.empty() ? defaultDataDirectory() : s.dataDirectory;
+}
+
+fs::path defaultDataDirectory() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
     return fs::path(xdg) / "zindrel";
   if (const char* home = std::getenv("HOME"); home && *home)

@@ -25,5 +25,7 @@ struct StorageSettings {
 StorageSettings& storageSettings();
 // The data directory in force (the setting or the default).
 std::filesystem::path dataDirectory();
+// The default: $XDG_DATA_HOME/zindrel, else ~/.local/share/zindrel.
+std::filesystem::path defaultDataDirectory();
 
 }  // namespace rt

@@ -50,6 +50,23 @@ TEST(AnalyticsRun, EachRunSendsExactlyOneGameLoadedPageView) {
   std::filesystem::remove_all(dir);
 }
 
+// The scheme is read in any case: an address written "HTTP://" is the collector's address.
+TEST(AnalyticsRun, TheCollectionAddressMayWriteItsSchemeInCapitals) {
+  wat::Collector collector;
+  std::filesystem::path dir = zt::makeTempDir();
+  std::string url = collector.url();
+  ASSERT_EQ(url.rfind("http://", 0), 0u) << url;
+  std::string output;
+  EXPECT_EQ(zindrel("--headless --frames 60 --analytics-url HTTP" + url.substr(4) + " --data-dir " +
+                        dir.string(),
+                    output),
+            0)
+      << output;
+  EXPECT_EQ(collector.queries().size(), 1u) << output;
+  EXPECT_EQ(output, "");  // no warning
+  std::filesystem::remove_all(dir);
+}
+
 // (An address that is no http or https address with a host is refused at start:
 // DamagedFilesTest.)
 TEST(AnalyticsRun, AnUnreachableCollectorDoesNotStopTheGame) {

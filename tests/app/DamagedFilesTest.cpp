@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -48,8 +49,8 @@ TEST_F(DamagedFiles, DeeplyNestedStoresAreMovedAsideAtStart) {
       << head << std::string(400000, '[') << std::string(400000, ']') << R"(, "b": 1}})";
   std::string deep;
   for (int i = 0; i < 100000; ++i) deep += R"({"k":)";
-  std::ofstream(store("analytics")) << head << deep << "1" << std::string(100000, '}')
-                                    << R"(, "b": 1}})";
+  std::ofstream(store("analytics"))
+      << head << deep << "1" << std::string(100000, '}') << R"(, "b": 1}})";
 
   zt::ZindrelRun r = run(60);
   EXPECT_EQ(r.status, 0) << r.output.substr(0, 2000);
@@ -105,10 +106,10 @@ TEST_F(DamagedFiles, ASpoiledRecordIsRepairedWithOneLineAKey) {
 TEST_F(DamagedFiles, AMovieDescriptionNestedTooDeeplyIsRefused) {
   fs::path movie = dir / "movie";
   fs::create_directories(movie);
-  std::ofstream(movie / "sound.json") << R"({"main": "M", "symbols": [{"name": "M"}], "sounds":
+  std::ofstream(movie / "sound.json")
+      << R"({"main": "M", "symbols": [{"name": "M"}], "sounds":
       [{"id": "s", "synth": {"kind": "click", "x": )"
-                                      << std::string(100000, '[') << std::string(100000, ']')
-                                      << "}}]}";
+      << std::string(100000, '[') << std::string(100000, ']') << "}}]}";
   zt::ZindrelRun r = zt::runZindrel("--headless --frames 5 --movie " + movie.string());
   EXPECT_EQ(r.status, 2) << r.output.substr(0, 500);
   EXPECT_NE(r.output.find("broken movie description: " + (movie / "sound.json").string() +
@@ -117,23 +118,38 @@ TEST_F(DamagedFiles, AMovieDescriptionNestedTooDeeplyIsRefused) {
       << r.output.substr(0, 500);
 }
 
-// An address setting that names no host (or is no web address at all) is refused at start.
-TEST(AddressSettings, AnAddressWithoutAHostIsRefusedAtStart) {
-  for (const char* args :
-       {"--studio-url http://", "--studio-url https://:8080/x", "--promo-url http://user@",
-        "--analytics-url not-an-address", "--store-url ftp://host/x"}) {
-    SCOPED_TRACE(args);
-    zt::ZindrelRun r = zt::runZindrel(std::string("--headless --frames 1 ") + args, "", 20);
+// An address setting that curl's URL parser refuses, or that is no http or https address with a
+// host, is refused at start with the option named and the value shown on one line.
+TEST(AddressSettings, AnAddressCurlRefusesOrWithoutAHostIsRefusedAtStart) {
+  const struct {
+    std::string args, shown;
+  } cases[] = {
+      {"--studio-url 'http://a b/'", "not http://a b/ (bad hostname)"},
+      {"--promo-url 'http://[::1'", "not http://[::1 (bad IPv6 address)"},
+      {"--analytics-url http://127.0.0.1:99999/x", "(port number was not a decimal number"},
+      {"--store-url \"$(printf 'http://host.example/a\\nb')\"",
+       "not http://host.example/a\\nb (bad path)"},
+      {"--studio-url http://", "(no host part in the URL)"},
+      {"--studio-url https://:8080/x", "(no host part in the URL)"},
+      {"--promo-url http://user@", "(no host part in the URL)"},
+      {"--analytics-url not-an-address", "(bad scheme)"},
+      {"--store-url ftp://host/x", "(the scheme ftp is not http or https)"},
+      {"--share-host 'host.example/path?x'", "--share-host: must be a host name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    zt::ZindrelRun r = zt::runZindrel("--headless --frames 1 " + c.args, "", 20);
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.status, 124) << "ran instead of refusing";
-    std::string option = std::string(args).substr(0, std::string(args).find(' '));
-    EXPECT_NE(r.output.find(option), std::string::npos) << r.output;
-    EXPECT_TRUE(r.output.find("must name a host") != std::string::npos ||
-                r.output.find("must be an http:// or https:// address") != std::string::npos)
-        << r.output;
+    std::string option = c.args.substr(0, c.args.find(' '));
+    EXPECT_NE(r.output.find(option + ": must be"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(c.shown), std::string::npos) << r.output;
+    // One line for the refusal, one pointing at --help.
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 2) << r.output;
   }
   zt::ZindrelRun fine = zt::runZindrel(
-      "--headless --frames 1 --studio-url http://studio.example:8080 --promo-url https://x.example");
+      "--headless --frames 1 --studio-url http://studio.example:8080 --promo-url HTTPS://x.example "
+      "--share-host social.example:8443");
   EXPECT_EQ(fine.status, 0) << fine.output;
 }
 

@@ -17,16 +17,20 @@ struct ZindrelRun {
   double seconds = 0;
 };
 
-// Runs zindrel with `args` (shell words). `env` goes to env(1) before the program: assignments
-// ("NAME=value") and removals ("-u NAME"). A run past `limitSeconds` is killed, so a program
-// that hangs fails its test instead of stopping the suite.
-inline ZindrelRun runZindrel(const std::string& args, const std::string& env = "",
-                             int limitSeconds = 60) {
-  std::string command = "env " + env + " timeout -k 2 " + std::to_string(limitSeconds) + " " +
-                        std::string(ZINDREL_BINARY) + " " + args + " 2>&1";
+// The shell command that runs zindrel with `args` (shell words). `env` goes to env(1) before the
+// program: assignments ("NAME=value") and removals ("-u NAME"). A run past `limitSeconds` is
+// killed, so a program that hangs fails its test instead of stopping the suite.
+inline std::string zindrelCommand(const std::string& args, const std::string& env = "",
+                                  int limitSeconds = 60) {
+  return "env " + env + " timeout -k 2 " + std::to_string(limitSeconds) + " " +
+         std::string(ZINDREL_BINARY) + " " + args;
+}
+
+// Runs a shell command whose last part is a zindrelCommand (a pipe may feed it).
+inline ZindrelRun runCommand(const std::string& command) {
   ZindrelRun run;
   auto start = std::chrono::steady_clock::now();
-  FILE* pipe = popen(command.c_str(), "r");
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buf;
   while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) run.output.append(buf.data(), n);
@@ -34,6 +38,11 @@ inline ZindrelRun runZindrel(const std::string& args, const std::string& env = "
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+inline ZindrelRun runZindrel(const std::string& args, const std::string& env = "",
+                             int limitSeconds = 60) {
+  return runCommand(zindrelCommand(args, env, limitSeconds));
 }
 
 }  // namespace zt

@@ -59,7 +59,9 @@ TEST_F(Resources, RefusesPathsLeavingTheRootAndMissingFiles) {
 
 TEST(ResourcesDefault, RootIsTheDataDirectory) {
   EXPECT_EQ(rt::resourceRoot(), std::string(ZINDREL_DATA_DIR));
-  EXPECT_EQ(rt::resourcePath("texts.tsv"), std::string(ZINDREL_DATA_DIR) + "/texts.tsv");
+  std::string texts = ZINDREL_DATA_DIR;
+  texts += "/texts.tsv";
+  EXPECT_EQ(rt::resourcePath("texts.tsv"), texts);
 }
 
 }  // namespace
