@@ -356,8 +356,8 @@ PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double d
     if (!p.name.empty()) where = "text field \"" + p.name + "\"";
   }
   expectKeys(j,
-             {"name", "box", "size", "align", "valign", "bold", "color", "text", "first", "last",
-              "depth", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"},
+             {"name", "box", "size", "minSize", "align", "valign", "bold", "color", "text", "first",
+              "last", "depth", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"},
              where);
   readPlacementCommon(j, s, p, defaultDepth, where);
   TextDesc field;
@@ -370,6 +370,8 @@ PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double d
     if (field.width < 0 || field.height < 0) fail(where + ": the box has a negative size");
   }
   field.size = number(j, "size", 12, where);
+  field.minSize = number(j, "minSize", 0, where);
+  if (field.minSize < 0) fail(where + ": \"minSize\" must not be negative");
   field.align = text(j, "align", "left", where);
   if (field.align != "left" && field.align != "center" && field.align != "right")
     fail(where + ": \"align\" must be left, center or right");

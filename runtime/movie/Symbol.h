@@ -34,6 +34,8 @@ struct ShapeDesc {
 struct TextDesc {
   double x = 0, y = 0, width = 100, height = 20;  // the field's box
   double size = 12;
+  // The least size a text too large for the box may be drawn at (0: the field never shrinks).
+  double minSize = 0;
   std::string align = "left";  // left, center, right
   std::uint32_t color = 0x000000;
   std::string text;

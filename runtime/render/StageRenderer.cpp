@@ -1,7 +1,6 @@
 #include "runtime/render/StageRenderer.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -275,24 +274,23 @@ void StageRenderer::drawShape(const ShapeDesc& s, const Matrix& m, double alpha)
   }
 }
 
-void StageRenderer::drawGlyphs(const TextMask& t, double x, double y, double w, double h,
+void StageRenderer::drawGlyphs(const GlyphMask& g, double x, double y, double w, double h,
                                const Matrix& m, std::uint32_t rgb, double alpha) {
   int a = alpha255(alpha);
-  if (a == 0 || t.mask.width <= 0 || t.mask.height <= 0) return;
-  Matrix place{w / t.mask.width, 0, 0, h / t.mask.height, x, y};
+  if (a == 0 || g.mask.width <= 0 || g.mask.height <= 0) return;
+  Matrix place{w / g.mask.width, 0, 0, h / g.mask.height, x, y};
   Matrix toCanvas = m.after(place);
   // Upright text at its own size sits on whole pixels, as the font drew it.
   if (toCanvas.b == 0 && toCanvas.c == 0 && std::abs(toCanvas.a - 1) < 2e-3 &&
       std::abs(toCanvas.d - 1) < 2e-3) {
     toCanvas = {1, 0, 0, 1, std::round(toCanvas.tx), std::round(toCanvas.ty)};
   }
-  work_ += target_->drawMask(t.mask, toCanvas, rgb, a, true);
+  work_ += target_->drawMask(g.mask, toCanvas, rgb, a, true);
 }
 
 const TextBlock& StageRenderer::layout(const std::string& text, bool bold, int pixelSize,
                                        int wrapWidth) {
-  std::string key =
-      std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + '|' + text;
+  std::string key = layoutKey(text, bold, pixelSize, wrapWidth);
   auto it = blocks_.find(key);
   if (it == blocks_.end()) {
     FontMeasure measure(fonts_, bold, pixelSize);
@@ -302,40 +300,33 @@ const TextBlock& StageRenderer::layout(const std::string& text, bool bold, int p
   return it->second.block;
 }
 
-StageRenderer::TextMask* StageRenderer::textMask(const TextPiece& piece, bool bold, int pixelSize) {
-  std::string key = std::to_string(int(piece.face)) + (bold ? "b" : "r") + (piece.rtl ? "<" : ">") +
-                    std::to_string(pixelSize) + '|' + piece.text;
+const GlyphMask* StageRenderer::textMask(const TextPiece& piece, bool bold, int pixelSize) {
+  std::string key = glyphsKey(piece, bold, pixelSize);
   auto it = textMasks_.find(key);
   if (it == textMasks_.end()) {
     TextMask t;
-    TTF_Font* f = fonts_.font(piece.face, bold, pixelSize);
-    if (f) {
-      TTF_SetFontDirection(f, piece.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-      SDL_Surface* made = TTF_RenderUTF8_Blended(f, piece.text.c_str(), {255, 255, 255, 255});
-      SDL_Surface* surface =
-          made ? SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-      if (surface && SDL_LockSurface(surface) == 0) {
-        t.mask.width = surface->w;
-        t.mask.height = surface->h;
-        t.mask.alpha.resize(std::size_t(surface->w) * surface->h);
-        for (int y = 0; y < surface->h; ++y) {
-          auto* row = reinterpret_cast<const std::uint32_t*>(
-              static_cast<const char*>(surface->pixels) + std::size_t(y) * surface->pitch);
-          for (int x = 0; x < surface->w; ++x)
-            t.mask.alpha[std::size_t(y) * surface->w + x] = std::uint8_t(row[x] >> 24);
-        }
-        SDL_UnlockSurface(surface);
-        t.ascent = TTF_FontAscent(f);
-        t.made = true;
-      }
-      if (surface) SDL_FreeSurface(surface);
-      if (made) SDL_FreeSurface(made);
-    }
+    t.made = renderGlyphs(fonts_, piece, bold, pixelSize, t.glyphs);
     it = textMasks_.emplace(key, std::move(t)).first;
   }
   it->second.usedInFrame = frame_;
-  return it->second.made ? &it->second : nullptr;
+  return it->second.made ? &it->second.glyphs : nullptr;
 }
+
+// The renderer's layouts and glyphs, kept between frames, for placing a field.
+class StageRenderer::Glyphs : public GlyphSource {
+ public:
+  explicit Glyphs(StageRenderer& r) : r_(r) {}
+  const TextBlock& layout(const std::string& text, bool bold, int pixelSize,
+                          int wrapWidth) override {
+    return r_.layout(text, bold, pixelSize, wrapWidth);
+  }
+  const GlyphMask* glyphs(const TextPiece& piece, bool bold, int pixelSize) override {
+    return r_.textMask(piece, bold, pixelSize);
+  }
+
+ private:
+  StageRenderer& r_;
+};
 
 void StageRenderer::drawText(const TextField& field, const Matrix& m, double alpha) {
   const std::string& text = field.text();
@@ -343,35 +334,25 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, double alp
   const TextDesc& d = field.format();
   double k = detailOf(m);
   if (!(k > 0) || !(d.size > 0)) return;
-  // Glyphs are made at their size on the screen, then placed in the field's units.
-  int pixelSize = static_cast<int>(std::lround(std::clamp(d.size * k, 1.0, 512.0)));
-  double scale = d.size * k / pixelSize;  // what rounding the size left over
-  constexpr double gutter = kTextGutter;
-  double innerW = std::max(d.width - 2 * gutter, 0.0);
-  double innerH = std::max(d.height - 2 * gutter, 0.0);
-  double pxPerUnit = k / scale;
-  int wrap = static_cast<int>(innerW * pxPerUnit);
-  const TextBlock& block = layout(text, d.bold, pixelSize, wrap);
-
-  double total = block.lines.size() * block.lineHeight / pxPerUnit;
-  double top = d.y + gutter;
-  if (d.valign == "middle") top += (innerH - total) / 2;
-  if (d.valign == "bottom") top += innerH - total;
-  for (std::size_t i = 0; i < block.lines.size(); ++i) {
-    const TextLine& line = block.lines[i];
-    double lineW = line.width / pxPerUnit;
-    double left = d.x + gutter;
-    if (d.align == "center") left += (innerW - lineW) / 2;
-    if (d.align == "right") left += innerW - lineW;
-    double lineTop = top + i * block.lineHeight / pxPerUnit;
-    for (const TextPiece& piece : line.pieces) {
-      TextMask* t = textMask(piece, d.bold, pixelSize);
-      if (!t) continue;
-      double y = lineTop + (block.ascent - t->ascent) / pxPerUnit;
-      drawGlyphs(*t, left + piece.x / pxPerUnit, y, t->mask.width / pxPerUnit,
-                 t->mask.height / pxPerUnit, m, d.color, alpha);
-    }
+  Glyphs source(*this);
+  // Glyphs are made at their size on the screen, then placed in the field's units; a text that
+  // had to shrink to fit is searched for its size once while it stays on the screen.
+  int pixelSize = 0;
+  if (d.minSize > 0 && d.minSize < d.size) {
+    std::string key;
+    for (double v : {k, d.x, d.y, d.width, d.height, d.size, d.minSize})
+      key += std::to_string(v) + ',';
+    key += (d.bold ? "b" : "r") + d.align + d.valign + '|' + text;
+    auto [it, added] = fits_.try_emplace(std::move(key));
+    if (added) it->second.pixelSize = fieldPixelSize(d, text, k, source);
+    it->second.usedInFrame = frame_;
+    pixelSize = it->second.pixelSize;
+  } else {
+    pixelSize = fieldPixelSize(d, text, k, source);
   }
+  FieldText placed = placeFieldText(d, text, k, pixelSize, source);
+  for (const PlacedGlyphs& p : placed.pieces)
+    drawGlyphs(*p.glyphs, p.x, p.y, p.width, p.height, m, d.color, alpha);
 }
 
 void StageRenderer::drawHtmlText(const TextField& field, const Matrix& m, double alpha) {
@@ -387,11 +368,11 @@ void StageRenderer::drawHtmlText(const TextField& field, const Matrix& m, double
     double top = d.y + run.y;
     for (const TextLine& line : block.lines) {
       for (const TextPiece& piece : line.pieces) {
-        TextMask* t = textMask(piece, run.bold, pixelSize);
-        if (!t) continue;
-        double y = top + (block.ascent - t->ascent) / pxPerUnit;
-        drawGlyphs(*t, left + piece.x / pxPerUnit, y, t->mask.width / pxPerUnit,
-                   t->mask.height / pxPerUnit, m, run.color, alpha);
+        const GlyphMask* g = textMask(piece, run.bold, pixelSize);
+        if (!g) continue;
+        double y = top + (block.ascent - g->ascent) / pxPerUnit;
+        drawGlyphs(*g, left + piece.x / pxPerUnit, y, g->mask.width / pxPerUnit,
+                   g->mask.height / pxPerUnit, m, run.color, alpha);
       }
     }
     if (run.underline) {
@@ -570,6 +551,7 @@ int StageRenderer::keptLayers() const {
 void StageRenderer::evictUnused() {
   std::erase_if(textMasks_, [&](const auto& e) { return e.second.usedInFrame != frame_; });
   std::erase_if(blocks_, [&](const auto& e) { return e.second.usedInFrame != frame_; });
+  std::erase_if(fits_, [&](const auto& e) { return e.second.usedInFrame != frame_; });
   std::erase_if(shapes_,
                 [&](const auto& e) { return frame_ - e.second.usedInFrame > kShapeKeepFrames; });
   std::erase_if(bitmaps_, [&](const auto& e) { return e.second.usedInFrame != frame_; });

@@ -10,6 +10,7 @@
 #include "runtime/display/Geometry.h"
 #include "runtime/movie/Symbol.h"
 #include "runtime/render/Canvas.h"
+#include "runtime/render/FieldText.h"
 #include "runtime/render/FontSet.h"
 #include "runtime/render/SpanFiller.h"
 #include "runtime/render/Tessellate.h"
@@ -65,8 +66,7 @@ class StageRenderer {
 
  private:
   struct TextMask {
-    Mask mask;
-    int ascent = 0;
+    GlyphMask glyphs;
     bool made = false;
     long usedInFrame = 0;
   };
@@ -74,6 +74,12 @@ class StageRenderer {
     TextBlock block;
     long usedInFrame = 0;
   };
+  // The pixel size a plain field's text was fitted to.
+  struct CachedFit {
+    int pixelSize = 0;
+    long usedInFrame = 0;
+  };
+  class Glyphs;
   struct BitmapImage {
     std::weak_ptr<const BitmapData> data;
     Image image;
@@ -117,12 +123,12 @@ class StageRenderer {
   const CachedShape& tessellated(const ShapeDesc& s, double detail);
   void drawText(const TextField& t, const Matrix& m, double alpha);
   void drawHtmlText(const TextField& t, const Matrix& m, double alpha);
-  void drawGlyphs(const TextMask& t, double x, double y, double w, double h, const Matrix& m,
+  void drawGlyphs(const GlyphMask& g, double x, double y, double w, double h, const Matrix& m,
                   std::uint32_t rgb, double alpha);
   // Narrows the clip to the bounds of the object's mask; false when nothing is left to draw.
   bool clipToMask(const DisplayObject& o);
   void drawBitmap(const Bitmap& b, const Matrix& m, double alpha);
-  TextMask* textMask(const TextPiece& piece, bool bold, int pixelSize);
+  const GlyphMask* textMask(const TextPiece& piece, bool bold, int pixelSize);
   const TextBlock& layout(const std::string& text, bool bold, int pixelSize, int wrapWidth);
 
   void findCover(const DisplayObject& o, const Matrix& parent, double parentAlpha, bool clipped);
@@ -160,6 +166,7 @@ class StageRenderer {
   bool hidden_ = false;
   std::map<std::string, TextMask> textMasks_;
   std::map<std::string, CachedBlock> blocks_;
+  std::map<std::string, CachedFit> fits_;
   std::map<const BitmapData*, BitmapImage> bitmaps_;
   std::unordered_map<std::uint64_t, CachedShape> shapes_;
   std::unordered_map<const DisplayObject*, Subtree> subtrees_;

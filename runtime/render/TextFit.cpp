@@ -28,34 +28,21 @@ bool FontMeasure::provides(Face face, char32_t cp) {
 TextFit fitText(const TextField& field, double detail, FontSet& fonts) {
   const TextDesc& d = field.format();
   TextFit fit;
-  fit.boxLeft = d.x + kTextGutter;
-  fit.boxTop = d.y + kTextGutter;
-  fit.boxRight = std::max(d.x + d.width - kTextGutter, fit.boxLeft);
-  fit.boxBottom = std::max(d.y + d.height - kTextGutter, fit.boxTop);
-  if (field.text().empty() || !(detail > 0) || !(d.size > 0)) return fit;
-  int pixelSize = static_cast<int>(std::lround(std::clamp(d.size * detail, 1.0, 512.0)));
-  double pxPerUnit = detail / (d.size * detail / pixelSize);
-  double innerW = fit.boxRight - fit.boxLeft;
-  double innerH = fit.boxBottom - fit.boxTop;
-  FontMeasure measure(fonts, d.bold, pixelSize);
-  TextBlock block = layoutText(field.text(), static_cast<int>(innerW * pxPerUnit), measure);
-  fit.lines = static_cast<int>(block.lines.size());
+  fit.boxLeft = d.x;
+  fit.boxTop = d.y;
+  fit.boxRight = d.x + d.width;
+  fit.boxBottom = d.y + d.height;
+  FontGlyphs glyphs(fonts);
+  int pixelSize = fieldPixelSize(d, field.text(), detail, glyphs);
+  FieldText placed = placeFieldText(d, field.text(), detail, pixelSize, glyphs);
+  fit.lines = placed.lines;
   if (fit.lines == 0) return fit;
-  double total = fit.lines * block.lineHeight / pxPerUnit;
-  fit.top = fit.boxTop;
-  if (d.valign == "middle") fit.top += (innerH - total) / 2;
-  if (d.valign == "bottom") fit.top += innerH - total;
-  fit.bottom = fit.top + total;
-  fit.left = fit.boxRight;
-  fit.right = fit.boxLeft;
-  for (const TextLine& line : block.lines) {
-    double lineW = line.width / pxPerUnit;
-    double left = fit.boxLeft;
-    if (d.align == "center") left += (innerW - lineW) / 2;
-    if (d.align == "right") left += innerW - lineW;
-    fit.left = std::min(fit.left, left);
-    fit.right = std::max(fit.right, left + lineW);
-  }
+  fit.left = placed.lineBox.minX;
+  fit.right = placed.lineBox.maxX;
+  fit.top = placed.lineBox.minY;
+  fit.bottom = placed.lineBox.maxY;
+  fit.ink = placed.ink;
+  fit.size = placed.size;
   return fit;
 }
 

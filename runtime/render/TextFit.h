@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "runtime/render/FieldText.h"
 #include "runtime/render/FontSet.h"
 #include "runtime/render/TextLayout.h"
 
@@ -24,20 +25,19 @@ class FontMeasure : public TextMeasure {
   int size_;
 };
 
-// The blank kept between a plain text field's box and its lines, in the field's units.
-constexpr double kTextGutter = 2;
-
-// Where a plain text field's lines lie when drawn at `detail` pixels a unit, in the field's
-// own units: the left, top, right and bottom of the laid-out lines (aligned in the box as they
-// are drawn), against the box less its gutter.
+// Where a plain text field's text lies when drawn at `detail` pixels a unit, in the field's own
+// units: the left, top, right and bottom of the laid-out lines (aligned in the box as they are
+// drawn), the box the glyphs ink, the field's box and the size the text is drawn at.
 struct TextFit {
   double left = 0, top = 0, right = 0, bottom = 0;
+  Bounds ink;
   double boxLeft = 0, boxTop = 0, boxRight = 0, boxBottom = 0;
+  double size = 0;
   int lines = 0;
-  // The lines stay inside the box, to a tolerance of `slack` units on each side.
+  // The glyphs ink inside the box, to a tolerance of `slack` units on each side.
   bool inside(double slack = 0.5) const {
-    return lines == 0 || (left >= boxLeft - slack && right <= boxRight + slack &&
-                          top >= boxTop - slack && bottom <= boxBottom + slack);
+    return ink.empty || (ink.minX >= boxLeft - slack && ink.maxX <= boxRight + slack &&
+                         ink.minY >= boxTop - slack && ink.maxY <= boxBottom + slack);
   }
 };
 

@@ -24,7 +24,7 @@ std::uint64_t hashShape(std::uint64_t h, const ShapeDesc& s) {
 
 std::uint64_t hashText(std::uint64_t h, const TextField& t) {
   const TextDesc& d = t.format();
-  for (double v : {d.x, d.y, d.width, d.height, d.size}) h = hashMix(h, v);
+  for (double v : {d.x, d.y, d.width, d.height, d.size, d.minSize}) h = hashMix(h, v);
   h = hashMix(h, (std::uint64_t(d.color) << 1) | std::uint64_t(d.bold));
   h = hashMix(hashMix(h, d.align), d.valign);
   if (!t.isHtml()) return hashMix(h, t.text());

@@ -5,6 +5,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
+#include "runtime/render/TextFit.h"
 #include "tests/runtime/render/Picture.h"
 #include "tests/support/Harness.h"
 
@@ -144,6 +145,61 @@ TEST_F(Screenshot, LongTextWrapsWithinTheBoxWidth) {
     EXPECT_EQ(pic.countDifferent(left + 200, 0, 200, 200, kWhite, 8), 0) << left;
     EXPECT_GT(pic.countDifferent(left, 30, 200, 25, kWhite), 20) << left;  // a second line
   }
+}
+
+// Where the picture's pixels differ from white, from the left, top, right and bottom.
+struct Inked {
+  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+Inked inkedIn(const Picture& pic, int x, int y, int w, int h) {
+  Inked ink;
+  for (int j = y; j < y + h; ++j)
+    for (int i = x; i < x + w; ++i) {
+      if (pic.at(i, j).near(kWhite, 64)) continue;
+      ink = {std::min(ink.left, i), std::min(ink.top, j), std::max(ink.right, i + 1),
+             std::max(ink.bottom, j + 1)};
+    }
+  return ink;
+}
+
+TEST_F(Screenshot, TextTooLargeForItsBoxIsDrawnSmallerWhenTheFieldAllowsIt) {
+  zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main", "texts": [
+    {"name": "fixed", "box": [100, 0, 200, 40], "size": 32, "text": "ЭКСТРЕМАЛЬНАЯ"},
+    {"name": "shrinks", "box": [100, 100, 200, 40], "size": 32, "minSize": 10,
+     "text": "ЭКСТРЕМАЛЬНАЯ"},
+    {"name": "wraps", "box": [100, 200, 200, 90], "size": 32, "minSize": 10,
+     "text": "TRÒ CHƠI TẠM DỪNG"},
+    {"name": "tiny", "box": [100, 350, 60, 40], "size": 32, "minSize": 20,
+     "text": "ЭКСТРЕМАЛЬНАЯ"}
+  ]}]})");
+  Picture pic(shoot(h));
+  ASSERT_TRUE(pic.ok());
+  Inked fixed = inkedIn(pic, 0, 0, 800, 45);
+  Inked shrinks = inkedIn(pic, 0, 95, 800, 50);
+  Inked wraps = inkedIn(pic, 0, 195, 800, 100);
+  Inked tiny = inkedIn(pic, 0, 345, 800, 50);
+  // A word wider than a box that does not allow a smaller size runs out of it.
+  EXPECT_GT(fixed.right, 320);
+  // Allowed, the word is drawn smaller, inside the box.
+  EXPECT_GE(shrinks.left, 100);
+  EXPECT_LE(shrinks.right, 300);
+  EXPECT_GT(shrinks.right - shrinks.left, 150);  // as large as fits, not the least size
+  // Words that wrap into lines the box holds keep their size: two lines of capitals.
+  EXPECT_GE(wraps.left, 100);
+  EXPECT_LE(wraps.right, 300);
+  EXPECT_GT(wraps.bottom - wraps.top, 55);
+  // Never below the least size, even when the box is smaller still.
+  EXPECT_GT(tiny.right - tiny.left, 120);
+
+  // The measure sees the ink where it is drawn, to a pixel.
+  auto fit = rt::fitText(*h.root()->child<rt::TextField>("shrinks"), 1);
+  EXPECT_TRUE(fit.inside());
+  EXPECT_LT(fit.size, 32);
+  EXPECT_NEAR(fit.ink.minX, shrinks.left, 1);
+  EXPECT_NEAR(fit.ink.maxX, shrinks.right, 1);
+  EXPECT_NEAR(fit.ink.minY, shrinks.top, 1);
+  EXPECT_NEAR(fit.ink.maxY, shrinks.bottom, 1);
+  EXPECT_FALSE(rt::fitText(*h.root()->child<rt::TextField>("fixed"), 1).inside());
 }
 
 TEST_F(Screenshot, QualityLowHasHardEdgesAndHighSmoothsThem) {

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/display/Geometry.h"
+#include "runtime/movie/Symbol.h"
+#include "runtime/render/Canvas.h"
+#include "runtime/render/FontSet.h"
+#include "runtime/render/TextLayout.h"
+
+namespace rt {
+
+// The blank kept between a plain text field's box and its lines, in the field's units.
+constexpr double kTextGutter = 2;
+
+// A stretch of text as the font draws it: its coverage, the font's ascent (from the mask's top
+// to the baseline) and the box of the pixels it inks (empty when it inks none).
+struct GlyphMask {
+  Mask mask;
+  int ascent = 0;
+  PixelBox ink;
+};
+
+// Renders a piece of a line with its face at a pixel size; false when no font serves it.
+bool renderGlyphs(FontSet& fonts, const TextPiece& piece, bool bold, int pixelSize, GlyphMask& out);
+
+// The layouts and glyphs a field is placed with (the renderer keeps them between frames).
+class GlyphSource {
+ public:
+  virtual ~GlyphSource() = default;
+  virtual const TextBlock& layout(const std::string& text, bool bold, int pixelSize,
+                                  int wrapWidth) = 0;
+  // Null when no font serves the piece.
+  virtual const GlyphMask* glyphs(const TextPiece& piece, bool bold, int pixelSize) = 0;
+};
+
+// Measures and renders with a font set, keeping what it made while it lives.
+class FontGlyphs : public GlyphSource {
+ public:
+  explicit FontGlyphs(FontSet& fonts = FontSet::shared()) : fonts_(fonts) {}
+  const TextBlock& layout(const std::string& text, bool bold, int pixelSize,
+                          int wrapWidth) override;
+  const GlyphMask* glyphs(const TextPiece& piece, bool bold, int pixelSize) override;
+
+ private:
+  FontSet& fonts_;
+  std::map<std::string, TextBlock> blocks_;
+  std::map<std::string, std::optional<GlyphMask>> glyphs_;
+};
+
+// The keys the sources keep layouts and glyphs under.
+std::string layoutKey(const std::string& text, bool bold, int pixelSize, int wrapWidth);
+std::string glyphsKey(const TextPiece& piece, bool bold, int pixelSize);
+
+// One piece's glyphs placed in the field: the mask's box in the field's units.
+struct PlacedGlyphs {
+  const GlyphMask* glyphs = nullptr;
+  double x = 0, y = 0, width = 0, height = 0;
+};
+
+// A plain field's text placed as it is drawn, in the field's own units.
+struct FieldText {
+  int pixelSize = 0;     // the glyphs' size on the screen
+  double pxPerUnit = 0;  // screen pixels a field unit
+  double size = 0;       // the size drawn at: the field's, or smaller to fit its box
+  int lines = 0;
+  Bounds lineBox;  // the lines' advances and line boxes
+  Bounds ink;      // the pixels the glyphs ink
+  std::vector<PlacedGlyphs> pieces;
+};
+
+// The pixel size a plain field's text is drawn at on a screen of `detail` pixels a unit: the
+// field's size; or, when the text does not fit its box at that size (a line wider than the box
+// less its gutter, or glyphs that ink outside the box) and the field allows a smaller size
+// (`minSize`), the largest size down to that least one at which it fits, or the least size when
+// none does. 0 when nothing is drawn.
+int fieldPixelSize(const TextDesc& d, const std::string& text, double detail, GlyphSource& source);
+
+// Lays the text out at `pixelSize` (from fieldPixelSize), wrapped to the box less its gutter,
+// aligned in it as drawn. Glyph pointers stay valid while the source keeps them.
+FieldText placeFieldText(const TextDesc& d, const std::string& text, double detail, int pixelSize,
+                         GlyphSource& source);
+
+}  // namespace rt
