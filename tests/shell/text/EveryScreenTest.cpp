@@ -109,6 +109,23 @@ class Picture {
     renderer.draw(stage, SDL_Rect{0, 0, 800, 480});
     SDL_RenderPresent(sdl_);
   }
+  // The stage as drawn without its texts (and without `alsoHidden`): the ground every text
+  // stands on.
+  void drawWithoutTexts(rt::Stage& stage, std::vector<rt::DisplayObject*> hidden = {}) {
+    std::erase_if(hidden, [](rt::DisplayObject* o) { return !o->visible(); });
+    for (auto* o : hidden) o->setVisible(false);
+    std::function<void(rt::DisplayObject&)> hide = [&](rt::DisplayObject& o) {
+      if (o.as<rt::TextField>() && o.visible()) {
+        o.setVisible(false);
+        hidden.push_back(&o);
+      }
+      if (auto* container = o.as<rt::DisplayObjectContainer>())
+        for (const auto& child : container->children()) hide(*child);
+    };
+    hide(stage);
+    draw(stage);
+    for (auto* o : hidden) o->setVisible(true);
+  }
   std::uint32_t at(int x, int y) const {
     auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
     return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
@@ -161,14 +178,6 @@ bool shown(const rt::DisplayObject& o) {
   return true;
 }
 
-// The nearest parent that is a button clip (it has a touch area `bt`), if any.
-const rt::DisplayObjectContainer* buttonAround(const rt::DisplayObject& o) {
-  for (const rt::DisplayObjectContainer* p = o.parent(); p; p = p->parent()) {
-    if (p->getChildByName("bt") && p->getChildByName("boxx1")) return p;
-  }
-  return nullptr;
-}
-
 // Walks every place and box of the game in one language and collects the faults of what it
 // shows: a text with a word that is not one of the language's table texts, a text whose lines
 // leave its box, its button or the stage.
@@ -197,8 +206,10 @@ class Tour {
   }
 
   void look(zt::GameHarness& game, const std::string& screen) {
-    const rt::Stage& stage = *game.player().stage();
+    rt::Stage& stage = *game.player().stage();
     picture_.draw(stage);
+    ground_.drawWithoutTexts(stage);
+    stage_ = &stage;
     visit(stage, screen);
     if (!shots_.empty()) {
       std::string name = kLanguages[langue_ - 1] + std::string("-") + screen + ".png";
@@ -224,44 +235,154 @@ class Tour {
     double detail = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
     rt::TextFit fit = rt::fitText(field, detail);
     if (!fit.inside()) {
-      faults_.push_back(where + " leaves its box: lines " + span(fit.left, fit.right) + " x " +
-                        span(fit.top, fit.bottom) + ", box " + span(fit.boxLeft, fit.boxRight) +
-                        " x " + span(fit.boxTop, fit.boxBottom));
+      faults_.push_back(where + " leaves its field: ink " + span(fit.ink.minX, fit.ink.maxX) +
+                        " x " + span(fit.ink.minY, fit.ink.maxY) + ", field " +
+                        span(fit.boxLeft, fit.boxRight) + " x " + span(fit.boxTop, fit.boxBottom));
       return;
     }
-    rt::Bounds lines;
-    for (auto [x, y] : {std::pair{fit.left, fit.top},
-                        {fit.right, fit.top},
-                        {fit.left, fit.bottom},
-                        {fit.right, fit.bottom}}) {
+    if (fit.ink.empty) return;
+    // The glyphs' ink on the stage.
+    rt::Bounds ink;
+    for (auto [x, y] : {std::pair{fit.ink.minX, fit.ink.minY},
+                        {fit.ink.maxX, fit.ink.minY},
+                        {fit.ink.minX, fit.ink.maxY},
+                        {fit.ink.maxX, fit.ink.maxY}}) {
       rt::Point p = m.apply({x, y});
-      lines.add(p.x, p.y);
+      ink.add(p.x, p.y);
     }
-    bool onStage = lines.maxX > 0 && lines.maxY > 0 && lines.minX < 800 && lines.minY < 480;
-    if (onStage &&
-        (lines.minX < -0.5 || lines.minY < -0.5 || lines.maxX > 800.5 || lines.maxY > 480.5))
+    bool onStage = ink.maxX > 0 && ink.maxY > 0 && ink.minX < 800 && ink.minY < 480;
+    if (!onStage) return;
+    if (ink.minX < -0.5 || ink.minY < -0.5 || ink.maxX > 800.5 || ink.maxY > 480.5)
       faults_.push_back(where + " leaves the stage");
-    if (const rt::DisplayObjectContainer* button = buttonAround(field)) {
-      rt::Bounds area;
-      auto bt = button->getChildByName("bt");
-      bt->addBounds(bt->concatenatedMatrix(), area);
-      if (!area.empty && (lines.minX < area.minX - 0.5 || lines.maxX > area.maxX + 0.5 ||
-                          lines.minY < area.minY - 0.5 || lines.maxY > area.maxY + 0.5))
-        faults_.push_back(where + " leaves its button");
+    // What lies under the text outside its box (the fight behind a see-through plate, a ring
+    // the box covers) is no fault: the box is looked at alone when the whole stage shows one.
+    std::string crossing = crossingAround(ground_, m, fit.ink, fit.size * detail);
+    if (!crossing.empty()) {
+      rt::Point centre =
+          m.apply({(fit.ink.minX + fit.ink.maxX) / 2, (fit.ink.minY + fit.ink.maxY) / 2});
+      if (const rt::DisplayObject* box = boxUnder(field, centre)) {
+        boxGround_.drawWithoutTexts(*stage_, drawnBelow(*box));
+        crossing = crossingAround(boxGround_, m, fit.ink, fit.size * detail);
+      }
     }
-    if (onStage && hasLetters(text)) {
-      double c = textContrast(picture_, lines);
+    if (!crossing.empty()) faults_.push_back(where + crossing);
+    if (hasLetters(text)) {
+      double c = textContrast(picture_, ink);
       if (c < kLeastContrast)
         faults_.push_back(where + " stands out from its ground by " + std::to_string(c) + ":1");
     }
   }
 
+  // What the ink, with a clearance of a fifth of the text's size around it, has under it in the
+  // picture drawn without texts: one plain ground, or (the fault) the edge of its box, a border,
+  // a padlock or anything else drawn there.
+  std::string crossingAround(const Picture& picture, const rt::Matrix& m, const rt::Bounds& ink,
+                             double pixelSize) const {
+    rt::Matrix back;
+    if (!m.invert(back)) return {};
+    double detail = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    double clear = std::max(kLeastClearance, pixelSize * kClearanceOfSize) / detail;
+    rt::Bounds area{ink.minX - clear, ink.minY - clear, ink.maxX + clear, ink.maxY + clear, false};
+    rt::Bounds onStage;
+    for (auto [x, y] : {std::pair{area.minX, area.minY},
+                        {area.maxX, area.minY},
+                        {area.minX, area.maxY},
+                        {area.maxX, area.maxY}}) {
+      rt::Point p = m.apply({x, y});
+      onStage.add(p.x, p.y);
+    }
+    int x0 = std::clamp(static_cast<int>(std::floor(onStage.minX)), 0, 800);
+    int x1 = std::clamp(static_cast<int>(std::ceil(onStage.maxX)), 0, 800);
+    int y0 = std::clamp(static_cast<int>(std::floor(onStage.minY)), 0, 480);
+    int y1 = std::clamp(static_cast<int>(std::ceil(onStage.maxY)), 0, 480);
+    std::map<std::uint32_t, int> count;
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        rt::Point p = back.apply({x + 0.5, y + 0.5});
+        if (!area.contains(p.x, p.y)) continue;
+        ++count[picture.at(x, y)];
+        pixels.emplace_back(x, y);
+      }
+    std::uint32_t ground = 0;
+    int most = 0;
+    for (auto [colour, n] : count)
+      if (n > most) most = n, ground = colour;
+    rt::Bounds other;
+    int differing = 0;
+    for (auto [x, y] : pixels) {
+      if (!differs(picture.at(x, y), ground)) continue;
+      ++differing;
+      other.add(x, y);
+    }
+    if (differing == 0) return {};
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  " crosses what is drawn around it: %d pixels at %s x %s are not its ground "
+                  "#%06x (ink %s x %s)",
+                  differing, span(other.minX, other.maxX + 1).c_str(),
+                  span(other.minY, other.maxY + 1).c_str(), ground,
+                  span(onStage.minX, onStage.maxX).c_str(),
+                  span(onStage.minY, onStage.maxY).c_str());
+    return text;
+  }
+
+  // The text's box: the nearest of its parents with something drawn under `centre` (a stage
+  // point) in its own drawing or its children's.
+  static const rt::DisplayObject* boxUnder(const rt::TextField& field, rt::Point centre) {
+    for (const rt::DisplayObject* p = field.parent(); p; p = p->parent())
+      if (drawsAt(*p, centre)) return p;
+    return nullptr;
+  }
+  static bool drawsAt(const rt::DisplayObject& o, rt::Point at) {
+    if (!o.visible() || o.isMask() || !(o.alpha() > 0) || o.as<rt::TextField>()) return false;
+    bool found = false;
+    rt::Matrix m = o.concatenatedMatrix();
+    o.visitShapes([&](const rt::ShapeDesc& shape) {
+      if (found || shape.hitOnly || !(shape.alpha > 0) || (!shape.fill && shape.strokeWidth <= 0))
+        return;
+      rt::Bounds b;
+      rt::addShapeBounds(shape, m, b);
+      found = b.contains(at.x, at.y);
+    });
+    o.visitChildren([&](const rt::DisplayObject& c) { found = found || drawsAt(c, at); });
+    return found;
+  }
+  // What is drawn before the box and is not one of its parents: at every level above it, the
+  // children below the one that leads to it.
+  static std::vector<rt::DisplayObject*> drawnBelow(const rt::DisplayObject& box) {
+    std::vector<rt::DisplayObject*> below;
+    for (const rt::DisplayObject* o = &box; o->parent(); o = o->parent()) {
+      for (const auto& sibling : o->parent()->children()) {
+        if (sibling.get() == o) break;
+        below.push_back(sibling.get());
+      }
+    }
+    return below;
+  }
+
+  static bool differs(std::uint32_t a, std::uint32_t b) {
+    for (int shift : {0, 8, 16}) {
+      int d = static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF);
+      if (std::abs(d) > kSameColour) return true;
+    }
+    return false;
+  }
+
   // Readable text: at least 4.5:1 against its ground.
   static constexpr double kLeastContrast = 4.5;
+  // The room kept around a text's ink: a fifth of its size, at least two pixels.
+  static constexpr double kClearanceOfSize = 0.2;
+  static constexpr double kLeastClearance = 2;
+  // Channels this close are one colour (the soft edges of one ground).
+  static constexpr int kSameColour = 24;
 
   int langue_;
   fs::path shots_;
   Picture picture_;
+  Picture ground_;
+  Picture boxGround_;
+  rt::Stage* stage_ = nullptr;
   std::vector<std::string> allowed_;
   std::vector<std::string> faults_;
 };
