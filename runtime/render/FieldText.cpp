@@ -19,6 +19,32 @@ int pixelsFor(double size) {
   return static_cast<int>(std::lround(std::clamp(size, 1.0, 512.0)));
 }
 
+// How far to move an ink span [from, to] that fits in [low, high] to lie inside it.
+double shiftInto(double from, double to, double low, double high) {
+  if (to - from > high - low) return 0;
+  if (from < low) return low - from;
+  if (to > high) return high - to;
+  return 0;
+}
+
+// A fitting field moves its lines to keep ink that fits its box inside it (the tall marks of
+// some scripts, the descenders of others) before it draws them smaller.
+void keepInkInside(const TextDesc& d, FieldText& t) {
+  double dx = shiftInto(t.ink.minX, t.ink.maxX, d.x, d.x + d.width);
+  double dy = shiftInto(t.ink.minY, t.ink.maxY, d.y, d.y + d.height);
+  if (dx == 0 && dy == 0) return;
+  for (PlacedGlyphs& p : t.pieces) {
+    p.x += dx;
+    p.y += dy;
+  }
+  for (Bounds* b : {&t.ink, &t.lineBox}) {
+    b->minX += dx;
+    b->maxX += dx;
+    b->minY += dy;
+    b->maxY += dy;
+  }
+}
+
 }  // namespace
 
 bool renderGlyphs(FontSet& fonts, const TextPiece& piece, bool bold, int pixelSize,
@@ -122,6 +148,7 @@ FieldText placeFieldText(const TextDesc& d, const std::string& text, double deta
       out.ink.add(placed.x + g->ink.x1 / out.pxPerUnit, placed.y + g->ink.y1 / out.pxPerUnit);
     }
   }
+  if (d.minSize > 0 && !out.ink.empty) keepInkInside(d, out);
   return out;
 }
 

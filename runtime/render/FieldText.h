@@ -80,7 +80,9 @@ struct FieldText {
 int fieldPixelSize(const TextDesc& d, const std::string& text, double detail, GlyphSource& source);
 
 // Lays the text out at `pixelSize` (from fieldPixelSize), wrapped to the box less its gutter,
-// aligned in it as drawn. Glyph pointers stay valid while the source keeps them.
+// aligned in it as drawn; a field that allows a smaller size moves the lines along either axis
+// on which its ink fits the box but stands out of it, to bring it inside. Glyph pointers stay
+// valid while the source keeps them.
 FieldText placeFieldText(const TextDesc& d, const std::string& text, double detail, int pixelSize,
                          GlyphSource& source);
 

@@ -170,7 +170,8 @@ TEST_F(Screenshot, TextTooLargeForItsBoxIsDrawnSmallerWhenTheFieldAllowsIt) {
     {"name": "wraps", "box": [100, 200, 200, 90], "size": 32, "minSize": 10,
      "text": "TRÒ CHƠI TẠM DỪNG"},
     {"name": "tiny", "box": [100, 350, 60, 40], "size": 32, "minSize": 20,
-     "text": "ЭКСТРЕМАЛЬНАЯ"}
+     "text": "ЭКСТРЕМАЛЬНАЯ"},
+    {"name": "moves", "box": [500, 0, 200, 36], "size": 32, "minSize": 10, "text": "gypjq"}
   ]}]})");
   Picture pic(shoot(h));
   ASSERT_TRUE(pic.ok());
@@ -190,6 +191,11 @@ TEST_F(Screenshot, TextTooLargeForItsBoxIsDrawnSmallerWhenTheFieldAllowsIt) {
   EXPECT_GT(wraps.bottom - wraps.top, 55);
   // Never below the least size, even when the box is smaller still.
   EXPECT_GT(tiny.right - tiny.left, 120);
+  // Descenders that would hang below a box they fit are lifted into it, at the full size.
+  Inked moves = inkedIn(pic, 400, 0, 400, 45);
+  EXPECT_GE(moves.top, 0);
+  EXPECT_LE(moves.bottom, 36);
+  EXPECT_EQ(rt::fitText(*h.root()->child<rt::TextField>("moves"), 1).size, 32);
 
   // The measure sees the ink where it is drawn, to a pixel.
   auto fit = rt::fitText(*h.root()->child<rt::TextField>("shrinks"), 1);

@@ -28,6 +28,7 @@
 #include "shell/menus/LabelClip.h"
 #include "shell/menus/MenuBox_6copy8_91.h"
 #include "shop/MenuBox_6_35.h"
+#include "shop/RouletteMc_1_96.h"
 #include "tests/shell/menus/FlowTestSupport.h"
 #include "tests/support/game/FightSupport.h"
 
@@ -446,6 +447,19 @@ void tourMenus(zt::GameHarness& game, Tour& tour, int langue) {
   for (int page : pages) {
     subMenuPage(game, page);
     tour.look(game, "sub-menu-" + std::to_string(page));
+  }
+  // The daily gift's prize for each sector the wheel can stop on.
+  for (int sector = 0; sector < 8; ++sector) {
+    subMenuPage(game, 15);
+    auto wheel = zt::shownBox<shop::RouletteMc_1_96>(game, *hub.submenuu);
+    ASSERT_TRUE(wheel);
+    zt::tapButton(game, *wheel->mc1);
+    game.script([&] {
+      wheel->wheel->child<rt::MovieClip>("boxx")->setRotation(sector * 45 - 157.5);
+      wheel->allVars->stade = 4;
+    });
+    game.step(30);
+    tour.look(game, "gift-" + std::to_string(sector + 1));
   }
   for (double won : {2.0, 3.0}) {
     game.script([&] {
