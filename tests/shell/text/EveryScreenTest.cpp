@@ -320,7 +320,7 @@ class Tour {
     char text[160];
     std::snprintf(text, sizeof text,
                   " crosses what is drawn around it: %d pixels at %s x %s are not its ground "
-                  "#%06x (ink %s x %s)",
+                  "#%06x (ink and room %s x %s)",
                   differing, span(other.minX, other.maxX + 1).c_str(),
                   span(other.minY, other.maxY + 1).c_str(), ground,
                   span(onStage.minX, onStage.maxX).c_str(),
