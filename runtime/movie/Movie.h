@@ -19,6 +19,11 @@ namespace rt {
 // one): the loader refuses deeper chains and the timelines place no child deeper.
 constexpr int kMaxNesting = 100;
 
+// One instance of a symbol makes at most this many display objects: itself, its placed children,
+// theirs and so on, counted over all frames as if every span held at once. The loader refuses a
+// symbol past it, before anything is made.
+constexpr std::uint64_t kMaxPlacedInstances = 200000;
+
 // A description file is read only up to this size, and nests its JSON at most this deep.
 constexpr std::uintmax_t kMaxMovieFileBytes = 32 * 1024 * 1024;
 constexpr std::size_t kMaxMovieJsonNesting = 64;

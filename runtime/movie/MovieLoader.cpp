@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/core/BoundedFile.h"
 #include "runtime/core/JsonNesting.h"
@@ -62,8 +63,9 @@ class MovieLoader {
   void checkSpan(int first, int last, const SymbolDesc& s, const std::string& where) const;
   void readMotion(const json& j, PlacementDesc& p, const std::string& where);
   void validate(const SymbolDesc& s);
-  void checkNesting(bool frameOneOnly);
-  [[noreturn]] void failChain(const std::vector<const SymbolDesc*>& path, const std::string& what,
+  void checkPlacements();
+  // Fails for the first symbol of `chain`, naming the chain and then `last`.
+  [[noreturn]] void failChain(const std::vector<const SymbolDesc*>& chain, const std::string& what,
                               const std::string& last);
 
   Movie movie_;
@@ -483,80 +485,98 @@ void MovieLoader::validate(const SymbolDesc& s) {
   }
 }
 
-void MovieLoader::failChain(const std::vector<const SymbolDesc*>& path, const std::string& what,
+void MovieLoader::failChain(const std::vector<const SymbolDesc*>& chain, const std::string& what,
                             const std::string& last) {
-  std::string chain;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path.size() > 8 && i == 4) {
-      chain += "... > ";
-      i = path.size() - 3;
+  std::string text;
+  for (std::size_t i = 0; i < chain.size(); ++i) {
+    if (chain.size() > 8 && i == 4) {
+      text += "... > ";
+      i = chain.size() - 3;
     }
-    chain += path[i]->name + " > ";
+    text += chain[i]->name + " > ";
   }
-  file_ = path.front()->file;
-  symbol_ = path.front()->name;
-  fail(what + " (" + chain + last + ")");
+  file_ = chain.front()->file;
+  symbol_ = chain.front()->name;
+  fail(what + " (" + text + last + ")");
 }
 
-// Walks the placements depth first, without recursion (a description may chain thousands of
-// symbols), once over frame-1 placements only and once over all. A symbol that holds itself on
-// frame 1 (directly or through others) could never be built; a chain of nested symbols deeper
-// than kMaxNesting is refused. A placement on a later frame that leads back to a symbol on the
-// path is not followed: the timelines stop such a chain at kMaxNesting as it grows.
-void MovieLoader::checkNesting(bool frameOneOnly) {
+// Walks the placements of every frame depth first, without recursion (a description may chain
+// thousands of symbols), each symbol once. Refused: a symbol that holds itself, directly or
+// through others, on any frame (each entry of that frame would nest its clips deeper, or it
+// could never be built); a chain of nested symbols deeper than kMaxNesting; and a symbol one
+// instance of which would make more than kMaxPlacedInstances display objects.
+void MovieLoader::checkPlacements() {
   struct Step {
     const SymbolDesc* symbol;
     std::size_t next = 0;
-    int below = 0;  // the longest chain under the symbol found so far, in levels
+    int below = 0;                // the longest chain under the symbol found so far, in levels
+    std::uint64_t instances = 1;  // the objects one instance makes, itself included, so far
   };
-  std::map<std::string_view, int> levelsBelow;  // of the symbols done
-  std::set<std::string_view> onPath;
+  struct Done {
+    int below;
+    std::uint64_t instances;
+  };
+  const std::uint64_t tooMany = kMaxPlacedInstances + 1;  // counts stop there
+  std::unordered_map<std::string_view, Done> done;
+  std::unordered_map<std::string_view, std::size_t> onPath;  // the symbol's place in `path`
   std::vector<Step> path;
   std::vector<const SymbolDesc*> names;  // the path's symbols, for messages
   auto tooDeep = [&](const std::string& last) {
     failChain(names, "nests symbols deeper than " + std::to_string(kMaxNesting) + " levels", last);
   };
   for (const auto& [rootName, root] : movie_.symbols_) {
-    if (levelsBelow.count(rootName)) continue;
+    if (done.count(rootName)) continue;
     path.push_back({&root});
     names.push_back(&root);
-    onPath.insert(root.name);
+    onPath.emplace(root.name, 0);
     while (!path.empty()) {
       Step& step = path.back();
       if (step.next < step.symbol->children.size()) {
         const PlacementDesc& p = step.symbol->children[step.next++];
-        if (p.isText || (frameOneOnly && p.first != 1)) continue;
-        const SymbolDesc* c = movie_.symbol(p.symbol);
-        if (onPath.count(c->name)) {
-          if (frameOneOnly) failChain(names, "holds itself on frame 1", c->name);
+        if (p.isText) {
+          step.instances = std::min(step.instances + 1, tooMany);
           continue;
         }
-        if (auto done = levelsBelow.find(c->name); done != levelsBelow.end()) {
-          step.below = std::max(step.below, done->second + 1);
+        const SymbolDesc* c = movie_.symbol(p.symbol);
+        if (auto loop = onPath.find(c->name); loop != onPath.end())
+          failChain({names.begin() + static_cast<std::ptrdiff_t>(loop->second), names.end()},
+                    "holds itself", c->name);
+        if (auto d = done.find(c->name); d != done.end()) {
+          step.below = std::max(step.below, d->second.below + 1);
+          step.instances = std::min(step.instances + d->second.instances, tooMany);
           if (static_cast<int>(path.size()) + step.below > kMaxNesting)
-            tooDeep(c->name + " > ... (" + std::to_string(done->second + 1) + " levels)");
+            tooDeep(c->name + " > ... (" + std::to_string(d->second.below + 1) + " levels)");
           continue;
         }
         if (static_cast<int>(path.size()) >= kMaxNesting) tooDeep(c->name + " > ...");
         path.push_back({c});
         names.push_back(c);
-        onPath.insert(c->name);
+        onPath.emplace(c->name, path.size() - 1);
         continue;
       }
-      const int below = step.below;
-      levelsBelow[step.symbol->name] = below;
+      const Done result{step.below, step.instances};
+      if (result.instances > kMaxPlacedInstances) {
+        file_ = step.symbol->file;
+        symbol_ = step.symbol->name;
+        fail("one instance would make more than " + std::to_string(kMaxPlacedInstances) +
+             " display objects (itself, its placed children, theirs and so on, over all frames)");
+      }
+      done.emplace(step.symbol->name, result);
       onPath.erase(step.symbol->name);
       path.pop_back();
       names.pop_back();
-      if (!path.empty()) path.back().below = std::max(path.back().below, below + 1);
+      if (!path.empty()) {
+        Step& parent = path.back();
+        parent.below = std::max(parent.below, result.below + 1);
+        parent.instances = std::min(parent.instances + result.instances, tooMany);
+      }
     }
   }
 }
 
 std::shared_ptr<const Movie> MovieLoader::finish() {
   for (const auto& [name, s] : movie_.symbols_) validate(s);
-  checkNesting(true);
-  checkNesting(false);
+  checkPlacements();
   symbol_.clear();
   if (movie_.main_.empty()) {
     file_ = "the movie description";
@@ -580,8 +600,12 @@ std::shared_ptr<const Movie> loadMovieDirectory(const std::filesystem::path& dir
   if (!std::filesystem::is_directory(dir, ec))
     throw MovieError(dir.string() + ": not a movie description directory");
   std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
-    if (!entry.is_directory() && entry.path().extension() == ".json") files.push_back(entry.path());
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    // A link that loops or leads nowhere is no folder: the read below refuses it by name.
+    std::error_code unreachable;
+    if (entry.path().extension() == ".json" && !entry.is_directory(unreachable))
+      files.push_back(entry.path());
+  }
   if (ec) throw MovieError(dir.string() + ": cannot be read: " + ec.message());
   std::sort(files.begin(), files.end());
   std::vector<MovieSource> sources;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "tests/app/RunZindrel.h"
@@ -116,6 +117,68 @@ TEST_F(DamagedFiles, AMovieDescriptionNestedTooDeeplyIsRefused) {
                           ": nested too deeply"),
             std::string::npos)
       << r.output.substr(0, 500);
+}
+
+// Hostile movie folders end the start with one line naming what is wrong and status 2, before
+// anything is built: a symbol that holds copies of itself from frame 2 on (it grew without end),
+// six levels of ten children (a million clips from a 1 KB file), a .json link that loops (it
+// aborted) or leads nowhere.
+TEST_F(DamagedFiles, HostileMovieFoldersAreRefusedWithOneLine) {
+  std::string sixLevels = R"({"main": "L0", "symbols": [)";
+  for (int level = 0; level <= 6; ++level) {
+    sixLevels += std::string(level ? "," : "") + R"({"name": "L)" + std::to_string(level) +
+                 R"(", "children": [)";
+    for (int c = 0; level < 6 && c < 10; ++c)
+      sixLevels +=
+          std::string(c ? "," : "") + R"({"symbol": "L)" + std::to_string(level + 1) + R"("})";
+    sixLevels += "]}";
+  }
+  sixLevels += "]}";
+  const std::string main = R"({"main": "M", "symbols": [{"name": "M"}]})";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& movie)> make;
+    std::string says;  // after the folder
+  };
+  const Case cases[] = {
+      {"self-reference from frame 2",
+       [](const fs::path& movie) {
+         std::ofstream(movie / "a.json") << R"({"main": "M", "symbols": [
+             {"name": "M", "children": [{"symbol": "Symbol7_14"}]},
+             {"name": "Symbol7_14", "frames": 2, "children": [
+             {"name": "a", "symbol": "Symbol7_14", "first": 2},
+             {"name": "b", "symbol": "Symbol7_14", "first": 2}]}]})";
+       },
+       "/a.json: symbol Symbol7_14: holds itself (Symbol7_14 > Symbol7_14)"},
+      {"a million clips",
+       [&](const fs::path& movie) { std::ofstream(movie / "a.json") << sixLevels; },
+       "/a.json: symbol L0: one instance would make more than 200000 display objects"},
+      {"a link that loops",
+       [&](const fs::path& movie) {
+         std::ofstream(movie / "a.json") << main;
+         fs::create_symlink(movie / "b.json", movie / "b.json");
+       },
+       "/b.json: cannot be read (a link that loops)\n"},
+      {"a link to nothing",
+       [&](const fs::path& movie) {
+         std::ofstream(movie / "a.json") << main;
+         fs::create_symlink(movie / "gone", movie / "b.json");
+       },
+       "/b.json: cannot be read (a link to nothing)\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path movie = dir / "movie";
+    fs::remove_all(movie);
+    fs::create_directories(movie);
+    c.make(movie);
+    zt::ZindrelRun r = zt::runZindrel("--headless --frames 5 --movie " + movie.string(), "", 30);
+    EXPECT_EQ(r.status, 2) << r.output.substr(0, 500);
+    EXPECT_EQ(r.output.rfind("zindrel: broken movie description: " + movie.string() + c.says, 0),
+              0u)
+        << r.output.substr(0, 500);
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output.substr(0, 500);
+  }
 }
 
 // An address setting that curl's URL parser refuses, or that is no http or https address with a

@@ -116,7 +116,18 @@ TEST(MovieLoader, RefusesBrokenDescriptionsNamingFileAndSymbol) {
        "m.json: symbol M: sound \"s\": frames 3..3 are outside"},
       {R"({"main": "A", "symbols": [{"name": "A", "children": [{"symbol": "B"}]},
           {"name": "B", "children": [{"symbol": "A"}]}]})",
-       "holds itself on frame 1 (A > B > A)"},
+       "m.json: symbol A: holds itself (A > B > A)"},
+      // On a later frame too: each entry of that frame would nest the copies one level deeper.
+      {R"({"main": "M", "symbols": [{"name": "M", "children": [{"symbol": "Symbol7_14"}]},
+          {"name": "Symbol7_14", "frames": 3, "children": [
+          {"name": "a", "symbol": "Symbol7_14", "first": 2},
+          {"name": "b", "symbol": "Symbol7_14", "first": 2}]}]})",
+       "m.json: symbol Symbol7_14: holds itself (Symbol7_14 > Symbol7_14)"},
+      // The message names the symbols of the loop, not the one that led to it.
+      {R"({"main": "Main", "symbols": [{"name": "Main", "children": [{"symbol": "Z1"}]},
+          {"name": "Z1", "frames": 2, "children": [{"symbol": "Z2", "first": 2}]},
+          {"name": "Z2", "frames": 4, "children": [{"symbol": "Z1", "first": 3, "last": 4}]}]})",
+       "m.json: symbol Z1: holds itself (Z1 > Z2 > Z1)"},
       {R"({"main": "M", "symbols": [{"name": "M"}, {"name": "M"}]})",
        "m.json: symbol M: defined twice (first in m.json)"},
       {R"({"symbols": [{"name": "M"}]})", "no file names the \"main\" symbol"},
@@ -182,6 +193,41 @@ TEST(MovieLoader, RefusesSymbolsNestedPastTheLimit) {
   for (auto c = root; c->numChildren() > 0; ++levels)
     c = std::static_pointer_cast<rt::MovieClip>(c->getChildAt(0));
   EXPECT_EQ(levels, rt::kMaxNesting);
+}
+
+// A description of symbols L0 .. L<levels>, each placing "perLevel" clips of the next, the last
+// "texts" text fields: one instance of L0 makes 1 + perLevel + perLevel^2 ... objects.
+std::string levelsOf(int levels, int perLevel, int texts = 0) {
+  std::string json = R"({"main": "L0", "symbols": [)";
+  for (int i = 0; i <= levels; ++i) {
+    json += i ? "," : "";
+    json += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    for (int c = 0; i < levels && c < perLevel; ++c)
+      json += std::string(c ? "," : "") + R"({"symbol": "L)" + std::to_string(i + 1) + R"("})";
+    json += R"(], "texts": [)";
+    for (int t = 0; i == levels && t < texts; ++t) json += std::string(t ? "," : "") + "{}";
+    json += "]}";
+  }
+  return json + "]}";
+}
+
+// What one placement can make is counted from the description, before anything is made: six
+// levels of ten (1 111 111 clips, most of a gigabyte) are refused, naming the first symbol over
+// the limit; sixty levels (a count past any integer) as well; up to the limit loads.
+TEST(MovieLoader, RefusesASymbolThatWouldMakeTooManyInstances) {
+  const std::string over = "one instance would make more than " +
+                           std::to_string(rt::kMaxPlacedInstances) +
+                           " display objects (itself, its placed children, theirs";
+  EXPECT_EQ(refusal(levelsOf(6, 10)).rfind("m.json: symbol L0: " + over, 0), 0u)
+      << refusal(levelsOf(6, 10));
+  EXPECT_EQ(refusal(levelsOf(60, 10)).rfind("m.json: symbol L54: " + over, 0), 0u)
+      << refusal(levelsOf(60, 10));
+  static_assert(rt::kMaxPlacedInstances == 200000);
+  EXPECT_NE(refusal(levelsOf(2, 447)).find(over), std::string::npos);  // 1 + 447 * 448
+  EXPECT_EQ(refusal(levelsOf(2, 446)), "accepted");                    // 199 363
+  EXPECT_EQ(refusal(levelsOf(5, 10)), "accepted");                     // 111 111
+  // Text fields count: 1 + 316 * (1 + 316 * 2) = 200 029.
+  EXPECT_NE(refusal(levelsOf(2, 316, 1)).find(over), std::string::npos);
 }
 
 // JSON nested deeper than the format ever needs is refused before it is parsed: a library
@@ -286,6 +332,8 @@ TEST_F(MovieDirectory, RefusesWhatIsNoRegularFile) {
       {"a link to nothing",
        [](const auto& f) { std::filesystem::create_symlink(f.parent_path() / "gone", f); },
        "a link to nothing"},
+      {"a link that loops", [](const auto& f) { std::filesystem::create_symlink(f, f); },
+       "a link that loops"},
       {"past the limit",
        [](const auto& f) { std::filesystem::resize_file(f, rt::kMaxMovieFileBytes + 1); },
        "larger than 33554432 bytes"},

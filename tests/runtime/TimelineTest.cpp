@@ -346,27 +346,25 @@ TEST(TimelineAdvance, FrameOneOfAChildPlacedInTheAdvanceRunsRightAfterItsParents
   Recorder::reset();
 }
 
-// "Rec" holds another Rec on its frame 2 and stops there, so the tree grows one level a tick;
-// the timelines stop it at the nesting limit.
-struct Rec : rt::MovieClip {
-  Rec() {
-    addFrameScript(1, [this] { stop(); });
+// Code can put a clip deeper than any description nests (down a chain of its own): the clip's
+// timeline places no child past the limit, the outermost clip counting as level 1.
+TEST(TimelineNesting, NoChildIsPlacedPastTheLimit) {
+  for (int levels : {rt::kMaxNesting - 1, rt::kMaxNesting}) {
+    SCOPED_TRACE(levels);
+    zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main"}, {"name": "Leaf"},
+      {"name": "Pair", "frames": 2, "children": [{"name": "k", "symbol": "Leaf", "first": 2}]}]})");
+    std::shared_ptr<rt::DisplayObjectContainer> deepest = h.start();
+    for (int level = 2; level < levels; ++level)
+      deepest = std::static_pointer_cast<rt::DisplayObjectContainer>(
+          deepest->addChild(std::make_shared<rt::Sprite>()));
+    auto pair = std::static_pointer_cast<rt::MovieClip>(rt::instantiateSymbol("Pair"));
+    deepest->addChild(pair);  // at level `levels`
+    pair->gotoAndStop(2);
+    EXPECT_EQ(pair->numChildren(), levels < rt::kMaxNesting ? 1 : 0);
+    EXPECT_EQ(h.log().contains("child \"k\" of clip Pair not placed: symbols nest no deeper than "
+                               "100 levels"),
+              levels == rt::kMaxNesting);
   }
-};
-
-TEST(TimelineNesting, ASymbolHoldingItselfOnALaterFrameStopsAtTheLimit) {
-  zt::Harness h(R"({"main": "Main", "symbols": [
-    {"name": "Main", "children": [{"name": "r", "symbol": "Rec"}]},
-    {"name": "Rec", "class": "Rec", "frames": 2,
-     "children": [{"name": "r", "symbol": "Rec", "first": 2}]}]})");
-  h.classes().add<Rec>("Rec");
-  auto root = h.start();
-  h.step(rt::kMaxNesting + 20);
-  int levels = 1;  // the main timeline's
-  for (auto c = root; c->numChildren() > 0; ++levels)
-    c = std::static_pointer_cast<rt::MovieClip>(c->getChildAt(0));
-  EXPECT_EQ(levels, rt::kMaxNesting);
-  EXPECT_TRUE(h.log().contains("not placed: symbols nest no deeper than 100 levels"));
 }
 
 TEST_F(Timeline, ClipMadeByCodeRunsFrameOneUnlessMovedFirst) {
