@@ -1,10 +1,16 @@
 // Loading a movie description with one symbol of many children: the loader's checks must grow
 // with the number of children, not its square (a million children once took over a minute).
+// Starting it (load and place) must take about the time of the load: placing once grew with the
+// cube of the children (10 000 took over a minute).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <memory>
 #include <string>
 
+#include "runtime/core/Runtime.h"
 #include "runtime/movie/Movie.h"
+#include "runtime/player/Player.h"
 
 namespace {
 
@@ -33,5 +39,42 @@ void BM_LoadSymbolWithManyChildren(benchmark::State& state) {
   state.counters["MB"] = static_cast<double>(json.size()) / 1e6;
 }
 BENCHMARK(BM_LoadSymbolWithManyChildren)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A main timeline of `children` placed children of one plain symbol, in the order of their
+// depths or (`reversed`) against it.
+std::string placedChildren(int children, bool reversed) {
+  std::string json = R"({"main": "M", "symbols": [{"name": "K"}, {"name": "M", "children": [)";
+  json.reserve(static_cast<std::size_t>(children) * 40);
+  for (int i = 0; i < children; ++i) {
+    json += i ? "," : "";
+    json += R"({"symbol": "K", "depth": )" + std::to_string(reversed ? children - i : i) + "}";
+  }
+  return json + "]}]}";
+}
+
+// Load and start: the description read and checked, the main timeline built with its children
+// placed and put on the stage, the frame-1 scripts run. `load_ms` is the load's share.
+void BM_StartSymbolWithManyChildren(benchmark::State& state) {
+  const std::string json = placedChildren(static_cast<int>(state.range(0)), state.range(1) != 0);
+  rt::Runtime runtime;
+  double loadSeconds = 0;
+  for (auto _ : state) {
+    auto began = std::chrono::steady_clock::now();
+    auto movie = rt::loadMovieJson(json, "placed.json");
+    loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    auto player = std::make_unique<rt::Player>(movie);
+    auto main = player->start();
+    benchmark::DoNotOptimize(main);
+    state.PauseTiming();  // the teardown is not the start
+    main.reset();
+    player.reset();
+    state.ResumeTiming();
+  }
+  state.counters["load_ms"] = loadSeconds * 1000 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StartSymbolWithManyChildren)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

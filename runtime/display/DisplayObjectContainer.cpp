@@ -78,6 +78,27 @@ void DisplayObjectContainer::insertChild(std::shared_ptr<DisplayObject> child, s
   if (stage()) notifyStage(*child, Event::ADDED_TO_STAGE);
 }
 
+void DisplayObjectContainer::insertChildren(std::vector<Insertion> insertions) {
+  if (insertions.empty()) return;
+  childrenWillChange();
+  // Merged from the top down in place: the children below the lowest index do not move.
+  const std::size_t before = children_.size();
+  children_.resize(before + insertions.size());
+  std::size_t from = before, to = children_.size();
+  for (auto it = insertions.rbegin(); it != insertions.rend(); ++it) {
+    const std::size_t index = std::min(it->first, before);
+    while (from > index) children_[--to] = std::move(children_[--from]);
+    DisplayObject& child = *it->second;
+    child.parent_ = this;
+    setStageOf(child, stage());
+    children_[--to] = std::move(it->second);
+  }
+}
+
+void DisplayObjectContainer::notifyAdded(DisplayObject& child) {
+  if (stage()) notifyStage(child, Event::ADDED_TO_STAGE);
+}
+
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(
     std::shared_ptr<DisplayObject> child) {
   return addChildAt(std::move(child), static_cast<double>(children_.size()));

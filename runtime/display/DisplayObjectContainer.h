@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/display/DisplayObject.h"
@@ -82,8 +83,15 @@ class DisplayObjectContainer : public DisplayObject {
   };
 
  protected:
-  // Inserts at an exact index without stage notifications of a move (timelines use it).
+  // Inserts at an exact index without stage notifications of a move.
   void insertChild(std::shared_ptr<DisplayObject> child, std::size_t index);
+  // Children that join at once (a timeline's frame entry), in one pass over the list: each
+  // before the child at its index in the list as it was (the indexes rising; those of one index
+  // in the order given; past the end is on top). No stage notification: see notifyAdded.
+  using Insertion = std::pair<std::size_t, std::shared_ptr<DisplayObject>>;
+  void insertChildren(std::vector<Insertion> insertions);
+  // ADDED_TO_STAGE to a child and its descendants, parents first, when this is on a stage.
+  void notifyAdded(DisplayObject& child);
   // Called after a child left this container (timelines unbind names).
   virtual void childRemoved(DisplayObject& child) {}
 

@@ -201,8 +201,11 @@ void MovieClip::updatePlacedChildren() {
     if (inst->parent() == this) removeChild(inst);
     if (entries_ != entry) return;  // a handler of the removal moved this clip on
   }
-  // Then spans that start holding the frame; continuing spans keep their instance and take
-  // the frame's motion key, if any.
+  // Then spans that start holding the frame: their instances are made in the order of the
+  // description (nothing else runs meanwhile), take their places among the children in one go,
+  // and are then announced to the stage and bound by name, one by one. Continuing spans keep
+  // their instance and take the frame's motion key, if any.
+  std::vector<std::pair<std::size_t, std::shared_ptr<DisplayObject>>> starting;
   for (std::size_t i = 0; i < places.size(); ++i) {
     const auto& p = places[i];
     Placed& st = placed_[i];
@@ -217,9 +220,15 @@ void MovieClip::updatePlacedChildren() {
     if (!inst) continue;
     applyMotion(p, *inst);
     st.instance = inst;
-    insertChild(inst, insertIndexFor(i));
-    bindName(p.name, inst);
-    if (entries_ != entry) return;
+    starting.emplace_back(i, std::move(inst));
+  }
+  if (starting.empty()) return;
+  insertChildren(insertionsFor(starting));
+  for (const auto& [i, inst] : starting) {
+    // A handler of an earlier one may have moved this clip on, past the span.
+    if (placed_[i].instance != inst) continue;
+    if (inst->parent() == this) notifyAdded(*inst);
+    if (placed_[i].instance == inst) bindName(places[i].name, inst);
   }
 }
 
@@ -231,8 +240,7 @@ std::shared_ptr<DisplayObject> MovieClip::createPlaced(const PlacementDesc& p) {
     const SymbolDesc* s = movie_ ? movie_->symbol(p.symbol) : nullptr;
     if (!s) return nullptr;  // the loader refuses such descriptions
     // Its level: one below this clip's, which is the level it was built at or, once in a tree,
-    // the number of its ancestors if more (a symbol that holds itself on a later frame would
-    // otherwise nest one level deeper at every entry).
+    // the number of its ancestors if more (code may have put this clip deeper).
     int ancestors = 0;
     for (const DisplayObject* up = parent(); up; up = up->parent()) ++ancestors;
     int levels = std::max(nesting_, ancestors);
@@ -266,24 +274,47 @@ void MovieClip::applyMotion(const PlacementDesc& p, DisplayObject& o) const {
   if (key->alpha) o.setAlpha(*key->alpha);
 }
 
-std::size_t MovieClip::insertIndexFor(std::size_t placement) const {
+// A placed child goes among the other placed children by depth, ties by order in the
+// description: before the first placed child above it, else just above the last placed child,
+// else on top; children added by code keep their place. Placed one at a time, each finds its
+// place among those placed before it; one walk of the list with the new ones in that order
+// finds the same places.
+std::vector<DisplayObjectContainer::Insertion> MovieClip::insertionsFor(
+    const std::vector<std::pair<std::size_t, std::shared_ptr<DisplayObject>>>& made) const {
   const auto& places = symbol_->children;
-  auto key = [&](std::size_t i) { return std::make_pair(places[i].depth, i); };
-  auto placementOf = [&](const DisplayObject* o) -> long {
-    for (std::size_t i = 0; i < placed_.size(); ++i)
-      if (placed_[i].instance.get() == o) return static_cast<long>(i);
-    return -1;
+  auto below = [&](std::size_t a, std::size_t b) {
+    return std::make_pair(places[a].depth, a) < std::make_pair(places[b].depth, b);
   };
+  auto byDepth = [&](const auto& a, const auto& b) { return below(a.first, b.first); };
+  std::vector<std::pair<std::size_t, std::shared_ptr<DisplayObject>>> starting = made;
+  if (!std::is_sorted(starting.begin(), starting.end(), byDepth))
+    std::sort(starting.begin(), starting.end(), byDepth);
+  std::vector<Insertion> insertions;
+  insertions.reserve(starting.size());
   const auto& list = children();
-  long lastPlacedBelow = -1;
-  for (std::size_t at = 0; at < list.size(); ++at) {
-    long i = placementOf(list[at].get());
-    if (i < 0 || static_cast<std::size_t>(i) == placement) continue;
-    if (key(static_cast<std::size_t>(i)) > key(placement)) return at;
-    lastPlacedBelow = static_cast<long>(at);
+  std::size_t next = 0;
+  if (!list.empty()) {
+    // The placed children in the list, by address, with their placements.
+    std::vector<std::pair<const DisplayObject*, std::size_t>> present;
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+      const DisplayObject* o = placed_[i].instance.get();
+      if (o && o->parent() == this) present.emplace_back(o, i);
+    }
+    std::sort(present.begin(), present.end());
+    std::size_t lastPlaced = list.size();  // none yet
+    for (std::size_t at = 0; at < list.size() && !present.empty(); ++at) {
+      auto it = std::lower_bound(present.begin(), present.end(),
+                                 std::pair<const DisplayObject*, std::size_t>(list[at].get(), 0));
+      if (it == present.end() || it->first != list[at].get()) continue;
+      while (next < starting.size() && below(starting[next].first, it->second))
+        insertions.emplace_back(at, starting[next++].second);
+      lastPlaced = at;
+    }
+    const std::size_t top = lastPlaced < list.size() ? lastPlaced + 1 : list.size();
+    while (next < starting.size()) insertions.emplace_back(top, starting[next++].second);
   }
-  if (lastPlacedBelow >= 0) return static_cast<std::size_t>(lastPlacedBelow + 1);
-  return list.size();
+  while (next < starting.size()) insertions.emplace_back(list.size(), starting[next++].second);
+  return insertions;
 }
 
 void MovieClip::bindName(const std::string& name, const std::shared_ptr<DisplayObject>& o) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/display/DisplayObjectContainer.h"
@@ -104,7 +105,9 @@ class MovieClip : public DisplayObjectContainer {
   void updatePlacedChildren();
   std::shared_ptr<DisplayObject> createPlaced(const PlacementDesc& p);
   void applyMotion(const PlacementDesc& p, DisplayObject& o) const;
-  std::size_t insertIndexFor(std::size_t placement) const;
+  // Where the new instances of a frame entry (placement index, instance) go.
+  std::vector<Insertion> insertionsFor(
+      const std::vector<std::pair<std::size_t, std::shared_ptr<DisplayObject>>>& made) const;
   void bindName(const std::string& name, const std::shared_ptr<DisplayObject>& o);
   void unbindName(const DisplayObject* o);
   void startSounds();

@@ -367,6 +367,53 @@ TEST(TimelineNesting, NoChildIsPlacedPastTheLimit) {
   }
 }
 
+// Many placed children take their places by depth (ties by order in the description) in time
+// that grows with their number, as the clip is built and as a later frame is entered on the
+// stage; children added by code keep their place among them. (With a walk of the children for
+// every child, 20 000 took hours.)
+TEST(TimelinePlacement, ManyChildrenTakeTheirPlacesByDepth) {
+  const int n = 20000;
+  auto depthOf = [&](int i) { return (i * 7919) % n / 2; };  // scattered, each depth twice
+  std::string json = R"({"main": "Main", "symbols": [{"name": "K"},
+      {"name": "Main", "frames": 2, "children": [)";
+  for (int i = 0; i < n; ++i) {
+    json += i ? "," : "";
+    json += R"({"name": "c)" + std::to_string(i) + R"(", "symbol": "K", "depth": )" +
+            std::to_string(depthOf(i)) + (i % 2 ? R"(, "first": 2})" : "}");
+  }
+  zt::Harness h(json + "]}]}");
+  auto root = h.start();
+  root->stop();
+  // The children as they stand: code's by name, placed ones as their index in the description.
+  auto order = [&] {
+    std::vector<std::string> names;
+    for (int at = 0; at < root->numChildren(); ++at) names.push_back(root->getChildAt(at)->name());
+    return names;
+  };
+  auto expected = [&](bool odd) {
+    std::vector<int> placed;
+    for (int i = 0; i < n; ++i)
+      if (odd || i % 2 == 0) placed.push_back(i);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [&](int a, int b) { return depthOf(a) < depthOf(b); });
+    std::vector<std::string> names{"below"};
+    for (int i : placed) names.push_back("c" + std::to_string(i));
+    names.push_back("above");
+    return names;
+  };
+  auto below = std::make_shared<rt::Sprite>();
+  below->setName("below");
+  root->addChildAt(below, 0);
+  auto above = std::make_shared<rt::Sprite>();
+  above->setName("above");
+  root->addChild(above);
+  EXPECT_EQ(order(), expected(false));
+  root->gotoAndStop(2);
+  EXPECT_EQ(order(), expected(true));
+  root->gotoAndStop(1);
+  EXPECT_EQ(order(), expected(false));
+}
+
 TEST_F(Timeline, ClipMadeByCodeRunsFrameOneUnlessMovedFirst) {
   h.start();
   Recorder::journal().clear();
