@@ -173,4 +173,8 @@ std::shared_ptr<DecodedImage> decodeImage(std::string_view bytes, std::string* e
   return image;
 }
 
+void endDecodingThread() {
+  SDL_TLSCleanup();
+}
+
 }  // namespace rt

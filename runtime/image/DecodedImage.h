@@ -29,4 +29,9 @@ bool pictureSize(std::string_view bytes, int& width, int& height);
 std::shared_ptr<DecodedImage> decodeImage(std::string_view bytes, std::string* error = nullptr,
                                           long long maxPixels = kMaxPicturePixels);
 
+// Frees what the image library keeps for the calling thread (its last error's text). A thread of
+// the program's own that decoded calls it before it ends; the library frees it only for threads
+// it made itself.
+void endDecodingThread();
+
 }  // namespace rt

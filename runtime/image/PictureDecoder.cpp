@@ -40,7 +40,7 @@ void PictureDecoder::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-    if (stopping_) return;
+    if (stopping_) break;
     Job job = std::move(waiting_.front());
     waiting_.pop_front();
     Decode decode = decode_;
@@ -52,6 +52,8 @@ void PictureDecoder::work() {
     lock.lock();
     finished_.push_back(std::move(job));
   }
+  lock.unlock();
+  endDecodingThread();
 }
 
 // A poller of the tick: what finished goes to the between-tick queue, in order.

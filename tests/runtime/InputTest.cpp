@@ -41,13 +41,15 @@ class Input : public ::testing::Test {
     root = h.start();
     root->stop();
   }
-  // Records "<type> <target> @<currentTarget>" for the types on the object.
+  // Records "<type> <target> @<currentTarget>" for the types on the object. The listener holds
+  // no reference to the object it is on (that would keep both alive).
   void watch(const std::shared_ptr<rt::DisplayObject>& o, const std::vector<std::string>& types) {
+    bool onRoot = o == root;
     for (const auto& type : types) {
-      o->addEventListener(type, rt::listener(&keys.emplace_back(), [this, o](rt::Event& e) {
+      o->addEventListener(type, rt::listener(&keys.emplace_back(), [this, onRoot](rt::Event& e) {
                             auto* target = dynamic_cast<rt::DisplayObject*>(e.target());
                             std::string name = target == root.get() ? "root" : target->name();
-                            seen.push_back(e.type() + " " + name + (o == root ? " @root" : ""));
+                            seen.push_back(e.type() + " " + name + (onRoot ? " @root" : ""));
                           }));
     }
   }
