@@ -30,13 +30,20 @@ std::string manyChildren(int children) {
   return json + "]}]}";
 }
 
+// Past rt::kMaxPlacedInstances the symbol is refused, after the same checks (`refused` 1).
 void BM_LoadSymbolWithManyChildren(benchmark::State& state) {
   const std::string json = manyChildren(static_cast<int>(state.range(0)));
+  bool refused = false;
   for (auto _ : state) {
-    auto movie = rt::loadMovieJson(json, "many.json");
-    benchmark::DoNotOptimize(movie);
+    try {
+      auto movie = rt::loadMovieJson(json, "many.json");
+      benchmark::DoNotOptimize(movie);
+    } catch (const rt::MovieError&) {
+      refused = true;
+    }
   }
   state.counters["MB"] = static_cast<double>(json.size()) / 1e6;
+  state.counters["refused"] = refused;
 }
 BENCHMARK(BM_LoadSymbolWithManyChildren)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
@@ -76,5 +83,31 @@ BENCHMARK(BM_StartSymbolWithManyChildren)
     ->Args({100000, 0})
     ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond);
+
+// The main timeline on the stage entering its frame 2, where the spans of its `children` placed
+// children end: they leave the list in time that grows with their number (one at a time, each
+// took a shift of the whole list: 100 000 took 3 s).
+void BM_LeaveSpansOfManyChildren(benchmark::State& state) {
+  const int children = static_cast<int>(state.range(0));
+  std::string json = R"({"main": "M", "symbols": [{"name": "K"}, {"name": "M", "frames": 2,
+      "children": [)";
+  for (int i = 0; i < children; ++i)
+    json += std::string(i ? "," : "") + R"({"symbol": "K", "last": 1})";
+  json += "]}]}";
+  rt::Runtime runtime;
+  auto movie = rt::loadMovieJson(json, "leaving.json");
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto player = std::make_unique<rt::Player>(movie);
+    auto main = player->start();
+    state.ResumeTiming();
+    main->gotoAndStop(2);
+    state.PauseTiming();
+    main.reset();
+    player.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LeaveSpansOfManyChildren)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -99,6 +99,29 @@ void DisplayObjectContainer::notifyAdded(DisplayObject& child) {
   if (stage()) notifyStage(child, Event::ADDED_TO_STAGE);
 }
 
+void DisplayObjectContainer::removeChildren(
+    const std::vector<std::shared_ptr<DisplayObject>>& leaving) {
+  if (leaving.empty()) return;
+  for (const auto& child : leaving)
+    if (child->parent_ == this && stage()) notifyStage(*child, Event::REMOVED_FROM_STAGE);
+  // Handlers of the notifications may have moved some already.
+  std::vector<const DisplayObject*> gone;
+  for (const auto& child : leaving)
+    if (child->parent_ == this) gone.push_back(child.get());
+  if (gone.empty()) return;
+  std::sort(gone.begin(), gone.end());
+  childrenWillChange();
+  std::erase_if(children_, [&](const std::shared_ptr<DisplayObject>& c) {
+    return std::binary_search(gone.begin(), gone.end(), c.get());
+  });
+  for (const auto& child : leaving) {
+    if (child->parent_ != this) continue;
+    child->parent_ = nullptr;
+    setStageOf(*child, nullptr);
+    childRemoved(*child);
+  }
+}
+
 std::shared_ptr<DisplayObject> DisplayObjectContainer::addChild(
     std::shared_ptr<DisplayObject> child) {
   return addChildAt(std::move(child), static_cast<double>(children_.size()));

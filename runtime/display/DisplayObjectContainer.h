@@ -92,6 +92,9 @@ class DisplayObjectContainer : public DisplayObject {
   void insertChildren(std::vector<Insertion> insertions);
   // ADDED_TO_STAGE to a child and its descendants, parents first, when this is on a stage.
   void notifyAdded(DisplayObject& child);
+  // Children that leave at once (a timeline's frame entry): each gets REMOVED_FROM_STAGE (when
+  // this is on a stage), in the order given; then those still here leave the list in one pass.
+  void removeChildren(const std::vector<std::shared_ptr<DisplayObject>>& leaving);
   // Called after a child left this container (timelines unbind names).
   virtual void childRemoved(DisplayObject& child) {}
 

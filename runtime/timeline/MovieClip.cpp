@@ -187,7 +187,8 @@ void MovieClip::updatePlacedChildren() {
   if (!symbol_) return;
   unsigned long entry = entries_;
   const auto& places = symbol_->children;
-  // Leaving spans first.
+  // Leaving spans first: unbound, then taken off the list in one go.
+  std::vector<std::shared_ptr<DisplayObject>> leaving;
   for (std::size_t i = 0; i < places.size(); ++i) {
     const auto& p = places[i];
     Placed& st = placed_[i];
@@ -198,9 +199,10 @@ void MovieClip::updatePlacedChildren() {
     st.instance.reset();
     if (!inst) continue;
     unbindName(inst.get());
-    if (inst->parent() == this) removeChild(inst);
-    if (entries_ != entry) return;  // a handler of the removal moved this clip on
+    if (inst->parent() == this) leaving.push_back(std::move(inst));
   }
+  removeChildren(leaving);
+  if (entries_ != entry) return;  // a handler of the removal moved this clip on
   // Then spans that start holding the frame: their instances are made in the order of the
   // description (nothing else runs meanwhile), take their places among the children in one go,
   // and are then announced to the stage and bound by name, one by one. Continuing spans keep
