@@ -93,12 +93,14 @@ TEST_F(Bank, TracksRenderInTheBackgroundAndStartWhenReady) {
   rt::SoundBank bank(kRate, true);
   rt::ToneMixer mixer(kRate);
   auto track = bank.sound(started(3));
-  auto lost = bank.sound(started(6));
   auto effect = bank.sound(started(2));
   EXPECT_TRUE(effect->ready());  // short: rendered at once
   mixer.start(1, track, 1, 0);
   mixer.start(2, bank.sound(started(3)), 1, 0);
   mixer.stop(2);
+  // Queued last: no request of the bank may come between it and the check that its problem
+  // waits for the next request, or the worker may have finished it already.
+  auto lost = bank.sound(started(6));
   std::vector<float> out(2 * 64);
   for (int i = 0; i < 500 && !(track->ready() && lost->ready()); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
