@@ -1,7 +1,8 @@
 // Loading a movie description with one symbol of many children: the loader's checks must grow
 // with the number of children, not its square (a million children once took over a minute).
 // Starting it (load and place) must take about the time of the load: placing once grew with the
-// cube of the children (10 000 took over a minute).
+// cube of the children (10 000 took over a minute). Instances that listen to ENTER_FRAME must
+// join the enter-frame registry in constant time each.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/movie/Movie.h"
 #include "runtime/player/Player.h"
+#include "runtime/timeline/MovieClip.h"
 
 namespace {
 
@@ -109,5 +111,73 @@ void BM_LeaveSpansOfManyChildren(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LeaveSpansOfManyChildren)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Clips that listen to ENTER_FRAME from their constructor (before a shared_ptr holds them) or
+// from their frame-1 script, as the game's self-moving clips do.
+struct ListensFromConstructor : rt::MovieClip {
+  ListensFromConstructor() {
+    addEventListener(rt::Event::ENTER_FRAME, this, &ListensFromConstructor::prog);
+  }
+  void prog(rt::Event&) { ++calls; }
+  static inline long calls = 0;
+};
+
+struct ListensFromFrameOne : rt::MovieClip {
+  ListensFromFrameOne() { addFrameScript(0, &ListensFromFrameOne::frame1); }
+  void frame1() { addEventListener(rt::Event::ENTER_FRAME, this, &ListensFromFrameOne::prog); }
+  void prog(rt::Event&) { ++calls; }
+  static inline long calls = 0;
+};
+
+// A main timeline of `children` placed instances of a listening class (`/0` from the
+// constructor, `/1` from frame 1) started and run for a few ticks: `start_ms` the start,
+// `tick_ms` one tick (every instance called once), `load_ms` one load of the description (not
+// timed). Registering, adopting and the dispatch must grow with the instances, not their square
+// (100 000 once took 2 s to start from frame 1, 4 s from the constructor).
+void BM_StartManyEnterFrameListeners(benchmark::State& state) {
+  const int children = static_cast<int>(state.range(0));
+  const bool fromFrameOne = state.range(1) != 0;
+  const char* className = fromFrameOne ? "ListensFromFrameOne" : "ListensFromConstructor";
+  std::string json = std::string(R"({"main": "M", "symbols": [{"name": "T", "class": ")") +
+                     className + R"("}, {"name": "M", "children": [)";
+  json.reserve(static_cast<std::size_t>(children) * 20);
+  for (int i = 0; i < children; ++i) json += std::string(i ? "," : "") + R"({"symbol": "T"})";
+  json += "]}]}";
+  constexpr int kTicks = 3;
+  rt::Runtime runtime;
+  auto loading = std::chrono::steady_clock::now();
+  auto movie = rt::loadMovieJson(json, "listeners.json");
+  state.counters["load_ms"] =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - loading).count() * 1000;
+  double startSeconds = 0, tickSeconds = 0;
+  for (auto _ : state) {
+    auto player = std::make_unique<rt::Player>(movie);
+    player->classes().add<ListensFromConstructor>("ListensFromConstructor");
+    player->classes().add<ListensFromFrameOne>("ListensFromFrameOne");
+    ListensFromConstructor::calls = ListensFromFrameOne::calls = 0;
+    auto began = std::chrono::steady_clock::now();
+    auto main = player->start();
+    auto started = std::chrono::steady_clock::now();
+    player->run(kTicks);
+    auto ran = std::chrono::steady_clock::now();
+    startSeconds += std::chrono::duration<double>(started - began).count();
+    tickSeconds += std::chrono::duration<double>(ran - started).count() / kTicks;
+    long calls = ListensFromConstructor::calls + ListensFromFrameOne::calls;
+    if (calls != static_cast<long>(children) * kTicks ||
+        player->enterFrameObjectCount() != static_cast<std::size_t>(children))
+      state.SkipWithError("not every instance was called once a tick");
+    state.PauseTiming();  // the teardown is not the start
+    main.reset();
+    player.reset();
+    state.ResumeTiming();
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["start_ms"] = startSeconds * 1000 / iterations;
+  state.counters["tick_ms"] = tickSeconds * 1000 / iterations;
+}
+BENCHMARK(BM_StartManyEnterFrameListeners)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

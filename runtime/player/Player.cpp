@@ -1,7 +1,5 @@
 #include "runtime/player/Player.h"
 
-#include <algorithm>
-
 #include "runtime/core/Runtime.h"
 #include "runtime/core/TaskQueue.h"
 #include "runtime/core/Trace.h"
@@ -61,7 +59,7 @@ void Player::tick() {
   runtime.deliverArrivals();
   advanceTimelines();
   runtime.scripts().flushPending();
-  dispatchEnterFrame();
+  enterFrame_.dispatch();
   runtime.scripts().flushPending();
   for (auto& hook : afterTick_) hook();
 }
@@ -118,67 +116,6 @@ void Player::advanceTree(DisplayObject& o, ScriptRunner& scripts) {
   for (std::size_t i = 0; i < children.size(); ++i) {
     DisplayObject* c = children[i];
     if (c->parent() == container && c->stage()) advanceTree(*c, scripts);
-  }
-}
-
-void Player::enterFrameListenersChanged(const std::shared_ptr<DisplayObject>& o, bool listening) {
-  auto it = std::find_if(enterFrame_.begin(), enterFrame_.end(),
-                         [&](const Registered& r) { return r.get() == o.get(); });
-  if (it != enterFrame_.end() && it->unowned) {
-    it->object = o;
-    it->unowned = nullptr;
-    --unownedCount_;
-  }
-  if (listening) {
-    if (it == enterFrame_.end()) enterFrame_.push_back({o, EventDispatcher::takeSerial()});
-    return;
-  }
-  if (it == enterFrame_.end()) return;
-  enterFrame_.erase(it);
-}
-
-void Player::enterFrameListenersChangedUnowned(DisplayObject* o, bool listening) {
-  auto it = std::find_if(enterFrame_.begin(), enterFrame_.end(),
-                         [&](const Registered& r) { return r.get() == o; });
-  if (listening) {
-    if (it != enterFrame_.end()) return;
-    enterFrame_.push_back({nullptr, EventDispatcher::takeSerial(), o});
-    ++unownedCount_;
-    return;
-  }
-  if (it == enterFrame_.end()) return;
-  if (it->unowned) --unownedCount_;
-  enterFrame_.erase(it);
-}
-
-void Player::adoptUnownedListeners() {
-  if (unownedCount_ == 0) return;
-  for (auto& r : enterFrame_) {
-    if (!r.unowned) continue;
-    auto held = r.unowned->weak_from_this().lock();
-    if (!held) continue;
-    r.object = std::static_pointer_cast<DisplayObject>(held);
-    r.unowned = nullptr;
-    --unownedCount_;
-  }
-}
-
-// Who listens when the dispatch begins, with the listeners they have then: registrations made
-// during it (of objects and of listeners) carry later serials and wait for the next tick; those
-// removed before their turn are no longer found. The registry is in serial order; an object no
-// shared_ptr holds yet is passed over.
-void Player::dispatchEnterFrame() {
-  adoptUnownedListeners();
-  const std::uint64_t last = EventDispatcher::lastSerial();
-  std::uint64_t done = 0;
-  for (;;) {
-    auto it = std::upper_bound(enterFrame_.begin(), enterFrame_.end(), done,
-                               [](std::uint64_t s, const Registered& r) { return s < r.serial; });
-    if (it == enterFrame_.end() || it->serial > last) return;
-    done = it->serial;
-    if (!it->object) continue;
-    Event e(Event::ENTER_FRAME);
-    it->object->deliverUpTo(e, last);  // which keeps the object alive while it runs
   }
 }
 

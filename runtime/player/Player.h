@@ -10,6 +10,7 @@
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/movie/ClassRegistry.h"
 #include "runtime/movie/Movie.h"
+#include "runtime/player/EnterFrameRegistry.h"
 #include "runtime/player/PointerInput.h"
 
 namespace rt {
@@ -71,27 +72,24 @@ class Player {
     if (frameSound_) frameSound_(clip, sound);
   }
 
-  // The enter-frame registry: every object with an ENTER_FRAME listener, on the stage or not,
-  // in registration order. It holds the objects alive while they listen.
-  void enterFrameListenersChanged(const std::shared_ptr<DisplayObject>& o, bool listening);
+  // The enter-frame registry (EnterFrameRegistry.h): every object with an ENTER_FRAME listener,
+  // on the stage or not, in registration order. It holds the objects alive while they listen.
+  void enterFrameListenersChanged(const std::shared_ptr<DisplayObject>& o, bool listening) {
+    enterFrame_.changed(o, listening);
+  }
   // The same for an object no shared_ptr holds yet (a listener added in its constructor): it
   // keeps its place in the order and is held from the moment a shared_ptr owns it (at the end
   // of rt::make or a timeline's build, else at the next dispatch). A destroyed object that was
   // never held leaves the registry.
-  void enterFrameListenersChangedUnowned(DisplayObject* o, bool listening);
-  void adoptUnownedListeners();
+  void enterFrameListenersChangedUnowned(DisplayObject* o, bool listening) {
+    enterFrame_.changedUnowned(o, listening);
+  }
+  void adoptUnownedListeners() { enterFrame_.adoptUnowned(); }
   std::size_t enterFrameObjectCount() const { return enterFrame_.size(); }
 
  private:
-  struct Registered {
-    std::shared_ptr<DisplayObject> object;
-    std::uint64_t serial;              // when it registered, in the listeners' serial order
-    DisplayObject* unowned = nullptr;  // set while no shared_ptr holds the object
-    DisplayObject* get() const { return object ? object.get() : unowned; }
-  };
   void advanceTimelines();
   void advanceTree(DisplayObject& o, ScriptRunner& scripts);
-  void dispatchEnterFrame();
 
   Player* previous_;
   std::shared_ptr<const Movie> movie_;
@@ -101,8 +99,7 @@ class Player {
   long tick_ = 0;
   Point pointer_;
   FrameSoundHandler frameSound_;
-  std::vector<Registered> enterFrame_;
-  std::size_t unownedCount_ = 0;
+  EnterFrameRegistry enterFrame_;
   PointerInput input_{*this};
   std::vector<std::function<void()>> afterTick_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

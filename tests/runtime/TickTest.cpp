@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "runtime/core/Runtime.h"
 #include "runtime/core/ScriptAbort.h"
 #include "runtime/core/TaskQueue.h"
@@ -184,6 +186,110 @@ TEST_F(Tick, AListenerAddedInTheConstructorIsCalledInItsPlace) {
   weak.lock()->removeEventListener(rt::Event::ENTER_FRAME, weak.lock().get(), &SelfTicker::prog);
   EXPECT_TRUE(weak.expired());
   EXPECT_EQ(h.player().enterFrameObjectCount(), 2u);
+}
+
+// Clips placed by the thousand that listen from their constructor or from frame 1; each call
+// writes the clip's index (its name is "c<index>") and runs the test's rule.
+struct Listening : rt::MovieClip {
+  int index = -1;
+  void prog(rt::Event&) {
+    calls().push_back(index);
+    if (rule()) rule()(*this);
+  }
+  void listen() { addEventListener(rt::Event::ENTER_FRAME, this, &Listening::prog); }
+  void unlisten() { removeEventListener(rt::Event::ENTER_FRAME, this, &Listening::prog); }
+  static std::vector<int>& calls() {
+    static std::vector<int> made;
+    return made;
+  }
+  static std::function<void(Listening&)>& rule() {
+    static std::function<void(Listening&)> r;
+    return r;
+  }
+};
+struct ListensFromConstructor : Listening {
+  ListensFromConstructor() { listen(); }
+};
+struct ListensFromFrameOne : Listening {
+  ListensFromFrameOne() { addFrameScript(0, &Listening::listen); }
+};
+
+TEST(EnterFrameRegistry, ThousandsOfListeningClipsKeepTheOrderOfTheirRegistrations) {
+  const int n = 20000;  // even indices listen from the constructor, odd ones from frame 1
+  std::string json = R"({"main": "Main", "symbols": [
+      {"name": "C", "class": "ListensFromConstructor"}, {"name": "F", "class": "ListensFromFrameOne"},
+      {"name": "Main", "frames": 2, "children": [)";
+  for (int i = 0; i < n; ++i)
+    json += std::string(i ? "," : "") + R"({"name": "c)" + std::to_string(i) + R"(", "symbol": ")" +
+            (i % 2 ? "F" : "C") + R"(", "last": 1})";
+  zt::Harness h(json + "]}]}");
+  h.classes().add<ListensFromConstructor>("ListensFromConstructor");
+  h.classes().add<ListensFromFrameOne>("ListensFromFrameOne");
+  Listening::calls().clear();
+  Listening::rule() = nullptr;
+  ListensFromConstructor neverHeld;  // waits unheld throughout: never called, never adopted
+  auto root = h.start();
+  std::vector<std::weak_ptr<Listening>> clips(n);
+  for (int at = 0; at < root->numChildren(); ++at) {
+    auto clip = std::dynamic_pointer_cast<Listening>(root->getChildAt(at));
+    clip->index = std::stoi(clip->name().substr(1));
+    clips[static_cast<std::size_t>(clip->index)] = clip;
+  }
+  // Their spans end: from here only the registry holds them (those built listening were held
+  // at the end of their build).
+  root->gotoAndStop(2);
+  ASSERT_EQ(root->numChildren(), 0);
+  EXPECT_EQ(h.player().enterFrameObjectCount(), static_cast<std::size_t>(n) + 1);
+  auto indices = [&](auto keep) {
+    std::vector<int> wanted;
+    for (int i = 0; i < n; ++i)
+      if (keep(i)) wanted.push_back(i);
+    return wanted;
+  };
+  auto clip = [&](int i) { return clips[static_cast<std::size_t>(i)].lock(); };
+  Listening::rule() = [&](Listening& c) {
+    switch (c.index % 4) {
+      case 0:
+        clip(c.index + 2)->unlisten();  // a later one, removed before its turn
+        break;
+      case 1:  // registered again: first called next tick
+        c.unlisten();
+        c.listen();
+        break;
+      case 3:
+        c.unlisten();
+        break;
+    }
+  };
+  // The constructors' registrations come first (at the build), then frame 1's, each in the
+  // order of the description.
+  h.step();
+  auto first = indices([](int i) { return i % 4 == 0; });
+  auto odd = indices([](int i) { return i % 2 == 1; });
+  first.insert(first.end(), odd.begin(), odd.end());
+  EXPECT_EQ(Listening::calls(), first);
+  Listening::rule() = nullptr;
+  Listening::calls().clear();
+  h.step();
+  auto second = indices([](int i) { return i % 4 < 2; });
+  std::stable_partition(second.begin(), second.end(), [](int i) { return i % 4 == 0; });
+  EXPECT_EQ(Listening::calls(), second);
+  auto alive = indices([&](int i) { return !clips[static_cast<std::size_t>(i)].expired(); });
+  EXPECT_EQ(alive, indices([](int i) { return i % 4 < 2; }));  // those that left were let go
+  // Leaving by the thousand outside a dispatch, then listening again in a new order.
+  for (int i = 0; i < n; i += 4) clip(i)->unlisten();
+  std::vector<std::shared_ptr<Listening>> kept;
+  for (int i = 1; i < n; i += 4) kept.push_back(clip(i));
+  for (auto& k : kept) k->unlisten();
+  EXPECT_EQ(h.player().enterFrameObjectCount(), 1u);
+  for (auto it = kept.rbegin(); it != kept.rend(); ++it) (*it)->listen();
+  Listening::calls().clear();
+  h.step();
+  auto third = indices([](int i) { return i % 4 == 1; });
+  std::reverse(third.begin(), third.end());
+  EXPECT_EQ(Listening::calls(), third);
+  EXPECT_EQ(h.player().enterFrameObjectCount(), kept.size() + 1);
+  Listening::rule() = nullptr;
 }
 
 // An exception other than ScriptAbort (a tracker that fails to build, caught by the script that
