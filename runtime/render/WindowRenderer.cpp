@@ -1,7 +1,6 @@
 #include "runtime/render/WindowRenderer.h"
 
-#include <algorithm>
-#include <cctype>
+#include "runtime/es/Text.h"
 
 namespace rt {
 
@@ -34,9 +33,7 @@ SDL_Renderer* softwareRenderer(SDL_Window* window) {
 }  // namespace
 
 bool isSoftwareOpenGl(const std::string& glRenderer) {
-  std::string lower = glRenderer;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string lower = es::toLowerAscii(glRenderer);
   for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
     if (lower.find(name) != std::string::npos) return true;
   return false;

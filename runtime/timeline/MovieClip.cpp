@@ -294,28 +294,24 @@ std::vector<DisplayObjectContainer::Insertion> MovieClip::insertionsFor(
   std::vector<Insertion> insertions;
   insertions.reserve(starting.size());
   const auto& list = children();
-  std::size_t next = 0;
-  if (!list.empty()) {
-    // The placed children in the list, by address, with their placements.
-    std::vector<std::pair<const DisplayObject*, std::size_t>> present;
-    for (std::size_t i = 0; i < placed_.size(); ++i) {
-      const DisplayObject* o = placed_[i].instance.get();
-      if (o && o->parent() == this) present.emplace_back(o, i);
-    }
-    std::sort(present.begin(), present.end());
-    std::size_t lastPlaced = list.size();  // none yet
-    for (std::size_t at = 0; at < list.size() && !present.empty(); ++at) {
-      auto it = std::lower_bound(present.begin(), present.end(),
-                                 std::pair<const DisplayObject*, std::size_t>(list[at].get(), 0));
-      if (it == present.end() || it->first != list[at].get()) continue;
-      while (next < starting.size() && below(starting[next].first, it->second))
-        insertions.emplace_back(at, starting[next++].second);
-      lastPlaced = at;
-    }
-    const std::size_t top = lastPlaced < list.size() ? lastPlaced + 1 : list.size();
-    while (next < starting.size()) insertions.emplace_back(top, starting[next++].second);
+  // The placed children in the list, by address, with their placements.
+  std::vector<std::pair<const DisplayObject*, std::size_t>> present;
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const DisplayObject* o = placed_[i].instance.get();
+    if (o && o->parent() == this) present.emplace_back(o, i);
   }
-  while (next < starting.size()) insertions.emplace_back(list.size(), starting[next++].second);
+  std::sort(present.begin(), present.end());
+  std::size_t next = 0;
+  std::size_t top = list.size();  // just above the last placed child, else on top
+  for (std::size_t at = 0; at < list.size() && !present.empty(); ++at) {
+    auto it = std::lower_bound(present.begin(), present.end(),
+                               std::pair<const DisplayObject*, std::size_t>(list[at].get(), 0));
+    if (it == present.end() || it->first != list[at].get()) continue;
+    while (next < starting.size() && below(starting[next].first, it->second))
+      insertions.emplace_back(at, starting[next++].second);
+    top = at + 1;
+  }
+  while (next < starting.size()) insertions.emplace_back(top, starting[next++].second);
   return insertions;
 }
 
