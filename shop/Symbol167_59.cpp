@@ -15,10 +15,7 @@ void Symbol167_59::frame1() {
 }
 
 void Symbol167_59::frame2() {
-  auto main = shell::hub(*this);
-  kit::caption(title1, main->text(89));
-  // What is received is the item just bought, not coins: the picture shows it.
-  coins->gotoAndStop(main->product);
+  kit::caption(title1, shell::hub(*this)->text(89));
   setVisible(true);
   stop();
 }

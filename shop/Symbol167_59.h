@@ -6,14 +6,13 @@
 
 namespace shop {
 
-// The reward label "Receive" with the item received: hidden on frame 1; on frame 2 its label shows
-// text 89, its picture the item bought (the hub's product), the clip shows and rests. It stands
-// above the purchase confirmation on sub-menu page 18.
+// The reward label "Receive" with a coin: hidden on frame 1; on frame 2 its label shows text 89,
+// the clip shows and rests. It stands above the purchase confirmation on sub-menu page 18.
 class Symbol167_59 : public kit::Clip {
  public:
   Symbol167_59();
 
-  rt::Child<rt::MovieClip> coins{this, "coins"};  // the item picture, by the product's number
+  rt::Child<rt::MovieClip> coins{this, "coins"};  // the coin graphic, not scripted
   rt::Child<shell::LabelClip> title1{this, "title1"};
 
   void frame1();

@@ -151,7 +151,7 @@ TEST(ItemShop, TooFewCoinsBuyNothing) {
 // The confirmation of a Riot Shield: hidden with the shield's picture on its frame 1, shown with
 // effect 140 on frame 2, its frame bursting from frame 10, and back on the list on frame 62
 // without a tap, where the coin counter, hidden meanwhile, counts the price off. "Receive"
-// stands above it with the shield's picture.
+// stands above it with its coin.
 TEST(ItemShop, TheConfirmationShowsTheItemThenReturnsToTheListOnItsFrame62) {
   zt::GameHarness game;
   auto list = zt::openItemList(game, [](MainTimeline& hub) { hub.record().set(key::coins, 5000); });
@@ -182,8 +182,7 @@ TEST(ItemShop, TheConfirmationShowsTheItemThenReturnsToTheListOnItsFrame62) {
   EXPECT_TRUE(receive->visible());
   EXPECT_EQ(receive->currentFrame(), 2);
   EXPECT_EQ(captionOf(*receive->title1), rt::es::toUpperCase(hub.text(89)));
-  EXPECT_EQ(receive->coins->symbol(), frame.boxx->symbol());  // the item received, not coins
-  EXPECT_EQ(receive->coins->currentFrame(), 3);
+  EXPECT_NE(receive->coins->symbol(), frame.boxx->symbol());  // a coin beside it, not the item
 
   game.step(7);  // frame 9: the frame still at rest
   EXPECT_EQ(frame.currentFrame(), 1);
