@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "runtime/time/Clock.h"
 #include "shop/RouletteMc_1_96.h"
 #include "tests/shop/ShopTestSupport.h"
+#include "tests/support/game/Screenshots.h"
 
 namespace {
 
@@ -210,6 +212,62 @@ TEST(DailyGiftWheel, ThePegKicksOnTheFirstFrameOfAContactAfterAClearOne) {
   game.step();
   EXPECT_DOUBLE_EQ(peg->rotation(), 35 * 0.95);
   EXPECT_EQ(pageOf(hub), 15);
+}
+
+// The panel's edges on the stage as drawn: from a point of its plain ground beside the wheel,
+// the first pixel of another colour to the left, the right, up and down.
+struct PanelEdges {
+  int left = 0, right = 0, top = 0, bottom = 0;
+  bool operator==(const PanelEdges&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PanelEdges& e) {
+  return out << "x " << e.left << ".." << e.right << ", y " << e.top << ".." << e.bottom;
+}
+
+PanelEdges panelEdges(const zt::Picture& picture) {
+  const int x = 222, y = 240;  // between the panel's left side and the wheel
+  zt::Rgb ground = picture.at(x, y);
+  auto walk = [&](int dx, int dy) {
+    int i = x, j = y;
+    while (i + dx >= 0 && i + dx < 800 && j + dy >= 0 && j + dy < 480 &&
+           picture.at(i + dx, j + dy).near(ground))
+      i += dx, j += dy;
+    return dx ? i : j;
+  };
+  PanelEdges edges{walk(-1, 0), 0, walk(0, -1), walk(0, 1)};
+  // The right side, from the mirrored point.
+  zt::Rgb right = picture.at(800 - x, y);
+  int i = 800 - x;
+  while (i + 1 < 800 && picture.at(i + 1, y).near(right)) ++i;
+  edges.right = i;
+  return edges;
+}
+
+// The wheel shakes and jumps on a panel that stays where it is, and the Spin button, at the
+// largest of its pulse, keeps clear of the panel's bottom edge.
+TEST(DailyGiftWheel, ShakesOnAStillPanelWithSpinClearOfItsEdge) {
+  zt::GameHarness game;
+  auto wheel = openWheel(game, {0, 0.9});
+  ASSERT_TRUE(wheel);
+  ASSERT_TRUE(game.stepUntil([&] { return wheel->mc1->scaleX() > 1.19; }, 60));
+  auto before = zt::shootStage(game);
+  PanelEdges still = panelEdges(*before);
+  int buttonBottom = still.bottom;  // the Spin button's frame, up the panel's middle
+  while (buttonBottom > 240 && before->at(400, buttonBottom).near(before->at(222, 240)))
+    --buttonBottom;
+  EXPECT_GE(still.bottom - buttonBottom, 8) << "the Spin button at " << buttonBottom;
+
+  tapButton(game, *wheel->mc1);
+  int shaken = 0;
+  for (int frame = 0; frame < 200 && shaken < 3; ++frame) {
+    game.step();
+    if (std::abs(wheel->x() - 400) < 3) continue;
+    ++shaken;
+    SCOPED_TRACE(wheel->x());
+    EXPECT_EQ(panelEdges(*zt::shootStage(game)), still);
+  }
+  EXPECT_EQ(shaken, 3);
 }
 
 // Full spins with scripted draws (start, top speed). The final rotations were worked out apart
