@@ -101,7 +101,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
                  "CODE. A file, or a pipe or FIFO (/dev/stdin, <(...)) read to its end: its "
                  "writer must close it within " +
                      std::to_string(kInputScriptWait.count()) +
-                     " s. A script that cannot be read ends the program (status 2)");
+                     " s. A script that cannot be read ends the program (status " +
+                     std::to_string(kRefusedStatus) + ")");
   cli.add_option("--screenshot", options.screenshotFile,
                  "Write the last frame as a PNG file (drawn without a display)");
   cli.add_option("--scale", options.scale,
@@ -199,10 +200,18 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
       ->transform(webAddress())
       ->default_str(game.otherGame2Url)
       ->envname("ZINDREL_OTHER_GAME_2_URL");
+  cli.footer(
+      "Exit status: 0 after a session; 1 when the screenshot cannot be written or the window\n"
+      "cannot be drawn in; " +
+      std::to_string(kRefusedStatus) +
+      " when the start is refused, with one line saying why: a wrong argument or\n"
+      "setting (on the command line or in the environment), an input script that cannot be\n"
+      "read, a broken movie description or text table.");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // CLI11 ends each kind of refusal with a status of its own; they all end with one.
+    return cli.exit(e) == 0 ? 0 : kRefusedStatus;
   }
   return std::nullopt;
 }

@@ -45,7 +45,13 @@ struct Options {
   bool mute = false;
 };
 
-// Parses argv; on --help or a wrong argument prints to the console and returns the exit code.
+// The exit status of a start that is refused: a wrong argument or setting (from the command line
+// or the environment), an input script that cannot be read, a broken movie description or text
+// table. One line says why.
+constexpr int kRefusedStatus = 2;
+
+// Parses argv; on --help (status 0) or a wrong argument (kRefusedStatus) prints to the console
+// and returns the exit status.
 std::optional<int> parseOptions(int argc, char** argv, Options& options);
 
 }  // namespace app

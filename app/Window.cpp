@@ -138,23 +138,46 @@ class GameWindow {
   bool mustDraw_ = true;     // the screen lost what was shown
 };
 
+// The environment's value of `name`; empty when not set.
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
 }  // namespace
 
 Display openDisplay() {
   Display display;
-  auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-  };
-  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+  const std::string x = environment("DISPLAY"), wayland = environment("WAYLAND_DISPLAY");
+  const bool driverChosen = !environment("SDL_VIDEODRIVER").empty();
+  if (x.empty() && wayland.empty() && !driverChosen) {
     display.problem = "no X or Wayland display (DISPLAY and WAYLAND_DISPLAY are not set)";
     return display;
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    display.problem = SDL_GetError();
+  // Unless a driver is chosen, SDL tries only the window systems the environment names: left to
+  // itself it also tries Wayland without one (whose library then writes its own complaint) and
+  // falls back to a driver that draws nowhere. Wayland finds a display by a relative name only
+  // in XDG_RUNTIME_DIR.
+  const bool waylandReachable =
+      !wayland.empty() && (wayland.front() == '/' || !environment("XDG_RUNTIME_DIR").empty());
+  std::string drivers = x.empty() ? "" : "x11";
+  if (waylandReachable) drivers += drivers.empty() ? "wayland" : ",wayland";
+  const std::string waylandNamed =
+      "the Wayland display " + wayland + (waylandReachable ? "" : " (XDG_RUNTIME_DIR is not set)");
+  const std::string unopened =
+      x.empty()         ? waylandNamed + " cannot be opened"
+      : wayland.empty() ? "the display " + x + " cannot be opened"
+                        : "neither the display " + x + " nor " + waylandNamed + " can be opened";
+  if (!driverChosen && drivers.empty()) {
+    display.problem = unopened;
     return display;
   }
-  // Without X or Wayland SDL falls back to drivers that draw nowhere.
+  if (!driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    display.problem = driverChosen ? SDL_GetError() : unopened;
+    return display;
+  }
+  // A chosen driver may be one that draws nowhere.
   const char* driver = SDL_GetCurrentVideoDriver();
   std::string name = driver ? driver : "";
   if (name.empty() || name == "offscreen" || name == "dummy") {

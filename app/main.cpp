@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     if (!script.problem.empty()) {
       std::cerr << "zindrel: cannot read the input script "
                 << rt::printable(options.inputFile + ": " + script.problem) << '\n';
-      return 2;
+      return app::kRefusedStatus;
     }
     options.inputs = std::move(script.inputs);
   }
@@ -84,13 +84,13 @@ int main(int argc, char** argv) {
     movie = rt::loadMovieDirectory(options.movieDir);
   } catch (const rt::MovieError& e) {
     std::cerr << "zindrel: broken movie description: " << rt::printable(e.what()) << '\n';
-    return 2;
+    return app::kRefusedStatus;
   }
 
   auto texts = shell::TextTable::load();
   if (!texts.table) {
     std::cerr << "zindrel: broken text table: " << rt::printable(texts.error) << '\n';
-    return 2;
+    return app::kRefusedStatus;
   }
 
   // The window needs a screen; without one the session runs headless. Either way the runtime

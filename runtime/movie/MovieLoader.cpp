@@ -504,7 +504,9 @@ void MovieLoader::failChain(const std::vector<const SymbolDesc*>& chain, const s
 // thousands of symbols), each symbol once. Refused: a symbol that holds itself, directly or
 // through others, on any frame (each entry of that frame would nest its clips deeper, or it
 // could never be built); a chain of nested symbols deeper than kMaxNesting; and a symbol one
-// instance of which would make more than kMaxPlacedInstances display objects.
+// instance of which would make more than kMaxPlacedInstances display objects. A chain past the
+// limit is refused only once the whole walk found no loop, so a loop of any length is named as
+// a loop.
 void MovieLoader::checkPlacements() {
   struct Step {
     const SymbolDesc* symbol;
@@ -520,9 +522,13 @@ void MovieLoader::checkPlacements() {
   std::unordered_map<std::string_view, Done> done;
   std::unordered_map<std::string_view, std::size_t> onPath;  // the symbol's place in `path`
   std::vector<Step> path;
-  std::vector<const SymbolDesc*> names;  // the path's symbols, for messages
+  std::vector<const SymbolDesc*> names;      // the path's symbols, for messages
+  std::vector<const SymbolDesc*> deepChain;  // the first chain found past kMaxNesting
+  std::string deepLast;
   auto tooDeep = [&](const std::string& last) {
-    failChain(names, "nests symbols deeper than " + std::to_string(kMaxNesting) + " levels", last);
+    if (!deepChain.empty()) return;
+    deepChain = names;
+    deepLast = last;
   };
   for (const auto& [rootName, root] : movie_.symbols_) {
     if (done.count(rootName)) continue;
@@ -572,6 +578,9 @@ void MovieLoader::checkPlacements() {
       }
     }
   }
+  if (!deepChain.empty())
+    failChain(deepChain, "nests symbols deeper than " + std::to_string(kMaxNesting) + " levels",
+              deepLast);
 }
 
 std::shared_ptr<const Movie> MovieLoader::finish() {

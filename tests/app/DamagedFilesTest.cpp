@@ -121,8 +121,8 @@ TEST_F(DamagedFiles, AMovieDescriptionNestedTooDeeplyIsRefused) {
 
 // Hostile movie folders end the start with one line naming what is wrong and status 2, before
 // anything is built: a symbol that holds copies of itself from frame 2 on (it grew without end),
-// six levels of ten children (a million clips from a 1 KB file), a .json link that loops (it
-// aborted) or leads nowhere.
+// a loop of 150 symbols (named as a loop, not as nesting too deep), six levels of ten children (a
+// million clips from a 1 KB file), a .json link that loops (it aborted) or leads nowhere.
 TEST_F(DamagedFiles, HostileMovieFoldersAreRefusedWithOneLine) {
   std::string sixLevels = R"({"main": "L0", "symbols": [)";
   for (int level = 0; level <= 6; ++level) {
@@ -134,6 +134,11 @@ TEST_F(DamagedFiles, HostileMovieFoldersAreRefusedWithOneLine) {
     sixLevels += "]}";
   }
   sixLevels += "]}";
+  std::string longLoop = R"({"main": "S0", "symbols": [)";  // S0 > S1 > ... > S149 > S0
+  for (int i = 0; i < 150; ++i)
+    longLoop += std::string(i ? "," : "") + R"({"name": "S)" + std::to_string(i) +
+                R"(", "children": [{"symbol": "S)" + std::to_string((i + 1) % 150) + R"("}]})";
+  longLoop += "]}";
   const std::string main = R"({"main": "M", "symbols": [{"name": "M"}]})";
   struct Case {
     const char* name;
@@ -150,6 +155,9 @@ TEST_F(DamagedFiles, HostileMovieFoldersAreRefusedWithOneLine) {
              {"name": "b", "symbol": "Symbol7_14", "first": 2}]}]})";
        },
        "/a.json: symbol Symbol7_14: holds itself (Symbol7_14 > Symbol7_14)"},
+      {"a loop longer than the nesting limit",
+       [&](const fs::path& movie) { std::ofstream(movie / "a.json") << longLoop; },
+       "/a.json: symbol S0: holds itself (S0 > S1 > S2 > S3 > ... > S147 > S148 > S149 > S0)\n"},
       {"a million clips",
        [&](const fs::path& movie) { std::ofstream(movie / "a.json") << sixLevels; },
        "/a.json: symbol L0: one instance would make more than 200000 display objects"},
@@ -202,8 +210,7 @@ TEST(AddressSettings, AnAddressCurlRefusesOrWithoutAHostIsRefusedAtStart) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
     zt::ZindrelRun r = zt::runZindrel("--headless --frames 1 " + c.args, "", 20);
-    EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.status, 124) << "ran instead of refusing";
+    EXPECT_EQ(r.status, 2) << r.output;  // the status of every refused setting
     std::string option = c.args.substr(0, c.args.find(' '));
     EXPECT_NE(r.output.find(option + ": must be"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(c.shown), std::string::npos) << r.output;

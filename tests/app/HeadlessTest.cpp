@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -45,7 +46,7 @@ TEST(Headless, AdvertisingUnitFromTheCommandLineOrTheEnvironment) {
 
 TEST(Headless, RefusesABrokenMovieDescriptionNamingFileAndSymbol) {
   zt::ZindrelRun r = zindrel("--headless --frames 5 --movie " ZINDREL_TEST_DIR "/app/broken_movie");
-  EXPECT_NE(r.status, 0);
+  EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.output.find("broken_movie/main.json: symbol MainTimeline: child \"cnt\" refers to "
                           "the unknown symbol \"Container_140\""),
             std::string::npos)
@@ -72,22 +73,37 @@ TEST(Headless, RefusesSymbolsNestedTooDeeply) {
       << r.output.substr(0, 500);
 }
 
-TEST(Headless, RefusesWrongArguments) {
+// Every refused argument or setting, whichever check refuses it, ends with the one status that
+// --help documents, after one line naming the option and one pointing at --help.
+TEST(Headless, RefusesWrongArgumentsWithOneStatus) {
   struct Case {
     const char* args;
+    const char* env;
     const char* message;
   };
   for (const Case& c :
-       {Case{"--frames -3", "--frames"}, Case{"--frames 99999999999999999999", "--frames"},
-        Case{"--scale nan", "--scale: must be a number from 0.25 to 4"},
-        Case{"--scale inf", "--scale"}, Case{"--seed -5", "--seed: must be a whole"},
-        Case{"--seed 18446744073709551616", "--seed"}, Case{"--no-such-flag", "no-such-flag"}}) {
-    SCOPED_TRACE(c.args);
-    zt::ZindrelRun r = zt::runZindrel(std::string("--headless --frames 1 ") + c.args, "", 20);
-    EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.status, 124) << "ran instead of refusing";
+       {Case{"--frames -3", "", "--frames"}, Case{"--frames 99999999999999999999", "", "--frames"},
+        Case{"--frames x", "", "--frames"},
+        Case{"--scale nan", "", "--scale: must be a number from 0.25 to 4"},
+        Case{"--scale inf", "", "--scale"}, Case{"--seed -5", "", "--seed: must be a whole"},
+        Case{"--seed 18446744073709551616", "", "--seed"},
+        Case{"--no-such-flag", "", "no-such-flag"},
+        Case{"--frames 1", "", "--frames"},  // given twice
+        Case{"--movie /no/such/folder", "", "--movie"}, Case{"--ads maybe", "", "--ads"},
+        Case{"", "ZINDREL_SEED=abc", "--seed: must be a whole"},
+        Case{"", "ZINDREL_STUDIO_URL=ftp://x", "--studio-url: must be"}}) {
+    SCOPED_TRACE(std::string(c.args) + c.env);
+    zt::ZindrelRun r = zt::runZindrel(std::string("--headless --frames 1 ") + c.args, c.env, 20);
+    EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 2) << r.output;
   }
+  zt::ZindrelRun help = zt::runZindrel("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("Exit status: 0 after a session; 1 when the screenshot cannot be"),
+            std::string::npos)
+      << help.output;
+  EXPECT_NE(help.output.find("2 when the start is refused"), std::string::npos) << help.output;
 }
 
 // What a newcomer sees: a plain run prints the advertising line and the date line, nothing
@@ -123,6 +139,23 @@ TEST(Headless, WithoutADisplayTheWindowSessionRunsHeadless) {
         << r.output;
     EXPECT_NE(r.output.find("[debug] ran 30 frames"), std::string::npos) << r.output;
   }
+}
+
+// A display that cannot be opened (no X server at that number) is named in the session's one
+// line, and the session runs headless to its end: no line of a library, no blame on a driver
+// that draws nowhere.
+TEST(Headless, ADisplayThatCannotBeOpenedIsNamedInOneLine) {
+  int number = 99;  // the first display number no X server of this machine listens on
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
+  const std::string display = ":" + std::to_string(number);
+  std::filesystem::path data = zt::makeTempDir();
+  zt::ZindrelRun r = zt::runZindrel(
+      "--frames 30 --mute --data-dir " + data.string(),
+      "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=" + display, 30);
+  std::filesystem::remove_all(data);
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_EQ(r.output, "[warning] cannot open a window: the display " + display +
+                          " cannot be opened; running headless\n");
 }
 
 }  // namespace

@@ -158,15 +158,16 @@ TEST(MovieLoader, RefusesBrokenDescriptionsNamingFileAndSymbol) {
   }
 }
 
-// A description whose symbols S0 > S1 > ... each place the next, on the given frame.
-std::string chainOf(int symbols, int frame) {
+// A description whose symbols S0 > S1 > ... each place the next, on the given frame; in a loop
+// the last places S0.
+std::string chainOf(int symbols, int frame, bool loop = false) {
   std::string json = R"({"main": "S0", "symbols": [)";
   for (int i = 0; i < symbols; ++i) {
     json += i ? "," : "";
     json += R"({"name": "S)" + std::to_string(i) + R"(", "frames": 2)";
-    if (i + 1 < symbols)
-      json += R"(, "children": [{"symbol": "S)" + std::to_string(i + 1) + R"(", "first": )" +
-              std::to_string(frame) + "}]";
+    if (i + 1 < symbols || loop)
+      json += R"(, "children": [{"symbol": "S)" + std::to_string((i + 1) % symbols) +
+              R"(", "first": )" + std::to_string(frame) + "}]";
     json += "}";
   }
   return json + "]}";
@@ -193,6 +194,18 @@ TEST(MovieLoader, RefusesSymbolsNestedPastTheLimit) {
   for (auto c = root; c->numChildren() > 0; ++levels)
     c = std::static_pointer_cast<rt::MovieClip>(c->getChildAt(0));
   EXPECT_EQ(levels, rt::kMaxNesting);
+}
+
+// A loop is named as a loop however long it is, also where it runs past the nesting limit.
+TEST(MovieLoader, NamesALoopOfAnyLengthAsALoop) {
+  for (auto [symbols, shown] :
+       {std::pair{60, "S57 > S58 > S59 > S0)"}, std::pair{101, "S98 > S99 > S100 > S0)"},
+        std::pair{5000, "S4997 > S4998 > S4999 > S0)"}}) {
+    SCOPED_TRACE(symbols);
+    std::string got = refusal(chainOf(symbols, 2, true));
+    EXPECT_EQ(got,
+              std::string("m.json: symbol S0: holds itself (S0 > S1 > S2 > S3 > ... > ") + shown);
+  }
 }
 
 // A description of symbols L0 .. L<levels>, each placing "perLevel" clips of the next, the last
