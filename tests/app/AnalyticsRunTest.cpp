@@ -1,5 +1,6 @@
 // The program's start-up page view reaching a loopback collector named by --analytics-url.
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 
 #include <filesystem>
 #include <string>
@@ -48,6 +49,27 @@ TEST(AnalyticsRun, EachRunSendsExactlyOneGameLoadedPageView) {
   EXPECT_EQ(second.substr(0, id.size()), id) << second;
   EXPECT_EQ(second.substr(second.size() - 2), ".2") << second;
   std::filesystem::remove_all(dir);
+}
+
+// The page view describes the screen (a headless run's is the stage) and the locale's language,
+// never the machine's system: no name or release of it in the query.
+TEST(AnalyticsRun, ThePageViewCarriesScreenAndLanguageButNotTheSystem) {
+  wat::Collector collector;
+  std::filesystem::path dir = zt::makeTempDir();
+  zt::ZindrelRun run = zt::runZindrel(
+      "--headless --frames 60 --analytics-url " + collector.url() + " --data-dir " + dir.string(),
+      "-u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8");
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(run.status, 0) << run.output;
+  auto queries = collector.queries();
+  ASSERT_EQ(queries.size(), 1u) << run.output;
+  for (const char* part :
+       {"&utmcs=UTF-8&utmsr=800x480&utmsc=24-bit&utmul=fr&", "&utmfl=15.0%20r0&"})
+    EXPECT_NE(queries[0].find(part), std::string::npos) << part << "\n" << queries[0];
+  utsname system{};
+  ASSERT_EQ(uname(&system), 0);
+  for (const char* part : {system.sysname, system.release})
+    EXPECT_EQ(queries[0].find(part), std::string::npos) << part << "\n" << queries[0];
 }
 
 // The scheme is read in any case: an address written "HTTP://" is the collector's address.
