@@ -14,6 +14,7 @@
 #include "fight/effects/GlacageRevol_9_167.h"
 #include "fight/effects/RotBlade_1_341.h"
 #include "fight/effects/SparkMc_1_202.h"
+#include "fight/effects/StarsAtHead_Mc.h"
 #include "fight/effects/StarsFloatingMc_6_208.h"
 #include "fight/effects/Symbol119_362.h"
 #include "fight/effects/Symbol129_390.h"
@@ -79,6 +80,7 @@ void registerEffectClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, SparkMc_1_202);
   KIT_CLASS(classes, FireBall2_388);
   KIT_CLASS(classes, Fire_42);
+  KIT_CLASS(classes, StarsAtHead_Mc);
   KIT_CLASS(classes, StarsFloatingMc_6_208);
   KIT_CLASS(classes, Symbol119_362);
   KIT_CLASS(classes, Symbol129_390);

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "fight/Container_140.h"
 #include "fight/effects/StarsFloatingMc_6_208.h"
 #include "fight/effects/Symbol119_362.h"
 #include "fight/effects/Symbol129_390.h"
 #include "fight/effects/Symbol182_235.h"
 #include "fight/effects/Symbol58_122.h"
+#include "fight/enemy/Enemy_Mc.h"
 #include "runtime/device/DeviceRequest.h"
 #include "runtime/random/Random.h"
 #include "tests/fight/effects/EffectClipSupport.h"
@@ -35,6 +37,45 @@ TEST(EffectClips, TheBuzzingClipVibratesOnEachPassThroughFrame4) {
   EXPECT_EQ(vibrationsOf(game, 150), 1);
   game.step(buzz->totalFrames());
   EXPECT_EQ(vibrationsOf(game, 150), 2);
+}
+
+// The dazed stars, once they have come to rest over a knocked-down enemy, circle its head in the
+// pose it shows: lying (the knock-down's pose) or standing (a pose a level forces), facing
+// either way.
+TEST(DazedStars, CircleTheHeadOfAKnockedDownEnemyInAnyPose) {
+  struct Case {
+    const char* what;
+    double customAnim;  // 0: the fight's own pose for a knock-down
+    double scaleX;      // facing the finger, put on that side
+  };
+  const std::vector<Case> cases = {{"lying", 0, 1},
+                                   {"lying, facing left", 0, -1},
+                                   {"standing", 1, 1},
+                                   {"standing, facing left", 1, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    zt::GameHarness game;
+    auto& hub = zt::freeFight(game, 1);
+    auto& enemy = zt::enemy(game);
+    game.script([&] {
+      hub.knocked = 2;
+      hub.customAnim = c.customAnim;
+      zt::world(game).finger->setX(enemy.x() + 200 * c.scaleX);
+    });
+    zt::stepUntouched(game, 80);
+    ASSERT_EQ(hub.knocked, 2);
+    ASSERT_EQ(enemy.scaleX(), c.scaleX);
+    rt::MovieClip& anims = *enemy.anims;
+    auto pose =
+        anims.child<rt::DisplayObjectContainer>("boxx_" + std::to_string(anims.currentFrame()));
+    rt::Point head = pose->child<rt::DisplayObject>("tete")->localToGlobal({0, 0});
+    rt::MovieClip& stars = *zt::world(game).stars;
+    ASSERT_EQ(stars.currentFrame(), 2);
+    rt::Bounds ring;
+    stars.addBounds(stars.concatenatedMatrix(), ring);
+    EXPECT_NEAR((ring.minX + ring.maxX) / 2, head.x, 12) << "pose " << anims.currentFrame();
+    EXPECT_NEAR((ring.minY + ring.maxY) / 2, head.y, 20) << "pose " << anims.currentFrame();
+  }
 }
 
 // The one-shot clip rests silent on frame 1; played, it sounds effect 120 on entering frame 3
