@@ -96,11 +96,8 @@ void debrisStep(FightHub& hub, PoolItem& piece) {
         piece.speedX = hub.fingerSpeedX * 1.25;
         piece.speedY = hub.fingerSpeedY * 1.25;
       } else {
-        const rt::DisplayObject& finger = *hub.cnt->finger;
-        Speeds touched = slowTouch({piece.speedX, piece.speedY},
-                                   {piece.x() - finger.x(), piece.y() - finger.y()});
-        piece.speedX = touched.x;
-        piece.speedY = touched.y;
+        piece.speedX = -piece.speedX;
+        piece.speedY = -piece.speedY;
       }
     }
   }

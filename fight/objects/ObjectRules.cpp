@@ -1,8 +1,5 @@
 #include "fight/objects/ObjectRules.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "fight/enemy/EnemyRules.h"
 
 namespace fight {
@@ -47,16 +44,6 @@ std::optional<double> debrisVariants(double kind) {
 
 bool fingerKicksDebris(double lvl) {
   return lvl != 4 && lvl != 5;
-}
-
-Speeds slowTouch(Speeds piece, Speeds fromFinger) {
-  bool toward = piece.x * fromFinger.x + piece.y * fromFinger.y < 0;
-  if (!toward) return piece;
-  if (fromFinger.y < 0 && piece.y > 0) {
-    double side = std::max(std::abs(piece.x), 6.0);
-    return {fromFinger.x >= 0 ? side : -side, piece.y};
-  }
-  return {-piece.x, -piece.y};
 }
 
 bool grenadesFly(double lvl) {

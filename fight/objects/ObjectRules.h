@@ -40,14 +40,6 @@ std::optional<double> debrisVariants(double kind);
 // Whether the finger may kick debris on a level: every level but 4 and 5.
 bool fingerKicksDebris(double lvl);
 
-// A slow touch of the finger on a debris piece `fromFinger` away from it (the piece's position
-// less the finger's): a piece coming toward the finger is turned back (both speeds reversed),
-// one falling onto it from above slides off on its side at 6 a frame (or its own horizontal
-// speed, when faster) and falls on, and one moving away goes on as it was. Turned back whatever
-// its course, a piece fell onto a finger held still, or back into it from below, again and again:
-// it hung in the air by the finger for its whole life.
-Speeds slowTouch(Speeds piece, Speeds fromFinger);
-
 // Whether grenades fly on a level: 2 and 6 only.
 bool grenadesFly(double lvl);
 

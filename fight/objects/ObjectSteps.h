@@ -15,7 +15,9 @@ class PoolItem;
 // rises by level (debrisMotion), turns back at the view's left, right and (with limitOn_Up 2)
 // top edges, bounces on the level's ground above a falling speed of 5 and lands below it, is
 // kicked by the finger within 50 (not on levels 4 and 5; effect 122 to 128, then 15 frames of
-// rest) and goes idle when its timer has run out.
+// rest: a fast finger gives it its speed x 1.25, a slow one reverses its speed whatever its
+// course, so a piece keeps bouncing on a finger held still) and goes idle when its timer has run
+// out.
 void debrisStep(FightHub& hub, PoolItem& piece);
 
 // The grenade step of `grenade_i` (fight/objects/Grenades.cpp), on levels 2 and 6 only. Its

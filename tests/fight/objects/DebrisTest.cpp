@@ -281,60 +281,85 @@ TEST(Debris, TheFingerKicksAPieceThenLetsItAloneFor15Frames) {
   }
 }
 
-// Pieces falling onto a finger held still, or beside or under it, fall on to the ground: the
-// finger does not keep them in the air. Turned back by every touch, they hung by the finger.
-TEST(Debris, PiecesFallingOntoOrPastAStillFingerLandOnTheGround) {
+// A slow touch reverses the piece's speed whatever its course: coming toward the finger, falling
+// onto it from above, rising into it from below, or moving away.
+TEST(Debris, ASlowTouchReversesThePieceWhateverItsCourse) {
+  zt::GameHarness game;
+  auto& hub = zt::startFight(game, 2);
+  auto& world = zt::world(game);
   struct Case {
-    double x, y;  // where the piece starts falling; the finger is at (300, 260)
+    const char* course;
+    double x, y;            // where the piece starts; the finger is at (300, 260)
+    double speedX, speedY;  // its speeds before the step
   };
-  for (Case c : {Case{299, 180}, Case{301, 180}, Case{320, 270}, Case{280, 240}}) {
-    SCOPED_TRACE(c.x);
-    SCOPED_TRACE(c.y);
+  for (Case c : {Case{"coming from the right", 330, 260, -4, 0},
+                 Case{"falling onto it from above", 300, 220, 0, 3},
+                 Case{"falling onto it off its side", 290, 220, 2, 3},
+                 Case{"rising into it from below", 300, 300, 0, -3},
+                 Case{"moving away to the right", 330, 260, 3, 0},
+                 Case{"falling away below it", 300, 290, 0, 3}}) {
+    SCOPED_TRACE(c.course);
+    PoolItem& piece = zt::launchPiece(game, c.x, c.y, c.speedX, c.speedY, 600);
+    game.script([&] {
+      piece.canTouchFinger = 0;
+      world.finger->setX(300);
+      world.finger->setY(260);
+      hub.fingerSpeedX = 2;  // |2| + |-3| = 5: slow
+      hub.fingerSpeedY = -3;
+      fight::debrisStep(hub, piece);
+    });
+    fight::Speeds moved = fight::debrisMotion(2, {c.speedX, c.speedY}, 1);
+    EXPECT_NEAR(piece.speedX, -moved.x, 1e-9);
+    EXPECT_NEAR(piece.speedY, -moved.y, 1e-9);
+    EXPECT_EQ(piece.canTouchFinger, 15);
+  }
+}
+
+// A piece falling onto a finger held still bounces on it: each touch throws it back up, so it
+// stays in the air by the finger. It lands once the finger moves off, and one that stays by the
+// finger ends with its timer.
+TEST(Debris, APieceBouncesOnAStillFingerUntilItMovesOffOrTheTimerEnds) {
+  for (bool movesOff : {false, true}) {
+    SCOPED_TRACE(movesOff);
     zt::GameHarness game;
     auto& hub = zt::startFight(game, 2);
     auto& world = zt::world(game);
-    PoolItem& piece = zt::launchPiece(game, c.x, c.y, 0, 1, 600);
-    double highest = piece.y();
-    int frame = 0;
-    for (; frame < 300 && !(piece.speedY == 0 && piece.y() >= 400); ++frame) {
+    PoolItem& piece = zt::launchPiece(game, 300, 180, 0, 1, 300);
+    auto stepWithFingerAt = [&](double x) {
       game.script([&] {
-        world.finger->setX(300);
+        world.finger->setX(x);
         world.finger->setY(260);
         hub.fingerSpeedX = 0;
         hub.fingerSpeedY = 0;
         fight::debrisStep(hub, piece);
       });
-      highest = std::min(highest, piece.y());
+    };
+    int thrownUp = 0;
+    double lowest = piece.y();
+    for (int frame = 0; frame < 150; ++frame) {
+      double before = piece.speedY;
+      stepWithFingerAt(300);
+      thrownUp += before > 0 && piece.speedY < 0;
+      lowest = std::max(lowest, piece.y());
     }
-    EXPECT_LT(frame, 300);
-    EXPECT_EQ(piece.speedY, 0);  // landed on the ground (its top is y 400)
-    EXPECT_GE(piece.y(), 400);
-    EXPECT_GE(highest, c.y);  // never thrown back up
-  }
-}
+    EXPECT_GE(thrownUp, 3);
+    EXPECT_LT(lowest, 320);  // never near the ground (its top is y 400)
 
-// The slow touch's rule, for a piece at an offset from the finger: coming toward it, turned back;
-// falling onto it from above, off on its side at 6 a frame (or faster, as it came) and falling on;
-// moving away, let go.
-TEST(Debris, ASlowTouchTurnsBackAPieceComingTowardTheFinger) {
-  struct Case {
-    fight::Speeds piece;
-    fight::Speeds fromFinger;
-    fight::Speeds after;
-  };
-  for (Case c : {
-           Case{{2, -3}, {-30, 10}, {-2, 3}},  // rising toward it from below left
-           Case{{-4, 0}, {30, 0}, {4, 0}},     // from the right
-           Case{{0, 3}, {1, -40}, {6, 3}},     // falling onto it: off to the right
-           Case{{2, 3}, {-5, -40}, {-6, 3}},   // and off to the left
-           Case{{-9, 4}, {0, -40}, {9, 4}},    // faster than 6 sideways
-           Case{{0, 3}, {0, 20}, {0, 3}},      // falling away below it
-           Case{{3, 0}, {30, 0}, {3, 0}},      // moving away to the right
-           Case{{0, 0}, {10, 10}, {0, 0}},     // at rest
-       }) {
-    fight::Speeds after = fight::slowTouch(c.piece, c.fromFinger);
-    EXPECT_EQ(after.x, c.after.x) << c.piece.x << ", " << c.piece.y;
-    EXPECT_EQ(after.y, c.after.y) << c.piece.x << ", " << c.piece.y;
+    int frame = 0;
+    for (; frame < 151 && piece.currentFrame() == 2; ++frame) {
+      stepWithFingerAt(movesOff ? 600 : 300);
+      lowest = std::max(lowest, piece.y());
+      if (movesOff && piece.speedY == 0) break;
+    }
+    if (movesOff) {
+      EXPECT_EQ(piece.speedY, 0);  // landed
+      EXPECT_GE(piece.y(), 400);
+      EXPECT_EQ(piece.currentFrame(), 2);
+    } else {
+      EXPECT_EQ(frame, 151);  // 150 frames of timer left, then idle on the next step
+      EXPECT_EQ(piece.currentFrame(), 1);
+      EXPECT_LT(lowest, 320);
+    }
   }
 }
 
