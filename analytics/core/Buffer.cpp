@@ -1,5 +1,6 @@
 #include "analytics/core/Buffer.h"
 
+#include <chrono>
 #include <utility>
 
 #include "analytics/core/Utils.h"
@@ -12,6 +13,9 @@ namespace wa::core {
 namespace {
 
 using debug::VisualDebugMode;
+
+// How long a save waits for its file to be written, so a write that fails is told by that save.
+constexpr std::chrono::milliseconds kWriteWait{500};
 
 // Detaches a record from a store that goes away.
 template <class Record>
@@ -184,7 +188,7 @@ bool Buffer::holds(const std::string& name, const rt::Object& written) const {
 
 void Buffer::save() {
   if (volatile_) return;
-  switch (so_->flush()) {
+  switch (so_->flushAndWait(kWriteWait)) {
     case rt::SharedObjectFlushStatus::FLUSHED:
       info("Value flushed to disk.");
       break;

@@ -46,7 +46,9 @@ class Buffer : public data::CookieProxy {
   // Write-through of the records: the value under `name` in the store's data.
   void update(const std::string& name, const rt::Value& value) override;
   bool holds(const std::string& name, const rt::Object& written) const override;
-  // Writes the shared object to disk (nothing in volatile mode).
+  // Writes the shared object to disk (nothing in volatile mode), waiting up to half a second
+  // for the write, so one that fails is told by this save ("Error...Could not write
+  // SharedObject to disk").
   void save();
   // A new visit: visit count + 1, last time = current time, current time = timestamp (seconds).
   // Nothing when the visitor record is empty.

@@ -60,7 +60,7 @@ SaveWriter& SaveWriter::instance() {
   return *writer;
 }
 
-void SaveWriter::save(fs::path file, std::string text, Done done) {
+void SaveWriter::save(fs::path file, std::string text, Done done, bool first) {
   State* s = state_;
   {
     std::lock_guard lock(s->mutex);
@@ -72,7 +72,12 @@ void SaveWriter::save(fs::path file, std::string text, Done done) {
       s->waiting.erase(older);
     }
     dones.push_back(std::move(done));
-    s->waiting.push_back(State::Job{std::move(file), std::move(text), std::move(dones)});
+    State::Job job{std::move(file), std::move(text), std::move(dones)};
+    if (first) {
+      s->waiting.push_front(std::move(job));
+    } else {
+      s->waiting.push_back(std::move(job));
+    }
     if (!s->workerStarted) {
       s->workerStarted = true;
       std::thread([s] { work(s); }).detach();

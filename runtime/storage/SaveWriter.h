@@ -10,9 +10,10 @@ namespace rt::storage {
 
 // Writes save files on a worker thread of the process (one, started on the first save), so the
 // game's thread never waits for the disk. Saves are written one at a time in the order they were
-// handed over, each through writeFileAtomically (a file holds its last complete save whatever
-// happens); a save still waiting for its turn is replaced by a newer one of the same file (the
-// newer goes to the back of the line). A child made by fork() starts with no saves of its own.
+// handed over (unless one is handed over `first`), each through writeFileAtomically (a file holds
+// its last complete save whatever happens); a save still waiting for its turn is replaced by a
+// newer one of the same file (the newer goes to the back of the line, or to its front). A child
+// made by fork() starts with no saves of its own.
 class SaveWriter {
  public:
   // What became of a save: "" or the error. Called on the writer's thread.
@@ -23,8 +24,9 @@ class SaveWriter {
   static SaveWriter& instance();
 
   // Hands `text` over for `file`. `done` runs once the text (or a newer one that replaced it
-  // while it waited) was written or failed.
-  void save(std::filesystem::path file, std::string text, Done done);
+  // while it waited) was written or failed. `first`: it goes to the front of the line, behind
+  // only the save being written (for a caller about to wait for it).
+  void save(std::filesystem::path file, std::string text, Done done, bool first = false);
   // Waits until no save (of `file` only, when given) is waiting or being written, for at most
   // `limit`. True when none is.
   bool settle(std::chrono::milliseconds limit, const std::filesystem::path& file = {});

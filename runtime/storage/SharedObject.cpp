@@ -1,5 +1,6 @@
 #include "runtime/storage/SharedObject.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -26,23 +27,32 @@ constexpr std::chrono::milliseconds kOpenWait{2000};
 // What became of the saves, from the writer's thread to the game's.
 class Landings {
  public:
-  void add(std::function<void()> report) {
+  void add(const SharedObject* owner, std::function<void()> report) {
     std::lock_guard lock(mutex_);
-    reports_.push_back(std::move(report));
+    reports_.push_back({owner, std::move(report)});
   }
-  // Runs the reports that arrived, in order, on the game's thread.
-  void deliver() {
-    std::vector<std::function<void()>> reports;
+  // Runs the reports that arrived (those of `owner` only, when given), in order, on the game's
+  // thread.
+  void deliver(const SharedObject* owner = nullptr) {
+    std::vector<Report> reports;
     {
       std::lock_guard lock(mutex_);
-      reports.swap(reports_);
+      auto theirs = std::stable_partition(reports_.begin(), reports_.end(), [&](const Report& r) {
+        return owner && r.owner != owner;
+      });
+      reports.assign(std::make_move_iterator(theirs), std::make_move_iterator(reports_.end()));
+      reports_.erase(theirs, reports_.end());
     }
-    for (auto& report : reports) runScript("save report", report);
+    for (auto& report : reports) runScript("save report", report.run);
   }
 
  private:
+  struct Report {
+    const SharedObject* owner;
+    std::function<void()> run;
+  };
   std::mutex mutex_;
-  std::vector<std::function<void()>> reports_;
+  std::vector<Report> reports_;
 };
 
 struct StorageService {
@@ -158,7 +168,7 @@ void SharedObject::moveAside(const fs::path& path, const std::string& problem,
   warnLog(line);
 }
 
-bool SharedObject::save(bool settlesPending) {
+bool SharedObject::save(bool settlesPending, bool first) {
   std::string warning;
   std::string text = storage::encodeFile(*data_, &warning);
   if (!warning.empty()) warnLog("shared object \"" + name_ + "\": " + warning);
@@ -173,24 +183,29 @@ bool SharedObject::save(bool settlesPending) {
     service.pollerAdded = true;
     Runtime::current().addPoller([landings = service.landings] { landings->deliver(); });
   }
-  std::uint64_t serial = ++savesHanded_;
   std::weak_ptr<SharedObject> weak = std::static_pointer_cast<SharedObject>(shared_from_this());
   storage::SaveWriter::instance().save(
       file_, std::move(text),
-      [landings = service.landings, weak, serial, settlesPending](const std::string& error) {
-        landings->add([weak, serial, settlesPending, error] {
-          if (auto so = weak.lock()) so->landed(serial, error, settlesPending);
+      [landings = service.landings, owner = this, weak, settlesPending](const std::string& error) {
+        landings->add(owner, [weak, settlesPending, error] {
+          if (auto so = weak.lock()) so->landed(error, settlesPending);
         });
-      });
+      },
+      first);
   return true;
 }
 
-void SharedObject::landed(std::uint64_t serial, const std::string& error, bool settlesPending) {
-  lastSaveFailed_ = !error.empty();
-  // A failure that a newer save of the object will retry is told by that one.
-  if (!error.empty() && serial == savesHanded_)
-    warnLog("shared object \"" + name_ + "\" not saved: " + error + " (kept in memory)");
-  if (settlesPending) dispatchStatus(error.empty());
+void SharedObject::landed(const std::string& error, bool settlesPending) {
+  bool failed = !error.empty();
+  // Told once when the saves start failing and once when they are written again.
+  if (failed && !lastSaveFailed_) {
+    warnLog("shared object \"" + name_ + "\" not saved: " + error +
+            " (kept in memory; later saves are tried with no more lines until one is written)");
+  } else if (!failed && lastSaveFailed_) {
+    warnLog("shared object \"" + name_ + "\" saved again to " + file_.string());
+  }
+  lastSaveFailed_ = failed;
+  if (settlesPending) dispatchStatus(!failed);
 }
 
 SharedObjectFlushStatus SharedObject::flush() {
@@ -211,6 +226,17 @@ SharedObjectFlushStatus SharedObject::flush() {
     }
   }
   return SharedObjectFlushStatus::FAILED;
+}
+
+SharedObjectFlushStatus SharedObject::flushAndWait(std::chrono::milliseconds limit) {
+  if (storageService().settings.flushMode != FlushMode::immediate) return flush();
+  bool failing = lastSaveFailed_;
+  if (!save(false, true)) return SharedObjectFlushStatus::FAILED;
+  if (storage::SaveWriter::instance().settle(limit, file_)) {
+    storageService().landings->deliver(this);
+    failing = lastSaveFailed_;
+  }
+  return failing ? SharedObjectFlushStatus::FAILED : SharedObjectFlushStatus::FLUSHED;
 }
 
 void SharedObject::dispatchStatus(bool success) {

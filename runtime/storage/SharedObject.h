@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,8 +16,9 @@ namespace rt {
 // What flush() answers. FAILED is ours: the original raised an error when it could not write;
 // here the failure is logged, the data stays in memory and is written by a later flush.
 // FLUSHED means the data was taken as it stands and handed to the writer (SaveWriter), which
-// writes it off the game's thread; a write that fails there is logged when it is known (between
-// ticks), and the object's flushes answer FAILED until one of its saves is written again.
+// writes it off the game's thread; a write that fails there is known between ticks, and the
+// object's flushes answer FAILED until one of its saves is written again. The log tells it once
+// when the object's saves start failing (with the reason) and once when one is written again.
 enum class SharedObjectFlushStatus { FLUSHED, PENDING, FAILED };
 
 // A local shared object: a keyed data area kept in one file under the data directory.
@@ -38,6 +38,11 @@ class SharedObject : public EventDispatcher {
   // Takes the data now and hands it to the writer (or answers PENDING under a pending flush
   // mode, see StorageSettings). Data that would make a file past the size limit is not saved.
   SharedObjectFlushStatus flush();
+  // As flush(), then waits up to `limit` for this save (handed over ahead of any other waiting)
+  // to be written, and answers FAILED at once when it could not be. A save still being written
+  // at the limit answers as flush() did; its outcome is told between ticks. For a caller that
+  // reports the outcome itself; the game's own saves never wait.
+  SharedObjectFlushStatus flushAndWait(std::chrono::milliseconds limit);
   // Flush at an orderly exit (Runtime::runExitHooks) too.
   void setFlushOnExit(bool on);
 
@@ -52,10 +57,11 @@ class SharedObject : public EventDispatcher {
   void removeLeftoverTemp();
   void moveAside(const std::filesystem::path& path, const std::string& problem,
                  const std::string& then);
-  // Hands the data to the writer; false (logged) when it would make too large a file.
-  bool save(bool settlesPending);
-  // On the game's thread, once the writer is done with save number `serial`.
-  void landed(std::uint64_t serial, const std::string& error, bool settlesPending);
+  // Hands the data to the writer (to the front of its line when `first`); false (logged) when
+  // it would make too large a file.
+  bool save(bool settlesPending, bool first = false);
+  // On the game's thread, once the writer is done with a save.
+  void landed(const std::string& error, bool settlesPending);
   void dispatchStatus(bool success);
 
   std::string name_;
@@ -63,7 +69,6 @@ class SharedObject : public EventDispatcher {
   std::shared_ptr<Object> data_ = Object::make();
   bool flushOnExit_ = false;
   bool exitHookAdded_ = false;
-  std::uint64_t savesHanded_ = 0;
   bool lastSaveFailed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "analytics/core/Buffer.h"
@@ -215,18 +216,27 @@ TEST_F(BufferTest, PendingFlushReportsTheOutcome) {
   }
 }
 
-TEST_F(BufferTest, AFailedWriteIsReportedAndTheDataKept) {
+// A data folder that cannot be written (a file stands where it should be, so no folder can be
+// made there, root included): the save that fails reports it itself, the first one of the run
+// too; the records stay in memory and are written by the next save that can.
+TEST_F(BufferTest, AFailedWriteIsReportedByThatSaveAndTheDataKept) {
+  const std::filesystem::path blocker = dir / "blocker";
+  std::ofstream(blocker) << "a file where the data folder should be";
   ProgramRun run(dir);
+  rt::storageSettings().dataDirectory = blocker / "data";
   auto store = run.store();
   store->utma()->sessionId(5);
-  std::filesystem::create_directories(file());  // a folder where the file should go
-  // The save is written off the game's thread: its failure is known from the next save on.
   store->save();
-  ASSERT_TRUE(rt::settleSaves(std::chrono::seconds(20)));
-  EXPECT_EQ(run.rt.log().lines(rt::LogLevel::warning).size(), 1u);
-  store->save();
-  EXPECT_EQ(run.debug->messages.back(), "warning[-] Error...Could not write SharedObject to disk");
+  EXPECT_EQ(run.debug->messages,
+            (std::vector<std::string>{"warning[-] Error...Could not write SharedObject to disk"}));
+  EXPECT_EQ(run.rt.log().lines(rt::LogLevel::warning).size(), 1u);  // the runtime's own line
   EXPECT_EQ(keys(*run.data()), (std::vector<std::string>{"utma"}));
+
+  std::filesystem::remove(blocker);
+  run.debug->messages.clear();
+  store->save();
+  EXPECT_EQ(run.debug->messages, (std::vector<std::string>{"info[-] Value flushed to disk."}));
+  EXPECT_TRUE(std::filesystem::exists(blocker / "data" / "sharedobjects" / "analytics.json"));
 }
 
 TEST_F(BufferTest, VolatileStoreKeepsEverythingInMemory) {

@@ -3,11 +3,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "analytics/WATracker.h"
+#include "analytics/debug/Debug.h"
+#include "analytics/debug/Layout.h"
 #include "runtime/es/Text.h"
+#include "runtime/storage/StorageSettings.h"
 #include "tests/analytics/Collector.h"
 #include "tests/support/game/GameHarness.h"
 
@@ -93,6 +98,40 @@ TEST_F(AnalyticsStartUp, ASecondStartIsTheSameVisitorsSecondVisit) {
             std::string::npos)
       << query;
   EXPECT_EQ(query.find("&utmcn=1"), std::string::npos) << query;
+}
+
+// A data folder that cannot be written (a file stands in its place, so no folder can be made
+// there, root included): the store's first save of the run, when the idle timer ends the session,
+// shows its warning in the debug panel, and the log tells the failure once.
+TEST_F(AnalyticsStartUp, AnUnwritableDataFolderShowsTheStoresWarningInTheFirstRun) {
+  std::ofstream(dir / "blocker") << "a file where the data folder should be";
+  zt::GameOptions options;
+  options.analyticsUrl = collector.url();
+  zt::GameHarness game(options);
+  rt::storageSettings().dataDirectory = dir / "blocker" / "data";
+  shell::gameSettings().analyticsVisualDebug = true;
+  game.start();
+  auto& tracker = dynamic_cast<wa::WATracker&>(*game.hub().tracker);
+  auto layout = std::dynamic_pointer_cast<wa::debug::Layout>(tracker.debug()->layout);
+  ASSERT_TRUE(layout);
+  game.step(30);
+  // No touch: idle past the inactivity limit (checked every 30 s), then a whole session timeout.
+  for (int check = 0; check < 3; ++check) {
+    game.advanceTime(30'000);
+    game.step();
+  }
+  game.advanceTime(tracker.config()->sessionTimeout * 1000);
+  game.step(2);
+  const std::vector<std::string>& lines = layout->visualDebug->lines();
+  EXPECT_EQ(
+      std::count(lines.begin(), lines.end(), "<b>Error...Could not write SharedObject to disk</b>"),
+      1)
+      << ::testing::PrintToString(lines);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Value flushed to disk."), 0);
+  std::vector<std::string> failures;
+  for (const std::string& line : game.warningLines())
+    if (line.find("\"analytics\" not saved") != std::string::npos) failures.push_back(line);
+  EXPECT_EQ(failures.size(), 1u) << ::testing::PrintToString(game.warningLines());
 }
 
 TEST_F(AnalyticsStartUp, AnUnreachableCollectorCostsOneLogLineAndTheGameGoesOn) {

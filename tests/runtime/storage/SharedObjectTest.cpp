@@ -455,16 +455,24 @@ TEST(SharedObject, OnlyObjectsThatAskForItAreFlushedAtExit) {
   EXPECT_FALSE(fs::exists(record->file()));
 }
 
-// A write that fails on the writer's thread is told between ticks, one line a save; from then on
-// the object's flushes answer FAILED (and are still tried) until one of its saves is written.
-TEST(SharedObject, AFailedWriteIsLoggedAndTheDataKept) {
+// Points the data folder below a regular file, so no folder can be made there (root included);
+// answers the file, whose removal makes room again.
+fs::path blockDataFolder(zt::TestRuntime& rt) {
+  const fs::path blocker = rt.dataDir() / "blocker";
+  writeFile(blocker, "a file where the folder should be");
+  rt::storageSettings().dataDirectory = blocker / "data";
+  return blocker;
+}
+
+// A write that fails on the writer's thread is told between ticks, in one line when the object's
+// saves start failing (with the reason) and one when a save is written again, however many fail
+// between; meanwhile its flushes answer FAILED and are still tried.
+TEST(SharedObject, FailingSavesAreToldOnceWhenTheyStartAndOnceWhenTheyEnd) {
   zt::TestRuntime rt;
-  writeFile(rt.dataDir() / "blocker", "a file where the folder should be");
-  rt::storageSettings().dataDirectory = rt.dataDir() / "blocker";
+  const fs::path blocker = blockDataFolder(rt);
   auto so = rt::SharedObject::getLocal("Zindrel_001");
   so->data()->set("langue", 2);
   EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());  // handed over
-  EXPECT_TRUE(rt.log().lines(rt::LogLevel::warning).empty());
   ASSERT_TRUE(rt::storage::SaveWriter::instance().settle(kLanding));
   EXPECT_TRUE(rt.log().lines(rt::LogLevel::warning).empty());
   rt.runtime().deliverArrivals();  // the next tick tells it
@@ -472,20 +480,80 @@ TEST(SharedObject, AFailedWriteIsLoggedAndTheDataKept) {
   ASSERT_EQ(1u, warnings.size());
   EXPECT_NE(std::string::npos, warnings[0].find("\"Zindrel_001\" not saved: cannot create"))
       << warnings[0];
-  EXPECT_NE(std::string::npos, warnings[0].find("(kept in memory)")) << warnings[0];
+  EXPECT_NE(std::string::npos, warnings[0].find("Not a directory")) << warnings[0];
+  EXPECT_NE(std::string::npos, warnings[0].find("kept in memory")) << warnings[0];
 
-  EXPECT_EQ(rt::SharedObjectFlushStatus::FAILED, so->flush());
-  ASSERT_TRUE(rt::settleSaves(kLanding));
-  EXPECT_EQ(2u, rt.log().lines(rt::LogLevel::warning).size());
+  for (int save = 0; save < 20; ++save) {
+    EXPECT_EQ(rt::SharedObjectFlushStatus::FAILED, so->flush());
+    ASSERT_TRUE(rt::settleSaves(kLanding));
+  }
+  EXPECT_EQ(1u, rt.log().lines(rt::LogLevel::warning).size());
   EXPECT_EQ(2, so->data()->get("langue").asNumber());
 
-  fs::remove(rt.dataDir() / "blocker");  // room again
+  fs::remove(blocker);  // room again
   EXPECT_EQ(rt::SharedObjectFlushStatus::FAILED, so->flush());
   ASSERT_TRUE(rt::settleSaves(kLanding));
-  EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
-  ASSERT_TRUE(rt::settleSaves(kLanding));
+  warnings = rt.log().lines(rt::LogLevel::warning);
+  ASSERT_EQ(2u, warnings.size());
+  EXPECT_NE(std::string::npos, warnings[1].find("\"Zindrel_001\" saved again")) << warnings[1];
+  for (int save = 0; save < 3; ++save) {
+    EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
+    ASSERT_TRUE(rt::settleSaves(kLanding));
+  }
   EXPECT_EQ(2, rt::storage::decodeFile(readFile(so->file())).data->get("langue").asNumber());
   EXPECT_EQ(2u, rt.log().lines(rt::LogLevel::warning).size());
+
+  fs::remove_all(blocker);  // failing again is told again
+  blockDataFolder(rt);
+  so->flush();
+  ASSERT_TRUE(rt::settleSaves(kLanding));
+  EXPECT_EQ(3u, rt.log().lines(rt::LogLevel::warning).size());
+}
+
+// A flush that waits learns what became of its own save at once: FAILED when it could not be
+// written (told in the log then, not again between ticks), FLUSHED once it is written.
+TEST(SharedObject, AFlushThatWaitsLearnsItsOwnWritesOutcome) {
+  zt::TestRuntime rt;
+  const fs::path blocker = blockDataFolder(rt);
+  auto so = rt::SharedObject::getLocal("analytics");
+  so->data()->set("utma", "visitor");
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FAILED, so->flushAndWait(kLanding));
+  EXPECT_EQ(1u, rt.log().lines(rt::LogLevel::warning).size());
+  rt.runtime().deliverArrivals();
+  EXPECT_EQ(1u, rt.log().lines(rt::LogLevel::warning).size());
+
+  fs::remove(blocker);
+  EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flushAndWait(kLanding));
+  EXPECT_TRUE(fs::exists(so->file()));
+  EXPECT_EQ(2u, rt.log().lines(rt::LogLevel::warning).size());  // saved again
+}
+
+// A waiting flush's save goes ahead of the saves waiting their turn, behind only the one being
+// written; at its limit the flush answers as flush() does and the save still lands.
+TEST(SharedObject, AFlushThatWaitsGoesFirstAndWaitsNoLongerThanItsLimit) {
+  zt::TestRuntime rt;
+  auto record = rt::SharedObject::getLocal("Zindrel_001");
+  auto cookies = rt::SharedObject::getLocal("analytics");
+  auto other = rt::SharedObject::getLocal("other");
+  std::vector<zt::HeldSaves::Save> written;
+  {
+    zt::HeldSaves held;
+    record->flush();
+    ASSERT_TRUE(held.waitForStarted(1));  // being written, held
+    other->flush();                       // waiting its turn
+    cookies->data()->set("utma", "visitor");
+    EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED,
+              cookies->flushAndWait(std::chrono::milliseconds(20)));
+    EXPECT_EQ(1u, held.started().size());
+    held.release();
+    ASSERT_TRUE(rt::settleSaves(kLanding));
+    written = held.started();
+  }
+  ASSERT_EQ(3u, written.size());
+  EXPECT_EQ(record->file(), written[0].file);
+  EXPECT_EQ(cookies->file(), written[1].file);
+  EXPECT_EQ(other->file(), written[2].file);
+  EXPECT_TRUE(rt.log().lines(rt::LogLevel::warning).empty());
 }
 
 // The game's thread only takes the data and hands it over: while the disk holds a save, flushes
