@@ -57,12 +57,12 @@ void ShellHub::loadLangue() {
   if (!saved.truthy()) return;
   double number = saved.toNumber();
   if (number >= 1 && number <= 11 && number == std::floor(number)) {
-    langue = number;
+    setLangue(number);
     return;
   }
   rt::warnLog("the stored language " + saved.toString() +
               " is not one of 1..11: language 1 is used");
-  langue = 1;
+  setLangue(1);
 }
 
 // A stored switch other than 1 (off) or 2 (on) would stick the options' switch: it reads as 1.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/core/Checked.h"
+#include "runtime/display/TextSettings.h"
 #include "runtime/storage/SharedObject.h"
 #include "shell/LoadingCubes_2_130.h"
 #include "shell/MainTimeline.h"
@@ -49,6 +50,11 @@ double ShellHub::costCostume(double n) const {
 
 const std::string& ShellHub::txx(double langue, double n) const {
   return texts_.text(langue, n);
+}
+
+void ShellHub::setLangue(double n) {
+  langue = n;
+  rt::textSettings().language = std::string(TextTable::languageCode(n));
 }
 
 PlayerRecord ShellHub::record() const {

@@ -77,7 +77,7 @@ class ShellHub : public kit::Clip {
   double android = rt::NaN;
   double noSfx = rt::NaN;
   double noMuz = rt::NaN;
-  double langue = rt::NaN;  // 1..11
+  double langue = rt::NaN;  // 1..11, written through setLangue
   double vibrateTimer = rt::NaN;
   double vibrationOn = rt::NaN;
   double vibrationSupported = rt::NaN;
@@ -119,6 +119,9 @@ class ShellHub : public kit::Clip {
   const std::string& txx(double langue, double n) const;
   // The text of the current language.
   const std::string& text(double n) const { return txx(langue, n); }
+  // Sets `langue` and tells the runtime which language its texts are in, so Han characters take
+  // that language's glyph forms (a number outside 1..11 names none).
+  void setLangue(double n);
   const TextTable& texts() const { return texts_; }
 
   // The hub's objects as scripts use them (shell/ShellHub.cpp): each ends the caller's script

@@ -30,7 +30,7 @@ void ShellHub::frame1() {
   android = 1;
   noSfx = 1;
   noMuz = 1;
-  langue = 1;
+  setLangue(1);
   user = rt::SharedObject::getLocal("Zindrel_001");
   kit::stageOf(*this).setQuality("high");
   rt::SoundMixer::setSoundTransform({1, 0});

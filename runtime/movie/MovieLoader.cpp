@@ -357,9 +357,9 @@ PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double d
     p.name = text(j, "name", "", where);
     if (!p.name.empty()) where = "text field \"" + p.name + "\"";
   }
-  expectKeys(j,
-             {"name", "box", "size", "minSize", "align", "valign", "bold", "color", "text", "first",
-              "last", "depth", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"},
+  expectKeys(j, {"name", "box",    "size",   "minSize",  "fitGroup", "align",  "valign",
+                 "bold", "color",  "text",   "first",    "last",     "depth",  "x",
+                 "y",    "scaleX", "scaleY", "rotation", "alpha",    "visible"},
              where);
   readPlacementCommon(j, s, p, defaultDepth, where);
   TextDesc field;
@@ -374,9 +374,11 @@ PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double d
   field.size = number(j, "size", 12, where);
   field.minSize = number(j, "minSize", 0, where);
   if (field.minSize < 0) fail(where + ": \"minSize\" must not be negative");
+  field.fitGroup = text(j, "fitGroup", "", where);
   field.align = text(j, "align", "left", where);
-  if (field.align != "left" && field.align != "center" && field.align != "right")
-    fail(where + ": \"align\" must be left, center or right");
+  if (field.align != "left" && field.align != "center" && field.align != "right" &&
+      field.align != "start" && field.align != "end")
+    fail(where + ": \"align\" must be left, center, right, start or end");
   field.valign = text(j, "valign", "top", where);
   if (field.valign != "top" && field.valign != "middle" && field.valign != "bottom")
     fail(where + ": \"valign\" must be top, middle or bottom");

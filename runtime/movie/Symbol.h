@@ -36,11 +36,16 @@ struct TextDesc {
   double size = 12;
   // The least size a text too large for the box may be drawn at (0: the field never shrinks).
   double minSize = 0;
-  std::string align = "left";  // left, center, right
+  // left, center, right; or start, end: the side each paragraph begins or ends on (left and
+  // right for left-to-right text, right and left for a paragraph that reads right to left).
+  std::string align = "left";
   std::uint32_t color = 0x000000;
   std::string text;
   bool bold = false;
   std::string valign = "top";  // top, middle, bottom: the lines within the box
+  // A field that allows a smaller size may share it with others: the shown fields of one group
+  // on the stage are drawn at one size, the largest at which each of them fits (empty: alone).
+  std::string fitGroup;
 };
 
 // A keyframe of a placed clip's motion: on entering `frame` the instance takes these of its

@@ -82,8 +82,10 @@ bool renderGlyphs(FontSet& fonts, const TextPiece& piece, bool bold, int pixelSi
   return done;
 }
 
-std::string layoutKey(const std::string& text, bool bold, int pixelSize, int wrapWidth) {
-  return std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + '|' + text;
+std::string layoutKey(const std::string& text, bool bold, int pixelSize, int wrapWidth,
+                      std::optional<Face> cjk) {
+  return std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) +
+         (cjk ? char('0' + int(*cjk)) : '-') + '|' + text;
 }
 
 std::string glyphsKey(const TextPiece& piece, bool bold, int pixelSize) {
@@ -93,10 +95,10 @@ std::string glyphsKey(const TextPiece& piece, bool bold, int pixelSize) {
 
 const TextBlock& FontGlyphs::layout(const std::string& text, bool bold, int pixelSize,
                                     int wrapWidth) {
-  auto [it, added] = blocks_.try_emplace(layoutKey(text, bold, pixelSize, wrapWidth));
+  auto [it, added] = blocks_.try_emplace(layoutKey(text, bold, pixelSize, wrapWidth, cjk_));
   if (added) {
     FontMeasure measure(fonts_, bold, pixelSize);
-    it->second = layoutText(text, wrapWidth, measure);
+    it->second = layoutText(text, wrapWidth, measure, cjk_);
   }
   return it->second;
 }
@@ -132,7 +134,8 @@ FieldText placeFieldText(const TextDesc& d, const std::string& text, double deta
     double lineW = line.width / out.pxPerUnit;
     double left = d.x + kTextGutter;
     if (d.align == "center") left += (innerW - lineW) / 2;
-    if (d.align == "right") left += innerW - lineW;
+    if (d.align == "right" || (d.align == "end" && !line.rtl) || (d.align == "start" && line.rtl))
+      left += innerW - lineW;
     double lineTop = top + i * lineHeight;
     out.lineBox.add(left, lineTop);
     out.lineBox.add(left + lineW, lineTop + lineHeight);

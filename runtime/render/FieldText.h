@@ -37,22 +37,26 @@ class GlyphSource {
   virtual const GlyphMask* glyphs(const TextPiece& piece, bool bold, int pixelSize) = 0;
 };
 
-// Measures and renders with a font set, keeping what it made while it lives.
+// Measures and renders with a font set, keeping what it made while it lives. CJK characters
+// take the face of `cjk` when given (see layoutText).
 class FontGlyphs : public GlyphSource {
  public:
-  explicit FontGlyphs(FontSet& fonts = FontSet::shared()) : fonts_(fonts) {}
+  explicit FontGlyphs(FontSet& fonts = FontSet::shared(), std::optional<Face> cjk = std::nullopt)
+      : fonts_(fonts), cjk_(cjk) {}
   const TextBlock& layout(const std::string& text, bool bold, int pixelSize,
                           int wrapWidth) override;
   const GlyphMask* glyphs(const TextPiece& piece, bool bold, int pixelSize) override;
 
  private:
   FontSet& fonts_;
+  std::optional<Face> cjk_;
   std::map<std::string, TextBlock> blocks_;
   std::map<std::string, std::optional<GlyphMask>> glyphs_;
 };
 
 // The keys the sources keep layouts and glyphs under.
-std::string layoutKey(const std::string& text, bool bold, int pixelSize, int wrapWidth);
+std::string layoutKey(const std::string& text, bool bold, int pixelSize, int wrapWidth,
+                      std::optional<Face> cjk);
 std::string glyphsKey(const TextPiece& piece, bool bold, int pixelSize);
 
 // One piece's glyphs placed in the field: the mask's box in the field's units.

@@ -11,6 +11,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/display/TextSettings.h"
 #include "runtime/render/Tessellate.h"
 #include "runtime/render/TextFit.h"
 #include "runtime/render/VisibleState.h"
@@ -121,6 +122,12 @@ void StageRenderer::drawStage(const Stage& stage, int width, int height) {
     canvas_.resize(width, height);
     layers_.clear();
   }
+  if (auto cjk = cjkFaceOfLanguage(textLanguage()); cjk != cjk_) {
+    cjk_ = cjk;  // texts kept in layers were drawn with the other glyph forms
+    layers_.clear();
+  }
+  stage_ = &stage;
+  groupSizes_.clear();
   canvas_.resetClip();
   target_ = &canvas_;
   base_ = {width / Stage::kWidth, 0, 0, height / Stage::kHeight, 0, 0};
@@ -290,11 +297,11 @@ void StageRenderer::drawGlyphs(const GlyphMask& g, double x, double y, double w,
 
 const TextBlock& StageRenderer::layout(const std::string& text, bool bold, int pixelSize,
                                        int wrapWidth) {
-  std::string key = layoutKey(text, bold, pixelSize, wrapWidth);
+  std::string key = layoutKey(text, bold, pixelSize, wrapWidth, cjk_);
   auto it = blocks_.find(key);
   if (it == blocks_.end()) {
     FontMeasure measure(fonts_, bold, pixelSize);
-    it = blocks_.emplace(key, CachedBlock{layoutText(text, wrapWidth, measure), 0}).first;
+    it = blocks_.emplace(key, CachedBlock{layoutText(text, wrapWidth, measure, cjk_), 0}).first;
   }
   it->second.usedInFrame = frame_;
   return it->second.block;
@@ -335,24 +342,34 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, double alp
   double k = detailOf(m);
   if (!(k > 0) || !(d.size > 0)) return;
   Glyphs source(*this);
-  // Glyphs are made at their size on the screen, then placed in the field's units; a text that
-  // had to shrink to fit is searched for its size once while it stays on the screen.
-  int pixelSize = 0;
-  if (d.minSize > 0 && d.minSize < d.size) {
-    std::string key;
-    for (double v : {k, d.x, d.y, d.width, d.height, d.size, d.minSize})
-      key += std::to_string(v) + ',';
-    key += (d.bold ? "b" : "r") + d.align + d.valign + '|' + text;
-    auto [it, added] = fits_.try_emplace(std::move(key));
-    if (added) it->second.pixelSize = fieldPixelSize(d, text, k, source);
-    it->second.usedInFrame = frame_;
-    pixelSize = it->second.pixelSize;
-  } else {
-    pixelSize = fieldPixelSize(d, text, k, source);
+  int pixelSize = fittedPixelSize(d, text, k);
+  if (!d.fitGroup.empty() && stage_) {
+    auto [it, added] = groupSizes_.try_emplace(d.fitGroup, 0);
+    if (added)
+      it->second = groupPixelSize(
+          *stage_, d.fitGroup, detailOf(base_),
+          [&](const TextField& f, double kf) { return fittedPixelSize(f.format(), f.text(), kf); });
+    if (it->second > 0) pixelSize = std::min(pixelSize, it->second);
   }
   FieldText placed = placeFieldText(d, text, k, pixelSize, source);
   for (const PlacedGlyphs& p : placed.pieces)
     drawGlyphs(*p.glyphs, p.x, p.y, p.width, p.height, m, d.color, alpha);
+}
+
+// Glyphs are made at their size on the screen, then placed in the field's units; a text that
+// had to shrink to fit is searched for its size once while it stays on the screen.
+int StageRenderer::fittedPixelSize(const TextDesc& d, const std::string& text, double k) {
+  Glyphs source(*this);
+  if (!(d.minSize > 0 && d.minSize < d.size)) return fieldPixelSize(d, text, k, source);
+  std::string key;
+  for (double v : {k, d.x, d.y, d.width, d.height, d.size, d.minSize})
+    key += std::to_string(v) + ',';
+  key += (d.bold ? "b" : "r") + d.align + d.valign + (cjk_ ? char('0' + int(*cjk_)) : '-') + '|' +
+         text;
+  auto [it, added] = fits_.try_emplace(std::move(key));
+  if (added) it->second.pixelSize = fieldPixelSize(d, text, k, source);
+  it->second.usedInFrame = frame_;
+  return it->second.pixelSize;
 }
 
 void StageRenderer::drawHtmlText(const TextField& field, const Matrix& m, double alpha) {
@@ -427,6 +444,9 @@ StageRenderer::Subtree StageRenderer::hashSubtree(const DisplayObject& o) {
       t.hash = hashMix(t.hash, v);
     // A mask's place on the screen does not move with the layer.
     if (c.mask() && c.mask()->stage()) t.cacheable = false;
+    // A fit group's size follows fields outside the layer.
+    if (auto* text = c.as<TextField>(); text && !text->format().fitGroup.empty())
+      t.cacheable = false;
     Subtree inner = hashSubtree(c);
     t.hash = hashMix(t.hash, inner.hash);
     t.cacheable = t.cacheable && inner.cacheable;

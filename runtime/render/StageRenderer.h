@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -122,6 +123,8 @@ class StageRenderer {
   void drawShape(const ShapeDesc& s, const Matrix& m, double alpha);
   const CachedShape& tessellated(const ShapeDesc& s, double detail);
   void drawText(const TextField& t, const Matrix& m, double alpha);
+  // The pixel size a plain field's text fits its box at, at k pixels a unit.
+  int fittedPixelSize(const TextDesc& d, const std::string& text, double k);
   void drawHtmlText(const TextField& t, const Matrix& m, double alpha);
   void drawGlyphs(const GlyphMask& g, double x, double y, double w, double h, const Matrix& m,
                   std::uint32_t rgb, double alpha);
@@ -148,6 +151,9 @@ class StageRenderer {
   bool lastAntialiased_ = true;
   bool antialias_ = true;  // this drawing's
   bool lowQuality_ = false;
+  std::optional<Face> cjk_;                // the face of CJK characters, from the text language
+  const Stage* stage_ = nullptr;           // the stage being drawn
+  std::map<std::string, int> groupSizes_;  // this drawing's fit groups and their pixel sizes
   Layers layerPolicy_ = Layers::paying;
   long frame_ = 0;
   Matrix base_;  // stage to the canvas

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/display/TextSettings.h"
 
 namespace rt {
 
@@ -25,6 +27,34 @@ bool FontMeasure::provides(Face face, char32_t cp) {
   return f && TTF_GlyphIsProvided32(f, cp);
 }
 
+namespace {
+
+double scaleOf(const Matrix& m) {
+  return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+}
+
+void visitGroup(const DisplayObject& o, const std::string& group, double outputScale,
+                FunctionRef<int(const TextField&, double)> fitted, int& least) {
+  if (!o.visible() || o.isMask()) return;
+  if (auto* field = o.as<TextField>()) {
+    if (field->format().fitGroup != group || field->isHtml() || field->text().empty()) return;
+    int size = fitted(*field, outputScale * scaleOf(field->concatenatedMatrix()));
+    if (size > 0 && (least == 0 || size < least)) least = size;
+    return;
+  }
+  o.visitChildren(
+      [&](const DisplayObject& c) { visitGroup(c, group, outputScale, fitted, least); });
+}
+
+}  // namespace
+
+int groupPixelSize(const DisplayObject& root, const std::string& group, double outputScale,
+                   FunctionRef<int(const TextField&, double detail)> fitted) {
+  int least = 0;
+  visitGroup(root, group, outputScale, fitted, least);
+  return least;
+}
+
 TextFit fitText(const TextField& field, double detail, FontSet& fonts) {
   const TextDesc& d = field.format();
   TextFit fit;
@@ -32,8 +62,16 @@ TextFit fitText(const TextField& field, double detail, FontSet& fonts) {
   fit.boxTop = d.y;
   fit.boxRight = d.x + d.width;
   fit.boxBottom = d.y + d.height;
-  FontGlyphs glyphs(fonts);
+  FontGlyphs glyphs(fonts, cjkFaceOfLanguage(textLanguage()));
   int pixelSize = fieldPixelSize(d, field.text(), detail, glyphs);
+  double scale = scaleOf(field.concatenatedMatrix());
+  if (!d.fitGroup.empty() && field.stage() && scale > 0) {
+    int shared = groupPixelSize(*field.stage(), d.fitGroup, detail / scale,
+                                [&](const TextField& f, double k) {
+                                  return fieldPixelSize(f.format(), f.text(), k, glyphs);
+                                });
+    if (shared > 0) pixelSize = std::min(pixelSize, shared);
+  }
   FieldText placed = placeFieldText(d, field.text(), detail, pixelSize, glyphs);
   fit.lines = placed.lines;
   if (fit.lines == 0) return fit;

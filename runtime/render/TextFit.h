@@ -1,13 +1,16 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "runtime/core/FunctionRef.h"
 #include "runtime/render/FieldText.h"
 #include "runtime/render/FontSet.h"
 #include "runtime/render/TextLayout.h"
 
 namespace rt {
 
+class DisplayObject;
 class TextField;
 
 // Measures texts with the font set's faces at one pixel size.
@@ -41,7 +44,15 @@ struct TextFit {
   }
 };
 
-// Lays the field's plain text out as it is drawn (an empty text has no lines).
+// The size the shown plain fields of fit group `group` under `root` (the stage) are drawn at, in
+// screen pixels at `outputScale` pixels a stage unit: the least of the sizes `fitted` gives each
+// of them that has a text, at its own detail (the output scale times its scale on the stage).
+// 0 when none has a text.
+int groupPixelSize(const DisplayObject& root, const std::string& group, double outputScale,
+                   FunctionRef<int(const TextField&, double detail)> fitted);
+
+// Lays the field's plain text out as it is drawn (an empty text has no lines); a field of a fit
+// group on the stage at the size of its group.
 TextFit fitText(const TextField& field, double detail, FontSet& fonts = FontSet::shared());
 
 }  // namespace rt

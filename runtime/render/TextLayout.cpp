@@ -135,6 +135,7 @@ TextLine makeLine(const std::vector<Char>& chars, std::size_t from, std::size_t 
   while (from < to && chars[from].kind == Kind::space) ++from;
   while (to > from && chars[to - 1].kind == Kind::space) --to;
   TextLine line;
+  line.rtl = paragraphRtl;
   line.pieces = pieces(chars, from, to, m);
   auto& ps = line.pieces;
   // Reverse the runs that read against the paragraph's direction, in place.
@@ -167,10 +168,23 @@ TextLine makeLine(const std::vector<Char>& chars, std::size_t from, std::size_t 
 
 }  // namespace
 
-TextBlock layoutText(std::string_view text, int wrapWidth, TextMeasure& m) {
+std::optional<Face> cjkFaceOfLanguage(std::string_view language) {
+  auto is = [&](std::string_view code) {
+    if (language.size() < 2 || (language.size() > 2 && language[2] != '-' && language[2] != '_'))
+      return false;
+    return (language[0] | 0x20) == code[0] && (language[1] | 0x20) == code[1];
+  };
+  if (is("ja")) return Face::japanese;
+  if (is("ko")) return Face::korean;
+  if (is("zh")) return Face::chinese;
+  return std::nullopt;
+}
+
+TextBlock layoutText(std::string_view text, int wrapWidth, TextMeasure& m,
+                     std::optional<Face> cjkOfLanguage) {
   std::vector<char32_t> all;
   for (std::size_t pos = 0; pos < text.size();) all.push_back(es::detail::decodeUtf8(text, pos));
-  Face cjk = cjkFace(all);
+  Face cjk = cjkOfLanguage ? *cjkOfLanguage : cjkFace(all);
 
   TextBlock block;
   std::vector<std::vector<char32_t>> paragraphs(1);

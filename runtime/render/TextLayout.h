@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ struct TextPiece {
 struct TextLine {
   std::vector<TextPiece> pieces;
   int width = 0;
+  bool rtl = false;  // its paragraph reads right to left
 };
 
 struct TextBlock {
@@ -38,11 +40,17 @@ class TextMeasure {
   virtual int pixelSize() const = 0;
 };
 
+// The face of a CJK language's characters: Japanese for "ja", Korean for "ko", Chinese for "zh"
+// (any region, any letter case); none for other languages.
+std::optional<Face> cjkFaceOfLanguage(std::string_view language);
+
 // Lays a text out in lines of at most `wrapWidth` pixels: line breaks at "\n" and "\r", wrapping
 // at spaces and between CJK characters (a word wider than a line stands alone). Each character
-// gets a face by script (Arabic; Chinese, Japanese or Korean by the kana and hangul in the text;
-// Latin for the rest); a paragraph that starts with Arabic reads right to left, with numbers and
-// Latin words inside it left to right.
-TextBlock layoutText(std::string_view text, int wrapWidth, TextMeasure& measure);
+// gets a face by script: Arabic; for CJK characters `cjk` when given (the texts' language),
+// else Japanese or Korean by the kana and hangul in the text and Chinese otherwise; Latin for
+// the rest. A paragraph that starts with Arabic reads right to left, with numbers and Latin words
+// inside it left to right.
+TextBlock layoutText(std::string_view text, int wrapWidth, TextMeasure& measure,
+                     std::optional<Face> cjk = std::nullopt);
 
 }  // namespace rt

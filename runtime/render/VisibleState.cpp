@@ -6,6 +6,7 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
+#include "runtime/display/TextSettings.h"
 
 namespace rt {
 
@@ -26,7 +27,7 @@ std::uint64_t hashText(std::uint64_t h, const TextField& t) {
   const TextDesc& d = t.format();
   for (double v : {d.x, d.y, d.width, d.height, d.size, d.minSize}) h = hashMix(h, v);
   h = hashMix(h, (std::uint64_t(d.color) << 1) | std::uint64_t(d.bold));
-  h = hashMix(hashMix(h, d.align), d.valign);
+  h = hashMix(hashMix(hashMix(h, d.align), d.valign), d.fitGroup);
   if (!t.isHtml()) return hashMix(h, t.text());
   for (const TextRun& r : t.runs()) {
     h = hashMix(h, r.text);
@@ -82,7 +83,7 @@ void hashObject(const DisplayObject& o, double parentAlpha, std::uint64_t& h) {
 }  // namespace
 
 std::uint64_t visibleStateHash(const Stage& stage) {
-  std::uint64_t h = hashMix(0, stage.quality());
+  std::uint64_t h = hashMix(hashMix(0, stage.quality()), textLanguage());
   for (const auto& child : stage.children()) hashObject(*child, 1, h);
   return h;
 }

@@ -26,7 +26,7 @@ void MenuBox_1copy2_27::prog() {
   v.ii = 1;
   while (v.ii <= 11) {
     if (kit::clicked(mc[static_cast<std::size_t>(v.ii) - 1])) {
-      main->langue = v.ii;
+      main->setLangue(v.ii);
       rt::SharedObject& store = main->store();
       store.data()->set(stored::langue, main->langue);
       store.flush();

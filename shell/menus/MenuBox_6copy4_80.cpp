@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kit/Countdown.h"
+#include "kit/ReadingOrder.h"
 #include "runtime/es/Text.h"
 #include "shell/GameSettings.h"
 #include "shell/MainTimeline.h"
@@ -21,6 +22,8 @@ void MenuBox_6copy4_80::frame2() {
   kit::caption(title2, main->text(68));
   kit::caption(title3, kTitleJoin, 7);
   kit::caption(title4, main->text(69));
+  kit::readInOrder({title2.get(), title3.get(), title4.get()},
+                   TextTable::rightToLeft(main->langue));
   kit::caption(title5, main->record().get(key::lives).toString(), 7);
   kit::caption(title6, rt::es::numberToString(7 - main->lvl), 7);
   LinkButton& walkthrough = *mc1;

@@ -1,6 +1,7 @@
 #include "shell/menus/Symbol139copy_402.h"
 
 #include "kit/Caption.h"
+#include "kit/ReadingOrder.h"
 #include "shell/MainTimeline.h"
 
 namespace shell {
@@ -18,6 +19,10 @@ void Symbol139copy_402::frame2() {
   kit::caption(title_5, main->text(84), 5);
   kit::caption(title_6, main->text(85), 5);
   kit::caption(title_7, main->text(86), 5);
+  bool rightToLeft = TextTable::rightToLeft(main->langue);
+  kit::readInOrder({title_2.get(), title_5.get()}, rightToLeft);
+  kit::readInOrder({title_3.get(), title_6.get()}, rightToLeft);
+  kit::readInOrder({title_4.get(), title_7.get()}, rightToLeft);
 }
 
 }  // namespace shell

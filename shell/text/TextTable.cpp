@@ -141,6 +141,11 @@ TextTableParse TextTable::load(const std::string& relativePath) {
   return parse(*content, rt::resourcePath(relativePath));
 }
 
+std::string_view TextTable::languageCode(double langue) {
+  if (!wholeIn(langue, 1, kLanguages)) return {};
+  return kLanguageCodes[static_cast<std::size_t>(langue) - 1];
+}
+
 const std::string& TextTable::text(double langue, double n) const {
   if (!filled() || !wholeIn(langue, 1, kLanguages) || !wholeIn(n, 1, kTexts))
     throw rt::ScriptAbort("no text txx_" + rt::es::numberToString(langue) + "_" +

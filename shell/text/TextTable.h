@@ -23,6 +23,11 @@ class TextTable {
       "en", "ar", "zh", "de", "es", "fr", "ja", "ko", "pt", "ru", "vi"};
   static constexpr std::string_view kDataFile = "texts.tsv";
 
+  // The code of language `langue` ("ja"), empty for a number that names none.
+  static std::string_view languageCode(double langue);
+  // Whether language `langue` reads right to left (Arabic).
+  static bool rightToLeft(double langue) { return languageCode(langue) == "ar"; }
+
   // An unfilled table: every lookup ends the reader's call.
   TextTable() = default;
 

@@ -39,8 +39,8 @@ TEST(MovieLoader, ReadsEveryPart) {
      "children": [{"name": "k", "symbol": "K", "first": 2, "last": 3, "depth": 5, "x": 1.5,
                    "y": -2, "scaleX": 2, "scaleY": 0.5, "rotation": 45, "alpha": 0.25,
                    "visible": false}],
-     "texts": [{"name": "t", "box": [1, 2, 30, 40], "size": 18, "align": "center",
-                "color": "#102030", "text": "Play"}],
+     "texts": [{"name": "t", "box": [1, 2, 30, 40], "size": 18, "align": "end",
+                "fitGroup": "row", "color": "#102030", "text": "Play"}],
      "shapes": [{"polygon": [[0, 0], [1, 0], [0, 1]], "color": "#ffffff", "hitOnly": true,
                  "first": 3}],
      "sounds": [{"frame": 2, "id": "s", "sync": "stream"}]},
@@ -62,7 +62,8 @@ TEST(MovieLoader, ReadsEveryPart) {
   EXPECT_EQ(t.first, 1);
   EXPECT_EQ(t.last, 3);
   EXPECT_EQ(t.text->width, 30);
-  EXPECT_EQ(t.text->align, "center");
+  EXPECT_EQ(t.text->align, "end");
+  EXPECT_EQ(t.text->fitGroup, "row");
   EXPECT_EQ(t.text->color, 0x102030u);
   EXPECT_EQ(t.text->text, "Play");
   ASSERT_EQ(m.shapes.size(), 1u);

@@ -5,7 +5,9 @@
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
+#include "runtime/display/TextSettings.h"
 #include "runtime/render/TextFit.h"
+#include "runtime/timeline/MovieClip.h"
 #include "tests/runtime/render/Picture.h"
 #include "tests/support/Harness.h"
 
@@ -133,6 +135,25 @@ TEST_F(Screenshot, TextAlignsInItsBoxAndFollowsCodeChanges) {
   EXPECT_TRUE(red);
 }
 
+TEST_F(Screenshot, StartAndEndAlignToTheSidesTheParagraphBeginsAndEndsOn) {
+  zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main", "texts": [
+    {"box": [0, 0, 800, 40], "size": 24, "align": "start", "text": "Zindrel"},
+    {"box": [0, 100, 800, 40], "size": 24, "align": "end", "text": "Zindrel"},
+    {"box": [0, 200, 800, 40], "size": 24, "align": "start", "text": "غضب الإصبع"},
+    {"box": [0, 300, 800, 40], "size": 24, "align": "end", "text": "غضب الإصبع"}
+  ]}]})");
+  Picture pic(shoot(h));
+  ASSERT_TRUE(pic.ok());
+  for (int top : {0, 300}) {  // on the left
+    EXPECT_GT(pic.countDifferent(0, top, 150, 40, kWhite), 20) << top;
+    EXPECT_EQ(pic.countDifferent(150, top, 650, 40, kWhite), 0) << top;
+  }
+  for (int top : {100, 200}) {  // on the right
+    EXPECT_GT(pic.countDifferent(650, top, 150, 40, kWhite), 20) << top;
+    EXPECT_EQ(pic.countDifferent(0, top, 650, 40, kWhite), 0) << top;
+  }
+}
+
 TEST_F(Screenshot, LongTextWrapsWithinTheBoxWidth) {
   zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main", "texts": [
     {"box": [0, 0, 200, 200], "size": 20,
@@ -206,6 +227,69 @@ TEST_F(Screenshot, TextTooLargeForItsBoxIsDrawnSmallerWhenTheFieldAllowsIt) {
   EXPECT_NEAR(fit.ink.minY, shrinks.top, 1);
   EXPECT_NEAR(fit.ink.maxY, shrinks.bottom, 1);
   EXPECT_FALSE(rt::fitText(*h.root()->child<rt::TextField>("fixed"), 1).inside());
+}
+
+TEST_F(Screenshot, FieldsOfAFitGroupShareTheSizeTheLongestFitsAt) {
+  // A row of three like captions, one long; a caption of no group beside them.
+  zt::Harness h(R"({"main": "Main", "symbols": [
+    {"name": "Main", "children": [
+      {"name": "a", "symbol": "Caption", "x": 0, "y": 0},
+      {"name": "b", "symbol": "Caption", "x": 200, "y": 0},
+      {"name": "c", "symbol": "Caption", "x": 400, "y": 0}],
+     "texts": [{"name": "alone", "box": [600, 0, 200, 40], "size": 32, "minSize": 10,
+                "text": "HARD"}]},
+    {"name": "Caption", "texts": [{"name": "t", "box": [0, 0, 200, 40], "size": 32,
+                                   "minSize": 10, "fitGroup": "row", "text": "HARD"}]}
+  ]})");
+  h.start();
+  auto field = [&](const char* name) {
+    return h.root()->child<rt::MovieClip>(name)->child<rt::TextField>("t");
+  };
+  field("c")->setText("ЭКСТРЕМАЛЬНАЯ");
+  Picture pic(shoot(h));
+  ASSERT_TRUE(pic.ok());
+  double shared = rt::fitText(*field("c"), 1).size;
+  EXPECT_LT(shared, 32);
+  for (const char* name : {"a", "b"}) EXPECT_EQ(rt::fitText(*field(name), 1).size, shared) << name;
+  EXPECT_EQ(rt::fitText(*h.root()->child<rt::TextField>("alone"), 1).size, 32);
+  // Drawn so: "HARD" in the row is as tall as the long word's capitals, lower than alone.
+  Inked row = inkedIn(pic, 200, 0, 200, 45), longest = inkedIn(pic, 400, 0, 200, 45),
+        alone = inkedIn(pic, 600, 0, 200, 45);
+  EXPECT_NEAR(row.bottom - row.top, longest.bottom - longest.top, 1);
+  EXPECT_GT(alone.bottom - alone.top, row.bottom - row.top + 3);
+
+  // A member that leaves the stage or hides no longer holds the others down.
+  field("c")->setVisible(false);
+  EXPECT_EQ(rt::fitText(*field("a"), 1).size, 32);
+}
+
+TEST_F(Screenshot, HanCharactersTakeTheGlyphFormsOfTheTextLanguage) {
+  zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main", "texts": [
+    {"box": [0, 0, 480, 200], "size": 150, "text": "言語化"}
+  ]}]})");
+  h.start();
+  // The pixels of 言語化 drawn for each language (Japanese and Korean forms differ in 化).
+  auto drawnFor = [&](const std::string& language) {
+    rt::textSettings().language = language;
+    fs::path file = shoot(h, "shot-" + language + ".png");
+    Picture pic(file);
+    std::vector<bool> inked;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 480; ++x) inked.push_back(!pic.at(x, y).near(kWhite, 64));
+    return inked;
+  };
+  auto differing = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+  };
+  auto unsaid = drawnFor(""), ja = drawnFor("ja"), ko = drawnFor("ko"), zh = drawnFor("zh-CN"),
+       en = drawnFor("en");
+  EXPECT_EQ(differing(zh, unsaid), 0);  // by its characters alone: the Chinese forms
+  EXPECT_EQ(differing(en, unsaid), 0);
+  EXPECT_GT(differing(ja, zh), 1000);
+  EXPECT_GT(differing(ko, zh), 1000);
+  EXPECT_GT(differing(ko, ja), 200);
 }
 
 TEST_F(Screenshot, QualityLowHasHardEdgesAndHighSmoothsThem) {

@@ -52,6 +52,33 @@ TEST(TextLayout, FacesFollowTheScriptAndTheCjkVariantTheText) {
   EXPECT_EQ(faceOf("Настройки"), rt::Face::latin);
 }
 
+TEST(TextLayout, CjkCharactersTakeTheFaceOfTheTextsLanguageWhenItIsOne) {
+  FixedMeasure m;
+  auto faces = [&](const std::string& language) {
+    std::vector<rt::Face> out;
+    auto cjk = rt::cjkFaceOfLanguage(language);
+    for (const char* text : {"言語", "言語オプション", "옵션", "Options"})
+      out.push_back(rt::layoutText(text, 1000, m, cjk).lines.at(0).pieces.at(0).face);
+    return out;
+  };
+  using F = rt::Face;
+  EXPECT_EQ(faces("ja"), (std::vector{F::japanese, F::japanese, F::japanese, F::latin}));
+  EXPECT_EQ(faces("ko"), (std::vector{F::korean, F::korean, F::korean, F::latin}));
+  EXPECT_EQ(faces("zh-CN"), (std::vector{F::chinese, F::chinese, F::chinese, F::latin}));
+  // Other languages leave it to the text: kana and hangul, else Chinese.
+  for (const char* other : {"", "en", "ar", "jav"})
+    EXPECT_EQ(faces(other), (std::vector{F::chinese, F::japanese, F::korean, F::latin})) << other;
+  EXPECT_EQ(rt::cjkFaceOfLanguage("JA_jp"), F::japanese);
+}
+
+TEST(TextLayout, LinesKnowTheDirectionOfTheirParagraph) {
+  FixedMeasure m;
+  auto block = rt::layoutText("قطعة 250\nby 250", 1000, m);
+  ASSERT_EQ(block.lines.size(), 2u);
+  EXPECT_TRUE(block.lines[0].rtl);
+  EXPECT_FALSE(block.lines[1].rtl);
+}
+
 TEST(TextLayout, WrapsAtSpacesAndBetweenCjkCharactersAndKeepsLineBreaks) {
   EXPECT_EQ(lines("aaa bbb ccc", 75), (Lines{{"aaa bbb"}, {"ccc"}}));
   EXPECT_EQ(lines("longword x", 30), (Lines{{"longword"}, {"x"}}));       // too wide: alone

@@ -7,6 +7,7 @@
 
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
+#include "runtime/display/TextSettings.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/render/VisibleState.h"
 #include "tests/support/Harness.h"
@@ -44,6 +45,7 @@ TEST(VisibleState, ChangesExactlyWhenWhatIsDrawnChanges) {
          m.addChild(shape);
        },
        true},
+      {"another text language", [](rt::MovieClip&) { rt::textSettings().language = "ja"; }, true},
       {"the same position again",
        [](rt::MovieClip& m) { m.child<rt::DisplayObject>("box")->setX(100); }, false},
       {"a move of a hidden object",
@@ -93,6 +95,28 @@ TEST(VisibleState, ACodeDrawnShapeRedrawnInPlaceIsDrawnAnewByAKeptRenderer) {
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
+}
+
+TEST(VisibleState, TextsKeptInLayersFollowTheTextLanguage) {
+  zt::Harness h(R"({"main": "Main", "symbols": [
+    {"name": "Main", "children": [{"name": "sign", "symbol": "Sign", "x": 100, "y": 100}]},
+    {"name": "Sign", "shapes": [{"rect": [0, 0, 400, 160], "color": "#203040"}],
+     "texts": [{"box": [0, 0, 400, 160], "size": 120, "color": "#ffffff", "text": "言語化"}]}
+  ]})");
+  h.start();
+  auto drawn = [&](rt::StageRenderer& renderer) {
+    renderer.drawPicture(*h.stage(), 800, 480);
+    return renderer.picture().pixels;
+  };
+  rt::StageRenderer kept;
+  kept.setLayers(rt::StageRenderer::Layers::all);
+  rt::textSettings().language = "zh";
+  for (int draw = 0; draw < 8; ++draw) drawn(kept);
+  ASSERT_GT(kept.layersCopied(), 0);
+  rt::textSettings().language = "ja";
+  rt::StageRenderer fresh;
+  fresh.setLayers(rt::StageRenderer::Layers::none);
+  EXPECT_EQ(drawn(kept), drawn(fresh));
 }
 
 }  // namespace

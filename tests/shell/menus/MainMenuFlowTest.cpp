@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "runtime/display/TextSettings.h"
 #include "runtime/es/Text.h"
 #include "runtime/net/Navigate.h"
 #include "runtime/storage/SaveWriter.h"
@@ -173,10 +174,12 @@ TEST_F(MenuRuns, StoredNullIsNoRecord) {
   EXPECT_EQ(storedFile(dir)["userVars"]["lives"], 5);
 }
 
+// The runtime draws the texts for the language in force (Han characters in its glyph forms).
 TEST_F(MenuRuns, TheLanguageChosenInOneRunIsTheLanguageOfTheNext) {
   {
     zt::GameHarness game(options());
     auto& hub = game.startAtMainMenu();
+    EXPECT_EQ(rt::textSettings().language, "en");
     game.script([&] { hub.menuu->gotoAndStop(4); });
     auto languages = menuBox<shell::MenuBox_1copy2_27>(game);
     ASSERT_TRUE(languages);
@@ -187,12 +190,19 @@ TEST_F(MenuRuns, TheLanguageChosenInOneRunIsTheLanguageOfTheNext) {
     game.tapOn(*languages->mc[5]->bt);
     game.step();
     EXPECT_EQ(hub.langue, 6);
+    EXPECT_EQ(rt::textSettings().language, "fr");
     EXPECT_EQ(hub.menuu->currentFrame(), 3);
     EXPECT_EQ(storedFile(dir)["langue"], 6);
+    game.script([&] { hub.menuu->gotoAndStop(4); });
+    game.tapOn(*menuBox<shell::MenuBox_1copy2_27>(game)->mc[6]->bt);
+    game.step();
+    EXPECT_EQ(hub.langue, 7);
+    EXPECT_EQ(rt::textSettings().language, "ja");
   }
   zt::GameHarness game(options());
   auto& hub = game.startAtMainMenu();
-  EXPECT_EQ(hub.langue, 6);
+  EXPECT_EQ(hub.langue, 7);
+  EXPECT_EQ(rt::textSettings().language, "ja");
 }
 
 TEST(MainBox, MusicSwitchTogglesOncePerFrameAndShowsItsIcon) {

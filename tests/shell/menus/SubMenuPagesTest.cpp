@@ -9,6 +9,7 @@
 #include "shell/menus/MenuBox_1_15.h"
 #include "shell/menus/MenuBox_1copy2_27.h"
 #include "shell/menus/MenuBox_6copy13_121.h"
+#include "shell/menus/MenuBox_6copy4_80.h"
 #include "shell/menus/MenuBox_6copy6_87.h"
 #include "shell/menus/SubMenu_33.h"
 #include "shell/menus/Symbol139_401.h"
@@ -23,7 +24,7 @@ using zt::captionOf;
 // The game on the sub menu (a new record started from the main box) with the language set.
 shell::MainTimeline& startAtSubMenu(zt::GameHarness& game, double langue) {
   auto& hub = game.startAtMainMenu();
-  game.script([&] { hub.langue = langue; });
+  game.script([&] { hub.setLangue(langue); });
   auto mainBox = std::dynamic_pointer_cast<shell::MenuBox_1_15>(hub.menuu->getChildByName("boxx"));
   game.step(2);
   game.tapOn(*mainBox->mc2->bt);
@@ -81,6 +82,37 @@ TEST(EndPage, ShowsItsCaptionsOnTheThirdFrameInTheChosenLanguage) {
   game.tapOn(*back->mc0->bt);
   game.step();
   EXPECT_EQ(hub.submenuu->currentFrame(), 2);
+}
+
+// A phrase set in several labels (the title's halves and their join, a role and its player)
+// stands in the language's reading order: from the left, or from the right in Arabic, on every
+// visit.
+TEST(SubMenuPages, PhrasesOfSeveralLabelsStandInTheLanguagesReadingOrder) {
+  for (double langue : {1.0, 2.0}) {
+    SCOPED_TRACE(langue);
+    bool fromTheLeft = langue == 1;
+    zt::GameHarness game;
+    auto& hub = startAtSubMenu(game, langue);
+    game.script([&] { hub.lvl = 3; });
+    for (int visit = 1; visit <= 2; ++visit) {
+      game.script([&] { hub.submenuu->gotoAndStop(9); });
+      game.step(2);
+      auto level = onPage<shell::MenuBox_6copy4_80>(hub, "boxx");
+      ASSERT_TRUE(level);
+      EXPECT_EQ(level->title2->x() < level->title3->x(), fromTheLeft);
+      EXPECT_EQ(level->title3->x() < level->title4->x(), fromTheLeft);
+      EXPECT_EQ(level->title3->x(), 0);  // the join stays between the halves
+      game.script([&] { hub.submenuu->gotoAndStop(11); });
+      game.step(3);
+      auto credits = onPage<shell::Symbol139copy_402>(hub, "end_3");
+      ASSERT_TRUE(credits);
+      EXPECT_EQ(credits->title_2->x() < credits->title_5->x(), fromTheLeft);
+      EXPECT_EQ(credits->title_3->x() < credits->title_6->x(), fromTheLeft);
+      EXPECT_EQ(credits->title_4->x() < credits->title_7->x(), fromTheLeft);
+      game.script([&] { hub.submenuu->gotoAndStop(2); });
+      game.step();
+    }
+  }
 }
 
 // The shop's boxes take pages 5 (achievements list), 18 (purchase confirmation) and 20 (trailer

@@ -23,6 +23,7 @@
 #include "runtime/render/Screenshot.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/render/TextFit.h"
+#include "runtime/timeline/MovieClip.h"
 #include "shell/GameSettings.h"
 #include "shell/PlayerRecord.h"
 #include "shell/menus/LabelClip.h"
@@ -110,11 +111,9 @@ class Picture {
     renderer.draw(stage, SDL_Rect{0, 0, 800, 480});
     SDL_RenderPresent(sdl_);
   }
-  // The stage as drawn without its texts (and without `alsoHidden`): the ground every text
-  // stands on.
-  void drawWithoutTexts(rt::Stage& stage, std::vector<rt::DisplayObject*> hidden = {}) {
-    std::erase_if(hidden, [](rt::DisplayObject* o) { return !o->visible(); });
-    for (auto* o : hidden) o->setVisible(false);
+  // The stage as drawn without its texts: the ground every text stands on.
+  void drawWithoutTexts(rt::Stage& stage) {
+    std::vector<rt::DisplayObject*> hidden;
     std::function<void(rt::DisplayObject&)> hide = [&](rt::DisplayObject& o) {
       if (o.as<rt::TextField>() && o.visible()) {
         o.setVisible(false);
@@ -181,7 +180,8 @@ bool shown(const rt::DisplayObject& o) {
 
 // Walks every place and box of the game in one language and collects the faults of what it
 // shows: a text with a word that is not one of the language's table texts, a text whose lines
-// leave its box, its button or the stage.
+// leave its box, its button or the stage, a text crossed by what is drawn around it, the
+// captions of a row of like buttons at different sizes.
 class Tour {
  public:
   explicit Tour(int langue) : langue_(langue) {
@@ -210,8 +210,9 @@ class Tour {
     rt::Stage& stage = *game.player().stage();
     picture_.draw(stage);
     ground_.drawWithoutTexts(stage);
-    stage_ = &stage;
+    rows_.clear();
     visit(stage, screen);
+    checkRows(screen);
     if (!shots_.empty()) {
       std::string name = kLanguages[langue_ - 1] + std::string("-") + screen + ".png";
       rt::writeScreenshot(stage, (shots_ / name).string());
@@ -235,6 +236,7 @@ class Tour {
     rt::Matrix m = field.concatenatedMatrix();
     double detail = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
     rt::TextFit fit = rt::fitText(field, detail);
+    noteInRow(field, fit.size * detail);
     if (!fit.inside()) {
       faults_.push_back(where + " leaves its field: ink " + span(fit.ink.minX, fit.ink.maxX) +
                         " x " + span(fit.ink.minY, fit.ink.maxY) + ", field " +
@@ -255,22 +257,38 @@ class Tour {
     if (!onStage) return;
     if (ink.minX < -0.5 || ink.minY < -0.5 || ink.maxX > 800.5 || ink.maxY > 480.5)
       faults_.push_back(where + " leaves the stage");
-    // What lies under the text outside its box (the fight behind a see-through plate, a ring
-    // the box covers) is no fault: the box is looked at alone when the whole stage shows one.
+    // The whole stage counts: what shows through a see-through plate crosses its text too.
     std::string crossing = crossingAround(ground_, m, fit.ink, fit.size * detail);
-    if (!crossing.empty()) {
-      rt::Point centre =
-          m.apply({(fit.ink.minX + fit.ink.maxX) / 2, (fit.ink.minY + fit.ink.maxY) / 2});
-      if (const rt::DisplayObject* box = boxUnder(field, centre)) {
-        boxGround_.drawWithoutTexts(*stage_, drawnBelow(*box));
-        crossing = crossingAround(boxGround_, m, fit.ink, fit.size * detail);
-      }
-    }
     if (!crossing.empty()) faults_.push_back(where + crossing);
     if (hasLetters(text)) {
       double c = textContrast(picture_, ink);
       if (c < kLeastContrast)
         faults_.push_back(where + " stands out from its ground by " + std::to_string(c) + ":1");
+    }
+  }
+
+  // A caption of a button or label clip (its holder's field) among like clips: the clips of one
+  // symbol side by side in one box, whose captions in one field should read at one size.
+  void noteInRow(const rt::TextField& field, double pixelSize) {
+    const rt::DisplayObject* holder = field.parent();
+    const rt::DisplayObject* clip = holder ? holder->parent() : nullptr;
+    const rt::DisplayObject* box = clip ? clip->parent() : nullptr;
+    auto* movieClip = clip ? clip->as<rt::MovieClip>() : nullptr;
+    if (!box || !movieClip || !movieClip->symbol()) return;
+    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(box)) + " " +
+                      movieClip->symbol()->name + " " + field.name() + " " +
+                      std::to_string(clip->scaleX());
+    rows_[key].push_back({field.text(), pixelSize});
+  }
+  void checkRows(const std::string& screen) {
+    for (const auto& [key, row] : rows_) {
+      if (row.size() < 2) continue;
+      auto [least, most] = std::minmax_element(
+          row.begin(), row.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+      if (most->second - least->second > 0.5)
+        faults_.push_back(screen + ": \"" + least->first + "\" is drawn at " +
+                          std::to_string(least->second) + " pixels beside \"" + most->first +
+                          "\" at " + std::to_string(most->second));
     }
   }
 
@@ -328,40 +346,6 @@ class Tour {
     return text;
   }
 
-  // The text's box: the nearest of its parents with something drawn under `centre` (a stage
-  // point) in its own drawing or its children's.
-  static const rt::DisplayObject* boxUnder(const rt::TextField& field, rt::Point centre) {
-    for (const rt::DisplayObject* p = field.parent(); p; p = p->parent())
-      if (drawsAt(*p, centre)) return p;
-    return nullptr;
-  }
-  static bool drawsAt(const rt::DisplayObject& o, rt::Point at) {
-    if (!o.visible() || o.isMask() || !(o.alpha() > 0) || o.as<rt::TextField>()) return false;
-    bool found = false;
-    rt::Matrix m = o.concatenatedMatrix();
-    o.visitShapes([&](const rt::ShapeDesc& shape) {
-      if (found || shape.hitOnly || !(shape.alpha > 0) || (!shape.fill && shape.strokeWidth <= 0))
-        return;
-      rt::Bounds b;
-      rt::addShapeBounds(shape, m, b);
-      found = b.contains(at.x, at.y);
-    });
-    o.visitChildren([&](const rt::DisplayObject& c) { found = found || drawsAt(c, at); });
-    return found;
-  }
-  // What is drawn before the box and is not one of its parents: at every level above it, the
-  // children below the one that leads to it.
-  static std::vector<rt::DisplayObject*> drawnBelow(const rt::DisplayObject& box) {
-    std::vector<rt::DisplayObject*> below;
-    for (const rt::DisplayObject* o = &box; o->parent(); o = o->parent()) {
-      for (const auto& sibling : o->parent()->children()) {
-        if (sibling.get() == o) break;
-        below.push_back(sibling.get());
-      }
-    }
-    return below;
-  }
-
   static bool differs(std::uint32_t a, std::uint32_t b) {
     for (int shift : {0, 8, 16}) {
       int d = static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF);
@@ -382,14 +366,13 @@ class Tour {
   fs::path shots_;
   Picture picture_;
   Picture ground_;
-  Picture boxGround_;
-  rt::Stage* stage_ = nullptr;
   std::vector<std::string> allowed_;
   std::vector<std::string> faults_;
+  std::map<std::string, std::vector<std::pair<std::string, double>>> rows_;
 };
 
 void setLanguage(zt::GameHarness& game, int langue) {
-  game.script([&] { game.hub().langue = langue; });
+  game.script([&] { game.hub().setLangue(langue); });
 }
 
 // The sub menu's page `page`, entered afresh, after `frames` frames.
@@ -513,11 +496,22 @@ void tourFight(zt::GameHarness& game, Tour& tour, int langue, int lvl) {
   game.stepUntil([&] { return hub.pausedd == 2; }, 200);
   game.step(3);
   tour.look(game, "pause");
-  for (int page : {3, 4, 5, 11, 12}) {
+  for (int page : {3, 4, 5, 11}) {
     game.script([&] { overlay.panell->gotoAndStop(page); });
     game.step(3);
     tour.look(game, "pause-" + std::to_string(page));
   }
+  // The notice of each item the list offers (the Plaster is not offered).
+  for (int item = 2; item <= 6; ++item) {
+    game.script([&] {
+      overlay.panell->gotoAndStop(11);
+      hub.wpNew = item;
+      overlay.panell->gotoAndStop(12);
+    });
+    game.step(3);
+    tour.look(game, "item-notice-" + std::to_string(item));
+  }
+  game.script([&] { hub.wpNew = rt::NaN; });
   game.script([&] { overlay.panell->gotoAndStop(1); });
   for (int hint = 1; hint <= 5; ++hint) {
     game.script([&] {
