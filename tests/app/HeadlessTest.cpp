@@ -147,7 +147,8 @@ TEST(Headless, WithoutADisplayTheWindowSessionRunsHeadless) {
 TEST(Headless, ADisplayThatCannotBeOpenedIsNamedInOneLine) {
   int number = 99;  // the first display number no X server of this machine listens on
   while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-  const std::string display = ":" + std::to_string(number);
+  // Appended: GCC 12 at -O3 warns falsely (-Wstringop-overflow) on ":" + std::to_string(number).
+  const std::string display = std::string(":").append(std::to_string(number));
   std::filesystem::path data = zt::makeTempDir();
   zt::ZindrelRun r = zt::runZindrel(
       "--frames 30 --mute --data-dir " + data.string(),

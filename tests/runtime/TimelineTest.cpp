@@ -397,7 +397,8 @@ TEST(TimelinePlacement, ManyChildrenTakeTheirPlacesByDepth) {
     std::stable_sort(placed.begin(), placed.end(),
                      [&](int a, int b) { return depthOf(a) < depthOf(b); });
     std::vector<std::string> names{"below"};
-    for (int i : placed) names.push_back("c" + std::to_string(i));
+    // Appended: GCC 12 at -O3 warns falsely (-Wstringop-overflow) on "c" + std::to_string(i).
+    for (int i : placed) names.push_back(std::string("c").append(std::to_string(i)));
     names.push_back("above");
     return names;
   };
