@@ -225,15 +225,16 @@ SymbolDesc MovieLoader::readSymbol(const json& j) {
   if (s.name.empty()) fail("a symbol has no \"name\"");
   symbol_ = s.name;
   s.file = file_;
-  expectKeys(
-      j, {"name", "class", "button", "frames", "scenes", "children", "texts", "shapes", "sounds"},
-      "the symbol");
+  expectKeys(j,
+             {"name", "class", "button", "frames", "scenes", "children", "texts", "shapes",
+              "sounds", "stops"},
+             "the symbol");
   s.className = text(j, "class", "", "the symbol");
   s.isButton = flag(j, "button", false, "the symbol");
   s.frames = whole(j, "frames", s.isButton ? 4 : 1, "the symbol");
   if (s.frames < 1) fail("\"frames\" must be at least 1");
-  if (s.isButton &&
-      (s.frames != 4 || j.contains("children") || j.contains("texts") || j.contains("scenes")))
+  if (s.isButton && (s.frames != 4 || j.contains("children") || j.contains("texts") ||
+                     j.contains("scenes") || j.contains("stops")))
     fail("a button has exactly 4 frames (up, over, down, hit) with shapes and sounds only");
   readScenes(j, s);
 
@@ -258,6 +259,18 @@ SymbolDesc MovieLoader::readSymbol(const json& j) {
   if (const auto sounds = list("sounds"))
     for (std::size_t i = 0; i < sounds->size(); ++i)
       s.sounds.push_back(readSound(sounds->at(i), s));
+  if (const auto stops = list("stops")) {
+    for (std::size_t i = 0; i < stops->size(); ++i) {
+      const json f = stops->at(i);
+      if (!f.isInteger()) fail("\"stops\" must list whole frame numbers");
+      auto frame = f.asInteger();
+      if (frame < 1 || frame > s.frames)
+        fail("\"stops\" names frame " + std::to_string(frame) + " of " + std::to_string(s.frames));
+      s.stops.push_back(static_cast<int>(frame));
+    }
+    std::sort(s.stops.begin(), s.stops.end());
+    s.stops.erase(std::unique(s.stops.begin(), s.stops.end()), s.stops.end());
+  }
   return s;
 }
 

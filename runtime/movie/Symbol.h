@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -104,6 +105,10 @@ struct SymbolDesc {
   std::vector<PlacementDesc> children;
   std::vector<ShapeDesc> shapes;
   std::vector<FrameSoundDesc> sounds;
+  // Frames that stop the clip's timeline when entered (a timeline stop action), rising.
+  std::vector<int> stops;
+
+  bool stopsAt(int frame) const { return std::binary_search(stops.begin(), stops.end(), frame); }
 };
 
 }  // namespace rt

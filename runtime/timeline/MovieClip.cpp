@@ -180,6 +180,7 @@ void MovieClip::enterFrame(int frame, bool runScriptNow) {
   ++entries_;
   updatePlacedChildren();
   startSounds();
+  if (symbol_ && symbol_->stopsAt(frame)) playing_ = false;
   if (runScriptNow) runFrameScript(frame);
 }
 

@@ -43,7 +43,7 @@ TEST(MovieLoader, ReadsEveryPart) {
                 "fitGroup": "row", "color": "#102030", "text": "Play"}],
      "shapes": [{"polygon": [[0, 0], [1, 0], [0, 1]], "color": "#ffffff", "hitOnly": true,
                  "first": 3}],
-     "sounds": [{"frame": 2, "id": "s", "sync": "stream"}]},
+     "sounds": [{"frame": 2, "id": "s", "sync": "stream"}], "stops": [3, 1, 3]},
     {"name": "K"}
   ]})");
   const auto& m = *movie->symbol("M");
@@ -71,6 +71,7 @@ TEST(MovieLoader, ReadsEveryPart) {
   EXPECT_TRUE(m.shapes[0].hitOnly);
   EXPECT_EQ(m.shapes[0].first, 3);
   EXPECT_EQ(m.sounds[0].sync, rt::FrameSoundDesc::Sync::stream);
+  EXPECT_EQ(m.stops, (std::vector<int>{1, 3}));
   EXPECT_EQ(movie->symbol("K")->frames, 1);
 }
 
@@ -152,6 +153,12 @@ TEST(MovieLoader, RefusesBrokenDescriptionsNamingFileAndSymbol) {
       {R"({"main": "M", "symbols": [{"name": "M", "children": [{"name": "a", "symbol": "M",
           "motion": [{"frame": 1, "tint": 1}]}]}]})",
        "m.json: symbol M: child \"a\", a motion key has an unknown key \"tint\""},
+      {R"({"main": "M", "symbols": [{"name": "M", "frames": 2, "stops": [3]}]})",
+       "m.json: symbol M: \"stops\" names frame 3 of 2"},
+      {R"({"main": "M", "symbols": [{"name": "M", "frames": 2, "stops": [1.5]}]})",
+       "m.json: symbol M: \"stops\" must list whole frame numbers"},
+      {R"({"main": "M", "symbols": [{"name": "M", "stops": 1}]})",
+       "m.json: symbol M: \"stops\" must be a list"},
   };
   for (const auto& c : cases) {
     std::string got = refusal(c.json);

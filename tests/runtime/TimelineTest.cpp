@@ -130,6 +130,35 @@ TEST_F(Timeline, FrameEntryByPlayGotoAndWrap) {
   }
 }
 
+// A symbol's stop frames stop its timeline when entered, however it got there: a fresh placed
+// instance rests on frame 1, a play stops on the next stop frame, a wrap stops on frame 1 again.
+TEST(TimelineStops, AStopFrameStopsTheClipWhenEntered) {
+  zt::Harness h(R"({
+    "main": "Main",
+    "symbols": [
+      {"name": "Main", "frames": 1, "children": [
+        {"name": "light", "symbol": "Light"}, {"name": "once", "symbol": "Once"}]},
+      {"name": "Light", "frames": 3, "stops": [1, 2]},
+      {"name": "Once", "frames": 3, "stops": [3]}
+    ]
+  })");
+  auto root = h.start();
+  auto light = root->child<rt::MovieClip>("light");
+  auto once = root->child<rt::MovieClip>("once");
+  EXPECT_FALSE(light->isPlaying());
+  EXPECT_TRUE(once->isPlaying());
+  h.step(5);
+  EXPECT_EQ(light->currentFrame(), 1);
+  EXPECT_EQ(once->currentFrame(), 3);
+  EXPECT_FALSE(once->isPlaying());
+  light->gotoAndPlay(2);
+  EXPECT_FALSE(light->isPlaying());
+  light->play();
+  h.step(3);  // 3, then 1 by the wrap, where it stops
+  EXPECT_EQ(light->currentFrame(), 1);
+  EXPECT_FALSE(light->isPlaying());
+}
+
 TEST_F(Timeline, ScenesCountFramesWithinTheScene) {
   auto root = h.start();
   EXPECT_EQ(root->totalFrames(), 6);

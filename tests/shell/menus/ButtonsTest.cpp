@@ -267,6 +267,27 @@ TEST(PageButton, SendsTheMenuAboveItsBoxToPage14) {
   EXPECT_FALSE(menu->isPlaying());
 }
 
+// The light rests unlit until the pointer comes, lit while it stays, unlit again once it left.
+TEST(PageButton, ItsLightRestsWhereThePointerSendsIt) {
+  zt::GameHarness game;
+  auto& hub = zt::startToLogo(game);
+  auto button = zt::mount<shell::Symbol173_63>(game, hub, 150, 400);
+  auto& light = *button->child<rt::MovieClip>("fx");
+  auto framesOver = [&](int ticks) {
+    std::vector<int> frames;
+    for (int i = 0; i < ticks; ++i) {
+      game.step();
+      frames.push_back(light.currentFrame());
+    }
+    return frames;
+  };
+  EXPECT_EQ(framesOver(3), (std::vector<int>{1, 1, 1}));
+  game.player().pointerMove(150, 400);
+  EXPECT_EQ(framesOver(3), (std::vector<int>{2, 2, 2}));
+  game.player().pointerMove(600, 40);
+  EXPECT_EQ(framesOver(3), (std::vector<int>{1, 1, 1}));
+}
+
 // The closing sequence's name is empty: the banner shows it without its plate.
 TEST(Banner, ShowsTheLevelNameFromFrame2To149) {
   struct Case {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,11 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/es/Text.h"
+#include "runtime/movie/Symbol.h"
 #include "runtime/render/Screenshot.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/render/TextFit.h"
+#include "runtime/render/VisibleState.h"
 #include "runtime/timeline/MovieClip.h"
 #include "shell/GameSettings.h"
 #include "shell/PlayerRecord.h"
@@ -111,6 +114,13 @@ class Picture {
     renderer.draw(stage, SDL_Rect{0, 0, 800, 480});
     SDL_RenderPresent(sdl_);
   }
+  // The stage as drawn without the shown objects of `hidden`.
+  void drawWithout(rt::Stage& stage, std::vector<rt::DisplayObject*> hidden) {
+    std::erase_if(hidden, [](rt::DisplayObject* o) { return !o->visible(); });
+    for (auto* o : hidden) o->setVisible(false);
+    draw(stage);
+    for (auto* o : hidden) o->setVisible(true);
+  }
   // The stage as drawn without its texts: the ground every text stands on.
   void drawWithoutTexts(rt::Stage& stage) {
     std::vector<rt::DisplayObject*> hidden;
@@ -187,6 +197,7 @@ class Tour {
   explicit Tour(int langue) : langue_(langue) {
     if (const char* dir = std::getenv("ZINDREL_SCREENS_DIR")) shots_ = dir;
   }
+  virtual ~Tour() = default;
 
   const std::vector<std::string>& faults() const { return faults_; }
 
@@ -206,7 +217,7 @@ class Tour {
               [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   }
 
-  void look(zt::GameHarness& game, const std::string& screen) {
+  virtual void look(zt::GameHarness& game, const std::string& screen) {
     rt::Stage& stage = *game.player().stage();
     picture_.draw(stage);
     ground_.drawWithoutTexts(stage);
@@ -218,6 +229,9 @@ class Tour {
       rt::writeScreenshot(stage, (shots_ / name).string());
     }
   }
+
+ protected:
+  void fault(std::string text) { faults_.push_back(std::move(text)); }
 
  private:
   void visit(const rt::DisplayObject& o, const std::string& screen) {
@@ -580,6 +594,205 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, testing::Range(1, 12),
                          [](const testing::TestParamInfo<int>& info) {
                            return std::string(kLanguages[info.param - 1]);
                          });
+
+// ---- At rest: a screen where nothing is meant to move draws the same from frame to frame ----
+
+std::string symbolOf(const rt::DisplayObject& o) {
+  auto* clip = o.as<rt::MovieClip>();
+  return clip && clip->symbol() ? clip->symbol()->name : std::string();
+}
+
+// Clips that move by design while their screen rests: by symbol, by "owner symbol/instance" or
+// "owner symbol/*" (every clip the owner holds). Their pictures are left out of the comparison;
+// everything else, what lies under them included, is still compared.
+const std::set<std::string, std::less<>> kMovingByDesign = {
+    // The poses' own animations: the fight's timelines play on while it is frozen (the pose
+    // holder's frame, the pose itself, is still compared).
+    "EnemyAnims/*",
+    // The dazed stars float round the enemy's head.
+    "FloatingStar",
+    // A hint's arrow trail: eight copies of one animation five frames apart draw a moving
+    // arrow.
+    "ArrowChevron",
+    // The daily gift wheel's Spin button pulses while it waits for a touch.
+    "RouletteMc_1_96/mc1",
+};
+
+// Screens of the tour where the whole screen plays by design, so none of it rests.
+bool playsByDesign(std::string_view screen) {
+  return screen == "logo"                    // the studio logo's intro
+         || screen == "loading"              // the loading cubes turn until the fight opens
+         || screen == "results"              // the results box counts the fight into coins
+         || screen.starts_with("closing-");  // the closing sequence's scene; it never freezes
+}
+
+bool movesByDesign(const rt::DisplayObject& o) {
+  if (kMovingByDesign.contains(symbolOf(o))) return true;
+  const rt::DisplayObject* owner = o.parent();
+  if (!owner) return false;
+  std::string ownerSymbol = symbolOf(*owner);
+  return !ownerSymbol.empty() && (kMovingByDesign.contains(ownerSymbol + "/" + o.name()) ||
+                                  kMovingByDesign.contains(ownerSymbol + "/*"));
+}
+
+// What an object shows on its own: its frame, place, opacity and text.
+struct Pose {
+  int frame = 0;
+  double x = 0, y = 0, scaleX = 0, scaleY = 0, rotation = 0, alpha = 0;
+  std::string text;
+  bool operator==(const Pose&) const = default;
+};
+
+std::string describe(const Pose& p) {
+  char text[128];
+  std::snprintf(text, sizeof text,
+                "frame %d at (%.1f, %.1f) scale %.2f x %.2f, %.1f deg, alpha %.2f", p.frame, p.x,
+                p.y, p.scaleX, p.scaleY, p.rotation, p.alpha);
+  return text + (p.text.empty() ? "" : " \"" + p.text + "\"");
+}
+
+// Visits every shown object that is not, or is not inside, a clip moving by design (those go to
+// `moving`), parents first, with its path of instance names.
+void visitStill(
+    const std::shared_ptr<rt::DisplayObject>& o, const std::string& path,
+    const std::function<void(const std::shared_ptr<rt::DisplayObject>&, const std::string&)>& fn,
+    std::vector<rt::DisplayObject*>& moving) {
+  if (!o->visible() || o->isMask()) return;
+  if (movesByDesign(*o)) {
+    moving.push_back(o.get());
+    return;
+  }
+  std::string here = path + "." + o->name();
+  fn(o, here);
+  if (auto* container = o->as<rt::DisplayObjectContainer>())
+    for (const auto& child : container->children()) visitStill(child, here, fn, moving);
+}
+
+// One frame of a screen: its picture without the clips that move by design, and the pose of every
+// other object shown, in display order.
+struct Still {
+  struct Shown {
+    std::shared_ptr<rt::DisplayObject> object;
+    std::string path;
+    Pose pose;
+  };
+  Picture picture;
+  std::vector<Shown> shown;
+
+  explicit Still(rt::Stage& stage) {
+    std::vector<rt::DisplayObject*> moving;
+    auto take = [&](const std::shared_ptr<rt::DisplayObject>& o, const std::string& path) {
+      Pose pose{0, o->x(), o->y(), o->scaleX(), o->scaleY(), o->rotation(), o->alpha(), ""};
+      if (auto* clip = o->as<rt::MovieClip>()) pose.frame = clip->currentFrame();
+      if (auto* field = o->as<rt::TextField>()) pose.text = field->text();
+      std::string symbol = symbolOf(*o);
+      shown.push_back({o, path + (symbol.empty() ? "" : " (" + symbol + ")"), pose});
+    };
+    for (const auto& child : stage.children()) visitStill(child, "", take, moving);
+    picture.drawWithout(stage, moving);
+  }
+};
+
+// A hash of what the stage draws without the clips that move by design.
+std::uint64_t stillHash(rt::Stage& stage) {
+  std::vector<rt::DisplayObject*> moving;
+  for (const auto& child : stage.children())
+    visitStill(
+        child, "", [](const auto&, const auto&) {}, moving);
+  for (auto* o : moving) o->setVisible(false);
+  std::uint64_t hash = rt::visibleStateHash(stage);
+  for (auto* o : moving) o->setVisible(true);
+  return hash;
+}
+
+// Tours every screen as the text tour does and looks at each one at rest: once what it plays on
+// entry is over (a box sliding in, coins counting), it must draw the same on its next two
+// frames. A fight rests when it is frozen: the tour's fight screens are looked at on the pause
+// page that a lifted finger brings.
+class RestTour : public Tour {
+ public:
+  RestTour() : Tour(1) {}
+
+  void look(zt::GameHarness& game, const std::string& screen) override {
+    if (playsByDesign(screen)) return;
+    auto& hub = game.hub();
+    if (hub.gotoPlace == 4 && hub.pausedd == 1) {
+      zt::liftFinger(game);
+      game.stepUntil([&] { return hub.pausedd == 2; }, 300);
+    }
+    rt::Stage& stage = *game.player().stage();
+    std::uint64_t last = stillHash(stage);
+    for (int n = 0, still = 0; n < kSettleFrames && still < kStillFrames; ++n) {
+      game.step();
+      std::uint64_t now = stillHash(stage);
+      still = now == last ? still + 1 : 0;
+      last = now;
+    }
+    auto before = std::make_unique<Still>(stage);
+    for (int n = 0; n < 2; ++n) {
+      game.step();
+      auto after = std::make_unique<Still>(stage);
+      if (differ(*before, *after, screen)) return;
+      before = std::move(after);
+    }
+  }
+
+ private:
+  // Records the fault when the two frames differ, naming what changed; true then.
+  bool differ(const Still& a, const Still& b, const std::string& screen) {
+    rt::Bounds changed;
+    int pixels = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 800; ++x)
+        if (a.picture.at(x, y) != b.picture.at(x, y)) {
+          ++pixels;
+          changed.add(x, y);
+        }
+    if (pixels == 0) return false;
+    std::string text = screen + ": at rest, " + std::to_string(pixels) + " pixels at " +
+                       span(changed.minX, changed.maxX + 1) + " x " +
+                       span(changed.minY, changed.maxY + 1) + " change from one frame to the next";
+    std::map<const rt::DisplayObject*, const Pose*> now;
+    for (const auto& s : b.shown) now[s.object.get()] = &s.pose;
+    int named = 0;
+    for (const auto& was : a.shown) {
+      auto it = now.find(was.object.get());
+      if (it == now.end() || *it->second == was.pose) continue;
+      if (++named > kNamed) break;
+      text += "\n  " + was.path + ": " + describe(was.pose) + " -> " + describe(*it->second);
+    }
+    fault(text);
+    return true;
+  }
+
+  // Frames a screen may take to come to rest: the longest is the daily gift's, whose wheel
+  // slows down, shows the prize and leaves for the home page, whose coin counter then counts the
+  // prize (the last coins of a count come slowly, 5 % of the gap a frame).
+  static constexpr int kSettleFrames = 480;
+  // Frames that drew the same, after which a screen is taken to be at rest (a count's last coins
+  // change the number only every few frames).
+  static constexpr int kStillFrames = 10;
+  static constexpr int kNamed = 8;
+};
+
+// Every screen at rest draws the same from frame to frame: no state clip plays through its
+// frames, no light blinks at the frame rate.
+TEST(EveryScreenAtRest, DrawsTheSameFromFrameToFrame) {
+  RestTour tour;
+  {
+    zt::GameHarness game;
+    tourMenus(game, tour, 1);
+  }
+  for (int lvl = 1; lvl <= 7; ++lvl) {
+    zt::GameHarness game;
+    tourFight(game, tour, 1, lvl);
+  }
+  {
+    zt::GameHarness game;
+    tourClosing(game, tour, 1);
+  }
+  for (const auto& fault : tour.faults()) ADD_FAILURE() << fault;
+}
 
 // The movie's art writes no word of its own: its texts hold no letters but the studio's name.
 TEST(ArtTexts, HoldNoWordOfTheirOwn) {
