@@ -1,28 +1,48 @@
 #include "app/Headless.h"
 
+#include <optional>
+
 #include "app/InputScript.h"
 #include "runtime/core/Trace.h"
+#include "runtime/display/Stage.h"
 #include "runtime/player/Player.h"
 #include "runtime/render/Screenshot.h"
 
 namespace app {
 
-int runHeadless(rt::Player& player, const Options& options) {
-  for (long frame = 1; frame <= options.frames; ++frame) {
-    queueInputs(options.inputs, player.tickCount() + 1, player);
-    player.tick();
-  }
-  return takeScreenshot(player, options) ? 0 : 1;
-}
+namespace {
 
-bool takeScreenshot(rt::Player& player, const Options& options) {
-  if (options.screenshotFile.empty()) return true;
-  if (!rt::writeScreenshot(*player.stage(), options.screenshotFile, options.scale)) {
+bool writeShot(const rt::Image& picture, const Options& options) {
+  if (!rt::writePicture(picture, options.screenshotFile)) {
     rt::errorLog("the screenshot " + options.screenshotFile + " could not be written");
     return false;
   }
   rt::debugLog("wrote the screenshot " + options.screenshotFile);
   return true;
+}
+
+}  // namespace
+
+int runHeadless(rt::Player& player, const Options& options) {
+  // The last picture shown, drawn over the last frames only: a frame whose picture the stage
+  // holds shows the one before it, and so does its screenshot.
+  std::optional<rt::Image> shown;
+  const bool wanted = !options.screenshotFile.empty();
+  for (long frame = 1; frame <= options.frames; ++frame) {
+    queueInputs(options.inputs, player.tickCount() + 1, player);
+    player.tick();
+    if (wanted && options.frames - frame <= rt::Stage::kMaxHeldPictures &&
+        !player.stage()->pictureHeld())
+      shown = rt::drawScreenshot(*player.stage(), options.scale);
+  }
+  if (!wanted) return 0;
+  if (!shown) shown = rt::drawScreenshot(*player.stage(), options.scale);
+  return writeShot(*shown, options) ? 0 : 1;
+}
+
+bool takeScreenshot(rt::Player& player, const Options& options) {
+  if (options.screenshotFile.empty()) return true;
+  return writeShot(rt::drawScreenshot(*player.stage(), options.scale), options);
 }
 
 }  // namespace app

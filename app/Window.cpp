@@ -65,8 +65,10 @@ class GameWindow {
  private:
   // Draws and shows the frame; answers how long drawing took (not showing, which may wait for
   // the screen), in performance-counter ticks. A frame that would look like the one on the
-  // screen is neither drawn nor shown (nothing), unless the window was uncovered or resized.
+  // screen is neither drawn nor shown (nothing), unless the window was uncovered or resized; nor
+  // is one the stage holds (the screen keeps the last one).
   std::optional<Uint64> present() {
+    if (player_.stage()->pictureHeld()) return std::nullopt;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     std::uint64_t shown = rt::visibleStateHash(*player_.stage());

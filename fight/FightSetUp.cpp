@@ -10,6 +10,13 @@
 
 namespace fight {
 
+namespace {
+// The pictures held while the fight's set-up runs: the set-up's own frame (the movie's defaults
+// under the level's frame 1) and the first running frame, whose level script writes the enemy's
+// place and pose after the fight frame has run; the fight frame after it shows them.
+constexpr int kSetUpPictures = 2;
+}  // namespace
+
 FightHub::FightHub() {
   frameScript(51, &FightHub::frame51);
 }
@@ -24,6 +31,7 @@ bool FightHub::inFightPlace() const {
 }
 
 void FightHub::frame51() {
+  kit::stageOf(*this).holdPicture(kSetUpPictures);
   addSoundHolder();
   gotoPlace = 4;
   act = 0;

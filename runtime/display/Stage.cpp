@@ -31,4 +31,11 @@ void Stage::setStageSize(double width, double height) {
   dispatchEvent(e);
 }
 
+void Stage::holdPicture(int pictures) {
+  int held = std::clamp(pictures, 0, kMaxHeldPictures);
+  // Between ticks the next picture is the next tick's, which begins by counting one off.
+  if (held > 0 && !inTick_) ++held;
+  heldPictures_ = std::max(heldPictures_, held);
+}
+
 }  // namespace rt

@@ -53,6 +53,7 @@ std::shared_ptr<MovieClip> Player::start() {
 
 void Player::tick() {
   ++tick_;
+  stage_->tickBegins();
   Runtime& runtime = Runtime::current();
   // Clips made between ticks outside any script run their frame 1 before anything moves them.
   runtime.scripts().flushPending();
@@ -61,6 +62,7 @@ void Player::tick() {
   runtime.scripts().flushPending();
   enterFrame_.dispatch();
   runtime.scripts().flushPending();
+  stage_->tickEnds();
   for (auto& hook : afterTick_) hook();
 }
 

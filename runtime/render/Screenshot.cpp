@@ -15,23 +15,30 @@
 
 namespace rt {
 
+Image drawScreenshot(const Stage& stage, double scale) {
+  if (!(scale > 0) || scale > 8) scale = 1;
+  int w = static_cast<int>(std::lround(Stage::kWidth * scale));
+  int h = static_cast<int>(std::lround(Stage::kHeight * scale));
+  StageRenderer renderer;
+  renderer.setLayers(StageRenderer::Layers::none);
+  renderer.drawPicture(stage, w, h);
+  const Image& picture = renderer.picture();
+  if (picture.width != w || picture.height != h) return {};
+  return picture;
+}
+
 bool writeScreenshot(const Stage& stage, const std::string& file, double scale) {
+  return writePicture(drawScreenshot(stage, scale), file);
+}
+
+bool writePicture(const Image& picture, const std::string& file) {
   auto fail = [&](const std::string& what) {
     if (Runtime::exists()) warnLog("screenshot " + file + ": " + what + ": " + SDL_GetError());
     return false;
   };
-  if (!(scale > 0) || scale > 8) scale = 1;
-  int w = static_cast<int>(std::lround(Stage::kWidth * scale));
-  int h = static_cast<int>(std::lround(Stage::kHeight * scale));
   std::string png;
-  {
-    StageRenderer renderer;
-    renderer.setLayers(StageRenderer::Layers::none);
-    renderer.drawPicture(stage, w, h);
-    const Image& picture = renderer.picture();
-    if (picture.width == w && picture.height == h)
-      png = encodePng(picture.pixels.data(), w, h, w * 4);
-  }
+  if (picture.width > 0 && picture.height > 0)
+    png = encodePng(picture.pixels.data(), picture.width, picture.height, picture.width * 4);
   if (png.empty()) {
     SDL_SetError("no picture memory or the compressor failed");
     return fail("cannot be encoded");

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "runtime/render/Canvas.h"
+
 namespace rt {
 
 class Stage;
@@ -10,5 +12,10 @@ class Stage;
 // writes it as a PNG file. A failure (no such folder, no permission, a full disk) is logged
 // and answers false.
 bool writeScreenshot(const Stage& stage, const std::string& file, double scale = 1);
+
+// The two steps of writeScreenshot: the picture (empty when there is no memory for it), and the
+// PNG file of a picture, which fails as writeScreenshot does.
+Image drawScreenshot(const Stage& stage, double scale = 1);
+bool writePicture(const Image& picture, const std::string& file);
 
 }  // namespace rt

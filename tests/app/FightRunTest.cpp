@@ -42,4 +42,29 @@ TEST(FightRun, TheFightIsDrawn) {
   fs::remove_all(dir);
 }
 
+// The screenshot of a frame whose picture the fight holds while its set-up runs (the set-up's
+// frame 462 and the first running frame 463 of the same input) is the picture the screen shows
+// then: the loading place's last one. The frame after shows the fight.
+TEST(FightRun, TheFightIsShownOnceItsSetUpHasRun) {
+  fs::path dir = zt::makeTempDir();
+  auto shoot = [&](int frames) {
+    fs::path shot = dir / ("at-" + std::to_string(frames) + ".png");
+    zt::ZindrelRun run = zt::runZindrel(
+        "--headless --frames " + std::to_string(frames) + " --data-dir " +
+        (dir / ("data-" + std::to_string(frames))).string() +
+        " --input " ZINDREL_TEST_DIR "/../examples/touches.txt --screenshot " + shot.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    return shot;
+  };
+  zt::Picture loading(shoot(461)), held(shoot(463)), fight(shoot(464));
+  ASSERT_TRUE(loading.ok() && held.ok() && fight.ok());
+  int differing = 0;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 800; ++x) differing += !held.at(x, y).near(loading.at(x, y), 0);
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(countNear(loading, 0, 440, 800, 40, {0x7a, 0x5a, 0x36}), 0) << "no fight yet";
+  EXPECT_GT(countNear(fight, 0, 440, 800, 40, {0x7a, 0x5a, 0x36}), 20000) << "level 1's ground";
+  fs::remove_all(dir);
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "fight/FightHub.h"
+#include "fight/enemy/Enemy_Mc.h"
+#include "fight/enemy/WeaponClip.h"
 #include "fight/overlay/HintRule.h"
+#include "runtime/display/Stage.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "shell/PlayerRecord.h"
 #include "shell/sound/muzsfx.h"
@@ -112,9 +116,45 @@ TEST(FightSetUp, OnLevel1TheSkyAddsItsPiece) {
   EXPECT_FALSE(hub2.sky->sky_1);
 }
 
-// The fight's first frame is drawn before its first `gameplay` (the loading place opens it from
-// its own enter-frame handler): the movie's defaults show there. They are the first running
-// frame's: no status bar in the introduction, no finger drawing (mobile 2), the camera icon on.
+// How far the enemy may move in one running frame of an introduction: a level holds it still or
+// lets it fall (a frame of a fall is a few units).
+constexpr double kEnemyStep = 5;
+
+// What the fight shows of the enemy: whether it is shown, its pose (the frame of its `anims`), the
+// frames of the weapons it holds, its facing, and its place in the world (the camera eases the
+// world on the stage).
+struct EnemyShown {
+  bool visible = false;
+  int pose = 0;
+  std::vector<int> weapons;
+  bool facingRight = false;
+  rt::Point at;
+
+  static EnemyShown of(const fight::Enemy_Mc& enemy) {
+    EnemyShown e;
+    e.visible = true;
+    for (const rt::DisplayObject* o = &enemy; o; o = o->parent())
+      e.visible = e.visible && o->visible() && o->alpha() > 0;
+    e.pose = enemy.anims->currentFrame();
+    std::function<void(const rt::DisplayObject&)> weapons = [&](const rt::DisplayObject& o) {
+      if (auto* weapon = dynamic_cast<const fight::WeaponClip*>(&o))
+        e.weapons.push_back(weapon->currentFrame());
+      o.visitChildren(weapons);
+    };
+    weapons(enemy);
+    e.facingRight = enemy.scaleX() > 0;
+    e.at = {enemy.x(), enemy.y()};
+    return e;
+  }
+};
+
+// The loading place opens the fight from its own enter-frame handler, so the fight's first frame
+// comes before its first `gameplay`, and a level's first stade places and poses the enemy after
+// the fight frame of the next one. The place is shown once that set-up has run: its first
+// picture shown is the one the frames after it show. The status bar is hidden in the
+// introduction, the finger's drawing too (mobile 2), the camera icon and the level's name show,
+// and the enemy stands where and as its level put it (the running frame after may move it a
+// little: a level holds it still, drifts it or lets it fall).
 TEST(FightSetUp, EveryFightsFirstFrameShowsWhatItsFirstRunningFrameShows) {
   for (double lvl = 1; lvl <= 8; ++lvl) {
     SCOPED_TRACE(lvl);
@@ -126,19 +166,31 @@ TEST(FightSetUp, EveryFightsFirstFrameShowsWhatItsFirstRunningFrameShows) {
       hub.lvl = lvl;
       hub.gotoLoadingGameplay();
     });
+    rt::Stage& stage = *game.player().stage();
     ASSERT_TRUE(game.stepUntil([&] { return hub.gotoPlace == 4; }, 400));
-    ASSERT_EQ(hub.pauseReleaseTimer, 150);  // no gameplay yet: this is the first frame drawn
+    ASSERT_EQ(hub.pauseReleaseTimer, 150);  // no gameplay yet: the set-up's own frame
+    EXPECT_TRUE(stage.pictureHeld());
+    ASSERT_TRUE(game.stepUntil([&] { return !stage.pictureHeld(); }, 5));
     auto& overlay = zt::overlay(game);
     auto& finger = *zt::world(game).finger;
+    auto& name = *overlay.lieux->child<rt::MovieClip>("title");
     auto shown = [&] {
       return std::vector<bool>{overlay.statusBar->visible(), finger.dessin->visible(),
-                               overlay.camicon->visible(), overlay.bulle->visible()};
+                               overlay.camicon->visible(), overlay.bulle->visible(),
+                               name.visible()};
     };
     const std::vector<bool> first = shown();
-    EXPECT_EQ(first, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(first, (std::vector<bool>{false, false, true, false, true}));
+    const EnemyShown enemy = EnemyShown::of(zt::enemy(game));
     game.step();
-    ASSERT_NE(hub.pauseReleaseTimer, 150);  // one gameplay ran
     EXPECT_EQ(shown(), first);
+    const EnemyShown next = EnemyShown::of(zt::enemy(game));
+    EXPECT_EQ(next.visible, enemy.visible);
+    EXPECT_EQ(next.pose, enemy.pose);
+    EXPECT_EQ(next.weapons, enemy.weapons);
+    EXPECT_EQ(next.facingRight, enemy.facingRight);
+    EXPECT_NEAR(next.at.x, enemy.at.x, kEnemyStep);
+    EXPECT_NEAR(next.at.y, enemy.at.y, kEnemyStep);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/ScriptAbort.h"
 #include "runtime/core/TaskQueue.h"
+#include "runtime/display/Stage.h"
 #include "tests/runtime/Recorder.h"
 #include "tests/support/Harness.h"
 
@@ -317,6 +318,35 @@ TEST_F(Tick, AClipMadeBetweenTicksKeepsItsFrameOneScript) {
   root->addChild(fx);
   h.step();
   EXPECT_EQ(Recorder::journal(), (Journal{"Fx1", "Fx2"}));
+}
+
+// A held picture counts ticks: asked in a tick, that tick's picture is the first held; asked
+// between ticks, the next tick's. A hold never shortens one in force and is cut to the limit.
+TEST_F(Tick, APictureHoldCountsThePicturesFromTheOneInProgress) {
+  rt::Stage& stage = *h.player().stage();
+  auto held = [&](int ticks) {
+    std::vector<bool> seen;
+    for (int i = 0; i < ticks; ++i) {
+      h.step();
+      seen.push_back(stage.pictureHeld());
+    }
+    return seen;
+  };
+  auto a = ticker("a");
+  a->extra = [&](Ticker& self) {
+    self.extra = nullptr;
+    stage.holdPicture(2);
+  };
+  EXPECT_EQ(held(3), (std::vector<bool>{true, true, false}));
+
+  stage.holdPicture(2);
+  stage.holdPicture(1);
+  EXPECT_EQ(held(3), (std::vector<bool>{true, true, false}));
+
+  stage.holdPicture(100);
+  std::vector<bool> cut(rt::Stage::kMaxHeldPictures, true);
+  cut.push_back(false);
+  EXPECT_EQ(held(rt::Stage::kMaxHeldPictures + 1), cut);
 }
 
 TEST_F(Tick, HeadlessRunOfTheRealMainTimeline) {
