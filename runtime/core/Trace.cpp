@@ -36,7 +36,9 @@ void Log::write(LogLevel level, std::string text) {
       std::cerr << prefix(level) << shown.text << '\n';
     }
   }
-  if (capturing_) captured_.push_back(std::move(line));
+  if (!capturing_) return;
+  if (captured_.size() >= captureLimit_) captured_.pop_front();
+  captured_.push_back(std::move(line));
 }
 
 std::vector<std::string> Log::lines(LogLevel level) const {

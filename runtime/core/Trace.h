@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,8 +31,12 @@ class Log {
   void setSinkLevel(LogLevel level) { sinkLevel_ = level; }
   void setSink(Sink sink) { sink_ = std::move(sink); }
 
-  void startCapture() { capturing_ = true; }
-  const std::vector<LogLine>& captured() const { return captured_; }
+  // Keeps the lines written from now on: the last `limit` of them (the oldest leave first).
+  void startCapture(std::size_t limit = 10000) {
+    capturing_ = true;
+    captureLimit_ = limit > 0 ? limit : 1;
+  }
+  const std::deque<LogLine>& captured() const { return captured_; }
   void clearCapture() { captured_.clear(); }
   // Captured lines of one level, text only.
   std::vector<std::string> lines(LogLevel level) const;
@@ -40,7 +46,8 @@ class Log {
   Sink sink_;
   LogLevel sinkLevel_ = LogLevel::trace;
   bool capturing_ = false;
-  std::vector<LogLine> captured_;
+  std::size_t captureLimit_ = 0;
+  std::deque<LogLine> captured_;
 };
 
 // The game's trace(): one line of the debug log.

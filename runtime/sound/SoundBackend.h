@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +40,8 @@ class SoundBackend {
 // The headless backend: plays nothing.
 class SilentSoundBackend : public SoundBackend {};
 
-// Keeps every sound started, with its volume as mixed and when it stopped.
+// Keeps the sounds started, with their volume as mixed and when they stopped: the last `limit`
+// of them (the oldest leave first), so a long run holds a bounded history.
 class RecordingSoundBackend : public SoundBackend {
  public:
   struct Record {
@@ -49,7 +52,10 @@ class RecordingSoundBackend : public SoundBackend {
     bool ended = false;
   };
 
+  explicit RecordingSoundBackend(std::size_t limit = 1000) : limit_(limit > 0 ? limit : 1) {}
+
   void started(const SoundInstance& s) override {
+    if (records_.size() >= limit_) records_.pop_front();
     records_.push_back({s, s.volume, {}, -1, false});
   }
   void volumeChanged(const SoundInstance& s) override {
@@ -66,8 +72,9 @@ class RecordingSoundBackend : public SoundBackend {
     }
   }
 
-  const std::vector<Record>& records() const { return records_; }
-  // Ids of the sounds playing now, in start order.
+  // The kept records, in start order.
+  const std::deque<Record>& records() const { return records_; }
+  // Ids of the kept sounds playing now, in start order.
   std::vector<std::string> playing() const {
     std::vector<std::string> ids;
     for (const auto& r : records_)
@@ -77,12 +84,14 @@ class RecordingSoundBackend : public SoundBackend {
   void clear() { records_.clear(); }
 
  private:
+  // The latest first: a change is most often about a recent sound.
   Record* find(std::uint64_t serial) {
-    for (auto& r : records_)
-      if (r.sound.serial == serial) return &r;
+    for (auto r = records_.rbegin(); r != records_.rend(); ++r)
+      if (r->sound.serial == serial) return &*r;
     return nullptr;
   }
-  std::vector<Record> records_;
+  std::size_t limit_;
+  std::deque<Record> records_;
 };
 
 }  // namespace rt

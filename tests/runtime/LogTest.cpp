@@ -42,4 +42,12 @@ TEST(Log, TheSinkGetsEachLinePrintableTheCaptureAsWritten) {
             (std::vector<std::string>{"cannot read x\n[error] forged", "plain"}));
 }
 
+TEST(Log, TheCaptureKeepsTheLastLines) {
+  rt::Log log;
+  log.setSink([](const rt::LogLine&) {});
+  log.startCapture(2);
+  for (const char* text : {"one", "two", "three"}) log.write(rt::LogLevel::trace, text);
+  EXPECT_EQ(log.lines(rt::LogLevel::trace), (std::vector<std::string>{"two", "three"}));
+}
+
 }  // namespace

@@ -136,4 +136,20 @@ TEST_F(Sound, VolumeIsGlobalTimesTheClipsTransformAppliedLive) {
   EXPECT_EQ(rt::SoundMixer::soundTransform().volume, 0.5);
 }
 
+// A long run keeps the last sounds only; a change to a sound no longer kept is dropped.
+TEST(RecordingSoundBackend, KeepsTheLastSoundsStarted) {
+  rt::RecordingSoundBackend rec(2);
+  rt::SoundInstance sounds[3];
+  for (int i = 0; i < 3; ++i) {
+    sounds[i].serial = i + 1;
+    sounds[i].id = std::string(1, static_cast<char>('a' + i));
+    rec.started(sounds[i]);
+  }
+  rec.stopped(sounds[0], 5, true);
+  rec.stopped(sounds[2], 6, false);
+  EXPECT_EQ(rec.records().size(), 2u);
+  EXPECT_EQ(rec.records().front().sound.id, "b");
+  EXPECT_EQ(rec.playing(), Ids{"b"});
+}
+
 }  // namespace

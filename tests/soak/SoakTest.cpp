@@ -1,19 +1,35 @@
 // A long run of random touches and keys over every place (menus, shop, loading, each fight)
-// leaves no more display objects (on the stage, and alive at all) and enter-frame listeners (on
-// the stage or off it) behind than a short one.
+// leaves no more display objects (on the stage, and alive at all), enter-frame listeners (on the
+// stage or off it) and memory behind than a shorter one: the run warms up, then goes on in the
+// same process, and what is left after each part is compared.
 //
-// The length is ZINDREL_SOAK_FRAMES (frames, default a few thousand); scripts/soak.sh runs
-// it long under the address and undefined-behaviour sanitizers.
+// ZINDREL_SOAK_WARMUP and ZINDREL_SOAK_FRAMES set the warm-up's and the whole run's frames
+// (defaults below); scripts/soak.sh runs it long under the sanitizers and without them.
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "runtime/display/DisplayObjectContainer.h"
 #include "shell/PlayerRecord.h"
 #include "tests/support/game/GameHarness.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZINDREL_SOAK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZINDREL_SOAK_SANITIZED 1
+#endif
+#endif
+#ifdef ZINDREL_SOAK_SANITIZED
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace {
 
@@ -26,12 +42,52 @@ constexpr int kPlaces = 10;
 constexpr long kSettle = 200;
 // Keys the game reacts to (the fight's test keys 1, 2 and T) and some it should ignore.
 constexpr double kKeys[] = {49, 50, 84, 13, 27, 32, 37, 38, 39, 40, 65};
+// Default lengths: the warm-up goes round every place ten times, then the run goes on
+// long enough for a leak of 20 bytes a frame to pass the growth allowed.
+constexpr long kWarmUp = 10 * kPlaces * kVisit;
+constexpr long kFrames = kWarmUp + 300000;
+// Memory growth allowed from the end of the warm-up to the end of the run (KB): the allocator's
+// noise, measured well under it.
+constexpr long kGrowthAllowedKb = 2048;
 
-long framesFromEnvironment(long fallback) {
-  const char* text = std::getenv("ZINDREL_SOAK_FRAMES");
+long framesFromEnvironment(const char* name, long fallback) {
+  const char* text = std::getenv(name);
   if (!text) return fallback;
   const long frames = std::strtol(text, nullptr, 10);
   return frames > 0 ? frames : fallback;
+}
+
+// What the process holds, in KB, after the allocator has handed its free pages back (freed but
+// kept pages would look like growth).
+struct Memory {
+  // What the check compares: the resident memory that maps no file. Pages of code and libraries
+  // come in as new paths first run, half a MB at any time. A sanitizer's allocator keeps freed
+  // blocks aside and maps shadow memory: there the bytes allocated and not freed stand instead.
+  long kb = -1;
+  long residentKb = -1;  // all of it, shown only
+};
+
+#ifdef ZINDREL_SOAK_SANITIZED
+constexpr const char* kMemoryChecked = "allocated";
+#else
+constexpr const char* kMemoryChecked = "mapping no file";
+#endif
+
+Memory readMemory() {
+  Memory memory;
+#ifdef ZINDREL_SOAK_SANITIZED
+  memory.kb = static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
+  malloc_trim(0);
+#endif
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) memory.residentKb = std::strtol(&line[6], nullptr, 10);
+#ifndef ZINDREL_SOAK_SANITIZED
+    if (line.rfind("RssAnon:", 0) == 0) memory.kb = std::strtol(&line[8], nullptr, 10);
+#endif
+  }
+  return memory;
 }
 
 // The display objects of a tree, the root included.
@@ -46,22 +102,30 @@ struct Leftovers {
   long displayObjects;      // on the stage
   long liveDisplayObjects;  // alive anywhere, on the stage or off it
   std::size_t enterFrameListeners;
+  Memory memory;
 };
 
 class Soak {
  public:
-  explicit Soak(unsigned seed) : random_(seed), hub_(game_.startAtMainMenu()) {}
+  // `leakPerFrame`: bytes the run itself keeps each frame, to show that the check sees a leak.
+  explicit Soak(unsigned seed, std::size_t leakPerFrame = 0)
+      : random_(seed), hub_(game_.startAtMainMenu()), leakPerFrame_(leakPerFrame) {}
 
-  // Runs `frames` frames, visiting the places in turn, then settles at the main menu.
+  // Runs `frames` more frames, visiting the places in turn from where the last run stopped,
+  // then settles at the main menu.
   Leftovers run(long frames) {
-    for (long done = 0, place = 0; done < frames; done += kVisit, ++place) {
-      enter(static_cast<int>(place % kPlaces));
+    for (long done = 0; done < frames; done += kVisit) {
+      enter(static_cast<int>(place_++ % kPlaces));
       play(std::min(kVisit, frames - done));
+      // The sounds and log lines recorded are not checked here: they go, so the memory read is
+      // the game's own.
+      game_.sounds().clear();
+      game_.log().clearCapture();
     }
     enter(0);
     game_.step(kSettle);
     return {countTree(*game_.player().stage()), rt::DisplayObject::liveCount(),
-            game_.player().enterFrameObjectCount()};
+            game_.player().enterFrameObjectCount(), readMemory()};
   }
 
  private:
@@ -113,6 +177,7 @@ class Soak {
       } else if (roll < 51) {
         player.keyDown(kKeys[pick(0, std::size(kKeys) - 1)]);
       }
+      leaked_.insert(leaked_.end(), leakPerFrame_, '\0');
       game_.step();
     }
   }
@@ -133,15 +198,38 @@ class Soak {
   std::mt19937 random_;
   shell::MainTimeline& hub_;
   bool down_ = false;
+  long place_ = 0;
+  std::size_t leakPerFrame_;
+  std::vector<char> leaked_;
 };
 
+// The memory growth from the end of the warm-up to the end of the run (KB), the figures shown.
+long growthKb(const Leftovers& warm, long warmFrames, const Leftovers& end, long frames) {
+  for (const auto& [at, m] : {std::pair{warmFrames, warm.memory}, std::pair{frames, end.memory}})
+    std::printf("after %ld frames: resident %.1f MB, %s %.1f MB\n", at, m.residentKb / 1024.0,
+                kMemoryChecked, m.kb / 1024.0);
+  return end.memory.kb - warm.memory.kb;
+}
+
 TEST(Soak, RandomInputOverEveryPlaceLeavesNoGrowth) {
-  // The short run visits every place once; the long one goes round them many times.
-  const Leftovers shortRun = Soak(7).run(kPlaces * kVisit);
-  const Leftovers longRun = Soak(8).run(framesFromEnvironment(4 * kPlaces * kVisit));
-  EXPECT_EQ(shortRun.enterFrameListeners, longRun.enterFrameListeners);
-  EXPECT_EQ(shortRun.displayObjects, longRun.displayObjects);
-  EXPECT_EQ(shortRun.liveDisplayObjects, longRun.liveDisplayObjects);
+  const long warmUp = framesFromEnvironment("ZINDREL_SOAK_WARMUP", kWarmUp);
+  const long frames = std::max(framesFromEnvironment("ZINDREL_SOAK_FRAMES", kFrames), warmUp);
+  Soak soak(7);
+  const Leftovers warm = soak.run(warmUp);
+  const Leftovers end = soak.run(frames - warmUp);
+  EXPECT_EQ(warm.enterFrameListeners, end.enterFrameListeners);
+  EXPECT_EQ(warm.displayObjects, end.displayObjects);
+  EXPECT_EQ(warm.liveDisplayObjects, end.liveDisplayObjects);
+  ASSERT_GT(warm.memory.kb, 0);
+  EXPECT_LE(growthKb(warm, warmUp, end, frames), kGrowthAllowedKb);
+}
+
+// The same check on a run that keeps 20 bytes a frame, as a leaking game would, fails.
+TEST(Soak, TheMemoryCheckSeesALeakOfTwentyBytesAFrame) {
+  Soak soak(8, 20);
+  const Leftovers warm = soak.run(kWarmUp);
+  const Leftovers end = soak.run(kFrames - kWarmUp);
+  EXPECT_GT(growthKb(warm, kWarmUp, end, kFrames), kGrowthAllowedKb);
 }
 
 }  // namespace
