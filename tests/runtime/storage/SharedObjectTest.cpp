@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "runtime/storage/SaveWriter.h"
 #include "runtime/storage/SharedObject.h"
 #include "runtime/storage/SharedObjectFile.h"
+#include "tests/helpers/SaveUntilKilled.h"
 #include "tests/support/HeldSaves.h"
 #include "tests/support/TestRuntime.h"
 
@@ -248,42 +250,49 @@ TEST(SharedObject, AnUnreadableFileIsMovedAsideAndTheObjectStartsEmpty) {
   }
 }
 
-// The child saves as fast as it can (its saves written by a writer of its own: the parent's does
-// not survive the fork) and is killed at some moment: the file holds a complete save.
+// Another process saves as fast as it can and is killed at a different moment each round: the
+// file holds a complete save. It is a program started afresh, not a fork: a fork of this process,
+// which has threads, could start no writer thread under the thread sanitizer.
 TEST(SharedObject, AKilledWriterLeavesTheOldOrTheNewFileNeverAHalfOne) {
   zt::TestRuntime rt;
   auto so = rt::SharedObject::getLocal("crash");
   const fs::path file = so->file();
   so->data()->set("n", 0);
-  so->data()->set("payload", std::string(20000, 'a'));
+  so->data()->set("payload", zt::payloadOfSave(0));
   so->flush();
   ASSERT_TRUE(rt::settleSaves(kLanding));
-  int roundsWithNewSaves = 0;
   for (int round = 0; round < 12; ++round) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Keep rewriting a record whose parts must agree with each other.
-      for (int n = 1;; ++n) {
-        so->data()->set("n", n);
-        so->data()->set("payload", std::string(20000 + n % 977, static_cast<char>('a' + n % 26)));
-        so->flush();
-      }
-    }
-    usleep(5000 + round * 8000);
+    int output[2];
+    ASSERT_EQ(0, pipe(output));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    const std::string program = ZINDREL_SAVE_UNTIL_KILLED;
+    const std::string dataDir = rt.dataDir().string();
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(dataDir.c_str()),
+                    nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    ASSERT_EQ(0, spawned) << program;
+    // Once its first save landed, it is killed in the middle of its next ones.
+    char said[8] = {};
+    const bool saving = read(output[0], said, 6) == 6 && std::string(said) == "saving";
+    close(output[0]);
+    if (saving) usleep(5000 + round * 8000);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    ASSERT_TRUE(saving) << "the writer stopped before its first save";
 
     ASSERT_TRUE(fs::exists(file));
     auto decoded = rt::storage::decodeFile(readFile(file));
     ASSERT_TRUE(decoded.data) << decoded.error;
-    double n = decoded.data->get("n").asNumber();
-    std::string payload = decoded.data->get("payload").asString();
-    int k = static_cast<int>(n);
-    EXPECT_EQ(std::string(20000 + k % 977, static_cast<char>('a' + k % 26)), payload);
-    roundsWithNewSaves += k > 0;
+    const int n = static_cast<int>(decoded.data->get("n").asNumber());
+    EXPECT_GT(n, 0);
+    EXPECT_EQ(zt::payloadOfSave(n), decoded.data->get("payload").asString());
   }
-  EXPECT_GT(roundsWithNewSaves, 0);
 }
 
 TEST(SharedObject, ALeftOverTemporaryFileIsRemovedAtStart) {
