@@ -9,6 +9,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,7 +29,8 @@
 #endif
 #endif
 #ifdef ZINDREL_SOAK_SANITIZED
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' runtime has it; GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
