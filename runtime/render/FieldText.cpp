@@ -82,10 +82,14 @@ bool renderGlyphs(FontSet& fonts, const TextPiece& piece, bool bold, int pixelSi
   return done;
 }
 
+char cjkKey(std::optional<Face> cjk) {
+  return cjk ? char('0' + int(*cjk)) : '-';
+}
+
 std::string layoutKey(const std::string& text, bool bold, int pixelSize, int wrapWidth,
                       std::optional<Face> cjk) {
-  return std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) +
-         (cjk ? char('0' + int(*cjk)) : '-') + '|' + text;
+  return std::to_string(pixelSize) + (bold ? "b" : "r") + std::to_string(wrapWidth) + cjkKey(cjk) +
+         '|' + text;
 }
 
 std::string glyphsKey(const TextPiece& piece, bool bold, int pixelSize) {

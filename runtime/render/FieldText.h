@@ -54,7 +54,9 @@ class FontGlyphs : public GlyphSource {
   std::map<std::string, std::optional<GlyphMask>> glyphs_;
 };
 
-// The keys the sources keep layouts and glyphs under.
+// The keys the sources keep layouts and glyphs under; cjkKey is the part that names the CJK face
+// of the texts' language ('-' for none).
+char cjkKey(std::optional<Face> cjk);
 std::string layoutKey(const std::string& text, bool bold, int pixelSize, int wrapWidth,
                       std::optional<Face> cjk);
 std::string glyphsKey(const TextPiece& piece, bool bold, int pixelSize);

@@ -364,8 +364,7 @@ int StageRenderer::fittedPixelSize(const TextDesc& d, const std::string& text, d
   std::string key;
   for (double v : {k, d.x, d.y, d.width, d.height, d.size, d.minSize})
     key += std::to_string(v) + ',';
-  key += (d.bold ? "b" : "r") + d.align + d.valign + (cjk_ ? char('0' + int(*cjk_)) : '-') + '|' +
-         text;
+  key += (d.bold ? "b" : "r") + d.align + d.valign + cjkKey(cjk_) + '|' + text;
   auto [it, added] = fits_.try_emplace(std::move(key));
   if (added) it->second.pixelSize = fieldPixelSize(d, text, k, source);
   it->second.usedInFrame = frame_;
