@@ -1,11 +1,21 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <memory>
 #include <sstream>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "app/InputScript.h"
 #include "runtime/core/Printable.h"
@@ -17,37 +27,92 @@ namespace app {
 
 namespace {
 
-// A number in [low, high]; NaN and infinities are refused (CLI::Range lets NaN through).
-CLI::Validator finiteRange(double low, double high) {
+namespace fs = std::filesystem;
+
+// A value as a refusal shows it.
+std::string inQuotes(const std::string& given) {
+  return "\"" + given + "\"";
+}
+
+// A whole number from 0 to `max` in decimal digits (a sign allowed). The value becomes its plain
+// decimal form, as CLI11 reads numbers in C's bases (010 would be 8).
+CLI::Validator wholeNumber(std::uint64_t max) {
+  const std::string range = "from 0 to " + std::to_string(max);
+  return CLI::Validator(
+      [max, range](std::string& given) -> std::string {
+        std::string_view digits = given;
+        bool negative = false;
+        if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) {
+          negative = digits[0] == '-';
+          digits.remove_prefix(1);
+        }
+        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) {
+              return std::isdigit(static_cast<unsigned char>(c));
+            }))
+          return inQuotes(given) + " is not a whole number";
+        std::uint64_t value = 0;
+        auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || value > max || (negative && value != 0))
+          return inQuotes(given) + " is out of range: a whole number " + range;
+        given = std::to_string(value);
+        return "";
+      },
+      range);
+}
+
+// A finite number in [low, high] (NaN and infinities are no such number).
+CLI::Validator numberIn(double low, double high) {
   auto text = [](double v) {
     std::ostringstream out;
     out << v;
     return out.str();
   };
-  std::string range = text(low) + " to " + text(high);
+  const std::string range = "from " + text(low) + " to " + text(high);
   return CLI::Validator(
       [low, high, range](const std::string& given) -> std::string {
+        std::string_view number = given;
+        if (!number.empty() && number[0] == '+') number.remove_prefix(1);
         double value = 0;
-        if (!CLI::detail::lexical_cast(given, value) || !std::isfinite(value) || value < low ||
-            value > high)
-          return "must be a number from " + range + ", not " + given;
+        const char* end = number.data() + number.size();
+        auto [stop, error] = std::from_chars(number.data(), end, value);
+        if (error == std::errc::invalid_argument || stop != end || std::isnan(value))
+          return inQuotes(given) + " is not a number";
+        if (error != std::errc() || value < low || value > high)
+          return inQuotes(given) + " is out of range: a number " + range;
         return "";
       },
-      "FLOAT from " + range);
+      "FLOAT " + range);
 }
 
-// A whole number from 0 (digits only: no sign, which would wrap around in an unsigned value).
-CLI::Validator wholeNumber() {
+// true or false (yes/no, on/off, 1/0 too, in any case); the value becomes "true" or "false".
+CLI::Validator trueOrFalse() {
+  return CLI::Validator(
+      [](std::string& given) -> std::string {
+        std::string word = given;
+        std::transform(word.begin(), word.end(), word.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (word == "true" || word == "yes" || word == "on" || word == "1") {
+          given = "true";
+        } else if (word == "false" || word == "no" || word == "off" || word == "0") {
+          given = "false";
+        } else {
+          return inQuotes(given) + " is not true or false";
+        }
+        return "";
+      },
+      "");
+}
+
+CLI::Validator existingFolder() {
   return CLI::Validator(
       [](const std::string& given) -> std::string {
-        std::uint64_t value = 0;
-        const char* end = given.data() + given.size();
-        auto [stop, error] = std::from_chars(given.data(), end, value);
-        bool whole = !given.empty() && std::isdigit(static_cast<unsigned char>(given[0])) &&
-                     error == std::errc() && stop == end;
-        return whole ? "" : "must be a whole number from 0 to 18446744073709551615, not " + given;
+        std::error_code error;
+        fs::file_status status = fs::status(given, error);
+        if (!fs::exists(status)) return inQuotes(given) + " does not exist";
+        if (!fs::is_directory(status)) return inQuotes(given) + " is not a folder";
+        return "";
       },
-      "from 0 to 18446744073709551615");
+      "DIR");
 }
 
 // A web address read by curl's URL parser: http or https, a host (see rt::net::readWebAddress).
@@ -58,7 +123,7 @@ CLI::Validator webAddress() {
         if (given.empty()) return "";  // none
         rt::net::WebAddress address = rt::net::readWebAddress(given);
         if (!address.problem.empty())
-          return "must be an http:// or https:// address with a host, not " + given + " (" +
+          return inQuotes(given) + " is not an http:// or https:// address with a host (" +
                  address.problem + ")";
         given = address.url;
         return "";
@@ -73,11 +138,83 @@ CLI::Validator hostName() {
         bool bare = given.find_first_of("/?#@\\") == std::string::npos;
         rt::net::WebAddress address = rt::net::readWebAddress("https://" + given + "/");
         if (!bare || !address.problem.empty())
-          return "must be a host name, not " + given +
+          return inQuotes(given) + " is not a host name" +
                  (address.problem.empty() ? "" : " (" + address.problem + ")");
         return "";
       },
       "HOST");
+}
+
+// A start refused: why, in one line.
+struct Refused {
+  std::string why;
+};
+
+// The settings an environment variable gives when the command line does not. They are read here,
+// after the command line, so that a refusal names the variable the value came from; --help shows
+// each one's variable as CLI11 would.
+class EnvironmentSettings : public CLI::Formatter {
+ public:
+  void add(CLI::Option* option, std::string variable) {
+    variables_.emplace_back(option, std::move(variable));
+  }
+
+  // Gives every option the command line left out its variable's value, through the option's own
+  // checks; an empty variable is none.
+  void apply() const {
+    for (const auto& [option, variable] : variables_) {
+      const char* value = std::getenv(variable.c_str());
+      if (option->count() > 0 || !value || !*value) continue;
+      try {
+        option->add_result(value);
+        option->run_callback();
+      } catch (const CLI::ParseError& e) {
+        // The option's checks say "--name: what is wrong"; here the variable stands for it.
+        std::string problem = e.what();
+        const std::string named = option->get_name() + ": ";
+        if (problem.rfind(named, 0) == 0) problem.erase(0, named.size());
+        throw Refused{"environment variable " + variable + ": " + problem};
+      }
+    }
+  }
+
+  std::string make_option_opts(const CLI::Option* option) const override {
+    std::string text = CLI::Formatter::make_option_opts(option);
+    for (const auto& [withVariable, variable] : variables_)
+      if (withVariable == option) text += " (" + get_label("Env") + ":" + variable + ")";
+    return text;
+  }
+
+ private:
+  std::vector<std::pair<CLI::Option*, std::string>> variables_;
+};
+
+int refuse(const std::string& why) {
+  std::cerr << "zindrel: " << rt::printable(why) << '\n';
+  return kRefusedStatus;
+}
+
+// Why CLI11 refused the command line, said with what the user typed.
+std::string commandLineProblem(const CLI::App& cli, const CLI::ParseError& e) {
+  if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
+    std::vector<std::string> unknown = cli.remaining();
+    std::string text = unknown.size() == 1 ? "unknown argument" : "unknown arguments";
+    for (const std::string& argument : unknown) text += " " + argument;
+    return text + " (--help lists the options)";
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    const std::string what = e.what();
+    for (const CLI::Option* option : cli.get_options()) {
+      if (option->count() > 1)
+        return option->get_name() + " is given " + std::to_string(option->count()) +
+               " times: once is allowed";
+    }
+    for (const CLI::Option* option : cli.get_options()) {
+      if (what.rfind(option->get_name() + ":", 0) == 0)
+        return option->get_name() + " needs a value";
+    }
+  }
+  return e.what();  // the checks' own: "--frames: \"abc\" is not a whole number"
 }
 
 }  // namespace
@@ -85,16 +222,15 @@ CLI::Validator hostName() {
 std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   const shell::GameSettings game;  // the game's own values, shown as the defaults
   CLI::App cli{"Zindrel: a touch-screen fighting game"};
-  // A refusal quotes what was given: shown on one line, control characters escaped.
-  cli.failure_message([](const CLI::App*, const CLI::Error& e) {
-    return rt::printable(e.what()) + "\nRun with --help for more information.\n";
-  });
-  cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
+  auto environment = std::make_shared<EnvironmentSettings>();
+  cli.formatter(environment);
+  cli.add_flag("--headless", options.headless, "Run without a window, as fast as possible")
+      ->transform(trueOrFalse());
   cli.add_option("--frames", options.frames, "Number of frames (ticks) of a headless run")
-      ->check(CLI::Range(0L, Options::kMaxFrames))
+      ->transform(wholeNumber(Options::kMaxFrames))
       ->capture_default_str();
   cli.add_option("--movie", options.movieDir, "Directory of the movie description")
-      ->check(CLI::ExistingDirectory)
+      ->check(existingFolder())
       ->capture_default_str();
   cli.add_option("--input", options.inputFile,
                  "Input script of a headless run: lines of FRAME down|move|up X Y or FRAME key "
@@ -107,99 +243,116 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
                  "Write the last frame as a PNG file (drawn without a display)");
   cli.add_option("--scale", options.scale,
                  "Size of the window and screenshot: the stage's 800 x 480 times this")
-      ->check(finiteRange(0.25, 4.0))
+      ->check(numberIn(0.25, 4.0))
       ->capture_default_str();
-  cli.add_flag("--mute", options.mute, "No sound");
+  cli.add_flag("--mute", options.mute, "No sound")->transform(trueOrFalse());
   cli.add_flag("--verbose", options.verbose,
-               "Print the game's trace lines and the runtime's debug lines too");
-  cli.add_option("--ads", options.advertising,
-                 "Whether advertising is supported (true/false; this platform has none)")
-      ->default_str(options.advertising ? "true" : "false")
-      ->envname("ZINDREL_ADS");
-  cli.add_option("--vibration", options.vibration, "Whether vibration is supported (true/false)")
-      ->default_str(options.vibration ? "true" : "false")
-      ->envname("ZINDREL_VIBRATION");
-  cli.add_option("--seed", options.seed,
-                 "Seed of the random source (a whole number from 0), for a reproducible run; "
-                 "by default a new one each run")
-      ->check(wholeNumber())
-      ->envname("ZINDREL_SEED");
-  cli.add_option("--data-dir", options.dataDir, "Directory of the saved data")
-      ->default_str(rt::defaultDataDirectory().string())
-      ->envname("ZINDREL_DATA_DIR");
-  cli.add_option("--analytics-account", options.analyticsAccount, "Analytics account identifier")
-      ->default_str(game.analyticsAccount)
-      ->envname("ZINDREL_ANALYTICS_ACCOUNT");
-  cli.add_flag("--analytics-debug", options.analyticsDebug,
-               "Show the analytics debug panel (space shows or hides it, backspace ends it)")
-      ->envname("ZINDREL_ANALYTICS_DEBUG");
-  cli.add_option("--analytics-url", options.analyticsUrl,
-                 "Collection address of the analytics hits (http://host:port/__utm.gif); "
-                 "none by default: no hit is sent")
-      ->transform(webAddress())
-      ->envname("ZINDREL_ANALYTICS_URL");
-  cli.add_option("--ad-unit", options.advertisingUnit, "Advertising unit identifier")
-      ->default_str(game.advertisingUnit)
-      ->envname("ZINDREL_AD_UNIT");
-  cli.add_option("--store-url", options.storeGamesUrl,
-                 "Web page of the studio's games in the store (main menu)")
-      ->transform(webAddress())
-      ->default_str(game.storeGamesUrl)
-      ->envname("ZINDREL_STORE_URL");
-  cli.add_option("--walkthrough-url", options.walkthroughUrl,
-                 "Web page of the walkthrough (level box)")
-      ->transform(webAddress())
-      ->default_str(game.walkthroughUrl)
-      ->envname("ZINDREL_WALKTHROUGH_URL");
-  cli.add_option("--studio-url", options.studioServer,
-                 "Address of the studio's web server (social pages of the home page)")
-      ->transform(webAddress())
-      ->default_str(game.studioServer)
-      ->envname("ZINDREL_STUDIO_URL");
-  cli.add_option("--share-host", options.shareDialogHost,
-                 "Host of the social network's feed dialog (sharing an achievement)")
-      ->check(hostName())
-      ->default_str(game.shareDialogHost)
-      ->envname("ZINDREL_SHARE_HOST");
-  cli.add_option("--share-app-id", options.shareAppId,
-                 "Application identifier the feed dialog is opened with")
-      ->default_str(game.shareAppId)
-      ->envname("ZINDREL_SHARE_APP_ID");
-  cli.add_option("--share-home", options.shareHomePage,
-                 "The social network's home page, where the feed dialog returns")
-      ->transform(webAddress())
-      ->default_str(game.shareHomePage)
-      ->envname("ZINDREL_SHARE_HOME");
-  cli.add_option("--share-pictures", options.sharePictures,
-                 "Address of the folder of the achievements' post pictures (achievement_N.png)")
-      ->transform(webAddress())
-      ->default_str(game.sharePictures)
-      ->envname("ZINDREL_SHARE_PICTURES");
-  cli.add_option("--promo-url", options.promotionServer,
-                 "Address of the promotion server (its files are under /prod/appPromotion/); "
-                 "none by default: no promotion is fetched")
-      ->transform(webAddress())
-      ->envname("ZINDREL_PROMO_URL");
-  cli.add_option("--promo-account", options.promotionAccount,
-                 "Analytics account of the house promotion's page views")
-      ->default_str(game.promotionAccount)
-      ->envname("ZINDREL_PROMO_ACCOUNT");
-  cli.add_option("--other-game-1-title", options.otherGame1Title,
-                 "Title of the first game of the other-games box")
-      ->default_str(game.otherGame1Title)
-      ->envname("ZINDREL_OTHER_GAME_1_TITLE");
-  cli.add_option("--other-game-1-url", options.otherGame1Url, "Web page of the first other game")
-      ->transform(webAddress())
-      ->default_str(game.otherGame1Url)
-      ->envname("ZINDREL_OTHER_GAME_1_URL");
-  cli.add_option("--other-game-2-title", options.otherGame2Title,
-                 "Title of the second game of the other-games box")
-      ->default_str(game.otherGame2Title)
-      ->envname("ZINDREL_OTHER_GAME_2_TITLE");
-  cli.add_option("--other-game-2-url", options.otherGame2Url, "Web page of the second other game")
-      ->transform(webAddress())
-      ->default_str(game.otherGame2Url)
-      ->envname("ZINDREL_OTHER_GAME_2_URL");
+               "Print the game's trace lines and the runtime's debug lines too")
+      ->transform(trueOrFalse());
+  environment->add(
+      cli.add_option("--ads", options.advertising,
+                     "Whether advertising is supported (true/false; this platform has none)")
+          ->transform(trueOrFalse())
+          ->default_str(options.advertising ? "true" : "false"),
+      "ZINDREL_ADS");
+  environment->add(cli.add_option("--vibration", options.vibration,
+                                  "Whether vibration is supported (true/false)")
+                       ->transform(trueOrFalse())
+                       ->default_str(options.vibration ? "true" : "false"),
+                   "ZINDREL_VIBRATION");
+  environment->add(
+      cli.add_option("--seed", options.seed,
+                     "Seed of the random source (a whole number from 0), for a reproducible run; "
+                     "by default a new one each run")
+          ->transform(wholeNumber(std::numeric_limits<std::uint64_t>::max())),
+      "ZINDREL_SEED");
+  environment->add(cli.add_option("--data-dir", options.dataDir, "Directory of the saved data")
+                       ->default_str(rt::defaultDataDirectory().string()),
+                   "ZINDREL_DATA_DIR");
+  environment->add(cli.add_option("--analytics-account", options.analyticsAccount,
+                                  "Analytics account identifier")
+                       ->default_str(game.analyticsAccount),
+                   "ZINDREL_ANALYTICS_ACCOUNT");
+  environment->add(
+      cli.add_flag("--analytics-debug", options.analyticsDebug,
+                   "Show the analytics debug panel (space shows or hides it, backspace ends it)")
+          ->transform(trueOrFalse()),
+      "ZINDREL_ANALYTICS_DEBUG");
+  environment->add(
+      cli.add_option("--analytics-url", options.analyticsUrl,
+                     "Collection address of the analytics hits (http://host:port/__utm.gif); "
+                     "none by default: no hit is sent")
+          ->transform(webAddress()),
+      "ZINDREL_ANALYTICS_URL");
+  environment->add(
+      cli.add_option("--ad-unit", options.advertisingUnit, "Advertising unit identifier")
+          ->default_str(game.advertisingUnit),
+      "ZINDREL_AD_UNIT");
+  environment->add(cli.add_option("--store-url", options.storeGamesUrl,
+                                  "Web page of the studio's games in the store (main menu)")
+                       ->transform(webAddress())
+                       ->default_str(game.storeGamesUrl),
+                   "ZINDREL_STORE_URL");
+  environment->add(cli.add_option("--walkthrough-url", options.walkthroughUrl,
+                                  "Web page of the walkthrough (level box)")
+                       ->transform(webAddress())
+                       ->default_str(game.walkthroughUrl),
+                   "ZINDREL_WALKTHROUGH_URL");
+  environment->add(
+      cli.add_option("--studio-url", options.studioServer,
+                     "Address of the studio's web server (social pages of the home page)")
+          ->transform(webAddress())
+          ->default_str(game.studioServer),
+      "ZINDREL_STUDIO_URL");
+  environment->add(
+      cli.add_option("--share-host", options.shareDialogHost,
+                     "Host of the social network's feed dialog (sharing an achievement)")
+          ->check(hostName())
+          ->default_str(game.shareDialogHost),
+      "ZINDREL_SHARE_HOST");
+  environment->add(cli.add_option("--share-app-id", options.shareAppId,
+                                  "Application identifier the feed dialog is opened with")
+                       ->default_str(game.shareAppId),
+                   "ZINDREL_SHARE_APP_ID");
+  environment->add(cli.add_option("--share-home", options.shareHomePage,
+                                  "The social network's home page, where the feed dialog returns")
+                       ->transform(webAddress())
+                       ->default_str(game.shareHomePage),
+                   "ZINDREL_SHARE_HOME");
+  environment->add(
+      cli.add_option("--share-pictures", options.sharePictures,
+                     "Address of the folder of the achievements' post pictures (achievement_N.png)")
+          ->transform(webAddress())
+          ->default_str(game.sharePictures),
+      "ZINDREL_SHARE_PICTURES");
+  environment->add(
+      cli.add_option("--promo-url", options.promotionServer,
+                     "Address of the promotion server (its files are under /prod/appPromotion/); "
+                     "none by default: no promotion is fetched")
+          ->transform(webAddress()),
+      "ZINDREL_PROMO_URL");
+  environment->add(cli.add_option("--promo-account", options.promotionAccount,
+                                  "Analytics account of the house promotion's page views")
+                       ->default_str(game.promotionAccount),
+                   "ZINDREL_PROMO_ACCOUNT");
+  environment->add(cli.add_option("--other-game-1-title", options.otherGame1Title,
+                                  "Title of the first game of the other-games box")
+                       ->default_str(game.otherGame1Title),
+                   "ZINDREL_OTHER_GAME_1_TITLE");
+  environment->add(cli.add_option("--other-game-1-url", options.otherGame1Url,
+                                  "Web page of the first other game")
+                       ->transform(webAddress())
+                       ->default_str(game.otherGame1Url),
+                   "ZINDREL_OTHER_GAME_1_URL");
+  environment->add(cli.add_option("--other-game-2-title", options.otherGame2Title,
+                                  "Title of the second game of the other-games box")
+                       ->default_str(game.otherGame2Title),
+                   "ZINDREL_OTHER_GAME_2_TITLE");
+  environment->add(cli.add_option("--other-game-2-url", options.otherGame2Url,
+                                  "Web page of the second other game")
+                       ->transform(webAddress())
+                       ->default_str(game.otherGame2Url),
+                   "ZINDREL_OTHER_GAME_2_URL");
   cli.footer(
       "Exit status: 0 after a session; 1 when the screenshot cannot be written or the window\n"
       "cannot be drawn in; " +
@@ -209,9 +362,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
       "read, a broken movie description or text table.");
   try {
     cli.parse(argc, argv);
+    environment->apply();
+  } catch (const CLI::Success& e) {
+    return cli.exit(e);  // --help
   } catch (const CLI::ParseError& e) {
-    // CLI11 ends each kind of refusal with a status of its own; they all end with one.
-    return cli.exit(e) == 0 ? 0 : kRefusedStatus;
+    return refuse(commandLineProblem(cli, e));
+  } catch (const Refused& refused) {
+    return refuse(refused.why);
   }
   return std::nullopt;
 }

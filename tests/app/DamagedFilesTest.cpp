@@ -190,32 +190,34 @@ TEST_F(DamagedFiles, HostileMovieFoldersAreRefusedWithOneLine) {
 }
 
 // An address setting that curl's URL parser refuses, or that is no http or https address with a
-// host, is refused at start with the option named and the value shown on one line.
+// host, is refused at start in one line naming the option and showing the value.
 TEST(AddressSettings, AnAddressCurlRefusesOrWithoutAHostIsRefusedAtStart) {
   const struct {
     std::string args, shown;
   } cases[] = {
-      {"--studio-url 'http://a b/'", "not http://a b/ (bad hostname)"},
-      {"--promo-url 'http://[::1'", "not http://[::1 (bad IPv6 address)"},
+      {"--studio-url 'http://a b/'",
+       "\"http://a b/\" is not an http:// or https:// address with a host (bad hostname)"},
+      {"--promo-url 'http://[::1'",
+       "\"http://[::1\" is not an http:// or https:// address with a host (bad IPv6 address)"},
       {"--analytics-url http://127.0.0.1:99999/x", "(port number was not a decimal number"},
       {"--store-url \"$(printf 'http://host.example/a\\nb')\"",
-       "not http://host.example/a\\nb (bad path)"},
+       "\"http://host.example/a\\nb\" is not an http:// or https:// address with a host "
+       "(bad path)"},
       {"--studio-url http://", "(no host part in the URL)"},
       {"--studio-url https://:8080/x", "(no host part in the URL)"},
       {"--promo-url http://user@", "(no host part in the URL)"},
       {"--analytics-url not-an-address", "(bad scheme)"},
       {"--store-url ftp://host/x", "(the scheme ftp is not http or https)"},
-      {"--share-host 'host.example/path?x'", "--share-host: must be a host name"},
+      {"--share-host 'host.example/path?x'", "\"host.example/path?x\" is not a host name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
     zt::ZindrelRun r = zt::runZindrel("--headless --frames 1 " + c.args, "", 20);
     EXPECT_EQ(r.status, 2) << r.output;  // the status of every refused setting
     std::string option = c.args.substr(0, c.args.find(' '));
-    EXPECT_NE(r.output.find(option + ": must be"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.rfind("zindrel: " + option + ": \"", 0), 0u) << r.output;
     EXPECT_NE(r.output.find(c.shown), std::string::npos) << r.output;
-    // One line for the refusal, one pointing at --help.
-    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 2) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
   }
   zt::ZindrelRun fine = zt::runZindrel(
       "--headless --frames 1 --studio-url http://studio.example:8080 --promo-url HTTPS://x.example "

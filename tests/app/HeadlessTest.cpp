@@ -74,32 +74,59 @@ TEST(Headless, RefusesSymbolsNestedTooDeeply) {
 }
 
 // Every refused argument or setting, whichever check refuses it, ends with the one status that
-// --help documents, after one line naming the option and one pointing at --help.
-TEST(Headless, RefusesWrongArgumentsWithOneStatus) {
+// --help documents, after one line that names the option, or the environment variable the value
+// came from, and says what is wrong with the value.
+TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
   struct Case {
-    const char* args;
+    const char* args;  // after "--headless --frames 1"
     const char* env;
-    const char* message;
+    const char* line;
   };
-  for (const Case& c :
-       {Case{"--frames -3", "", "--frames"}, Case{"--frames 99999999999999999999", "", "--frames"},
-        Case{"--frames x", "", "--frames"},
-        Case{"--scale nan", "", "--scale: must be a number from 0.25 to 4"},
-        Case{"--scale inf", "", "--scale"}, Case{"--seed -5", "", "--seed: must be a whole"},
-        Case{"--seed 18446744073709551616", "", "--seed"},
-        Case{"--no-such-flag", "", "no-such-flag"},
-        Case{"--frames 1", "", "--frames"},  // given twice
-        Case{"--movie /no/such/folder", "", "--movie"}, Case{"--ads maybe", "", "--ads"},
-        Case{"", "ZINDREL_SEED=abc", "--seed: must be a whole"},
-        Case{"", "ZINDREL_STUDIO_URL=ftp://x", "--studio-url: must be"}}) {
+  const Case cases[] = {
+      {"--frames -3", "", "--frames: \"-3\" is out of range: a whole number from 0 to 100000000"},
+      {"--frames 99999999999999999999", "",
+       "--frames: \"99999999999999999999\" is out of range: a whole number from 0 to 100000000"},
+      {"--frames abc", "", "--frames: \"abc\" is not a whole number"},
+      {"--frames 1.5", "", "--frames: \"1.5\" is not a whole number"},
+      {"--scale nan", "", "--scale: \"nan\" is not a number"},
+      {"--scale inf", "", "--scale: \"inf\" is out of range: a number from 0.25 to 4"},
+      {"--scale 5", "", "--scale: \"5\" is out of range: a number from 0.25 to 4"},
+      {"--seed -5", "",
+       "--seed: \"-5\" is out of range: a whole number from 0 to 18446744073709551615"},
+      {"--seed 18446744073709551616", "",
+       "--seed: \"18446744073709551616\" is out of range: a whole number from 0 to "
+       "18446744073709551615"},
+      {"--no-such-flag", "", "unknown argument --no-such-flag (--help lists the options)"},
+      {"--frames 1", "", "--frames is given 2 times: once is allowed"},
+      {"--scale", "", "--scale needs a value"},
+      {"--movie /no/such/folder", "", "--movie: \"/no/such/folder\" does not exist"},
+      {"--ads maybe", "", "--ads: \"maybe\" is not true or false"},
+      {"--mute=maybe", "", "--mute: \"maybe\" is not true or false"},
+      {"", "ZINDREL_ADS=maybe", "environment variable ZINDREL_ADS: \"maybe\" is not true or false"},
+      {"", "ZINDREL_SEED=abc", "environment variable ZINDREL_SEED: \"abc\" is not a whole number"},
+      {"", "ZINDREL_ANALYTICS_DEBUG=2",
+       "environment variable ZINDREL_ANALYTICS_DEBUG: \"2\" is not true or false"},
+      {"", "ZINDREL_STUDIO_URL=ftp://x",
+       "environment variable ZINDREL_STUDIO_URL: \"ftp://x\" is not an http:// or https:// "
+       "address with a host (the scheme ftp is not http or https)"},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.args) + c.env);
     zt::ZindrelRun r = zt::runZindrel(std::string("--headless --frames 1 ") + c.args, c.env, 20);
-    EXPECT_EQ(r.status, 2) << r.output;
-    EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
-    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 2) << r.output;
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.output, "zindrel: " + std::string(c.line) + "\n");
   }
-  zt::ZindrelRun help = zt::runZindrel("--help");
+  // The command line's value stands; the environment's is not read then.
+  EXPECT_EQ(zindrel("--headless --frames 1 --ads false", "ZINDREL_ADS=maybe").status, 0);
+  // Numbers are decimal, whatever their leading zeros.
+  zt::ZindrelRun decimal = zindrel("--headless --frames 010 --verbose");
+  EXPECT_NE(decimal.output.find("[debug] ran 10 frames"), std::string::npos) << decimal.output;
+
+  // --help whatever the environment holds, with each setting's variable.
+  zt::ZindrelRun help = zt::runZindrel("--help", "ZINDREL_ADS=maybe");
   EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("--ads BOOLEAN=false (Env:ZINDREL_ADS)"), std::string::npos)
+      << help.output;
   EXPECT_NE(help.output.find("Exit status: 0 after a session; 1 when the screenshot cannot be"),
             std::string::npos)
       << help.output;
