@@ -182,7 +182,10 @@ TEST(ItemShop, TheConfirmationShowsTheItemThenReturnsToTheListOnItsFrame62) {
   EXPECT_TRUE(receive->visible());
   EXPECT_EQ(receive->currentFrame(), 2);
   EXPECT_EQ(captionOf(*receive->title1), rt::es::toUpperCase(hub.text(89)));
-  EXPECT_NE(receive->coins->symbol(), frame.boxx->symbol());  // a coin beside it, not the item
+  // Beside it the coin graphic, not the item's picture.
+  ASSERT_TRUE(receive->coins->symbol());
+  EXPECT_EQ(receive->coins->symbol()->name, "ReceiveCoin_Mc");
+  EXPECT_TRUE(receive->coins->visible());
 
   game.step(7);  // frame 9: the frame still at rest
   EXPECT_EQ(frame.currentFrame(), 1);

@@ -271,12 +271,15 @@ TEST(Debris, TheFingerKicksAPieceThenLetsItAloneFor15Frames) {
     for (int frame = 0; frame < 15; ++frame) stepBeside(1, 1);
     EXPECT_EQ(piece.canTouchFinger, 0);
     EXPECT_EQ(sfx.currentFrame(), 1);
-    double speedX = piece.speedX;
-    double speedY = piece.speedY;
-    stepBeside(1, 1);  // slow: reversed (after this frame's motion)
-    fight::Speeds moved = fight::debrisMotion(1, {speedX, speedY}, 1);
-    EXPECT_NEAR(piece.speedX, -moved.x, 1e-9);
-    EXPECT_NEAR(piece.speedY, -moved.y, 1e-9);
+    game.script([&] {
+      piece.speedX = 4;
+      piece.speedY = -3;
+    });
+    // Slow: reversed after this frame's fall, which slows the piece by a twentieth sideways and
+    // by a tenth while it rises.
+    stepBeside(1, 1);
+    EXPECT_NEAR(piece.speedX, -3.8, 1e-9);
+    EXPECT_NEAR(piece.speedY, 2.7, 1e-9);
     EXPECT_EQ(piece.canTouchFinger, 15);
   }
 }
@@ -287,17 +290,20 @@ TEST(Debris, ASlowTouchReversesThePieceWhateverItsCourse) {
   zt::GameHarness game;
   auto& hub = zt::startFight(game, 2);
   auto& world = zt::world(game);
+  // The step's fall comes first: sideways speed x 0.95; a rising one x 0.9; one between -0.5 and 1
+  // becomes 1; then a falling one x 1.1.
   struct Case {
     const char* course;
     double x, y;            // where the piece starts; the finger is at (300, 260)
     double speedX, speedY;  // its speeds before the step
+    double afterX, afterY;  // after it
   };
-  for (Case c : {Case{"coming from the right", 330, 260, -4, 0},
-                 Case{"falling onto it from above", 300, 220, 0, 3},
-                 Case{"falling onto it off its side", 290, 220, 2, 3},
-                 Case{"rising into it from below", 300, 300, 0, -3},
-                 Case{"moving away to the right", 330, 260, 3, 0},
-                 Case{"falling away below it", 300, 290, 0, 3}}) {
+  for (Case c : {Case{"coming from the right", 330, 260, -4, 0, 3.8, -1.1},
+                 Case{"falling onto it from above", 300, 220, 0, 3, 0, -3.3},
+                 Case{"falling onto it off its side", 290, 220, 2, 3, -1.9, -3.3},
+                 Case{"rising into it from below", 300, 300, 0, -3, 0, 2.7},
+                 Case{"moving away to the right", 330, 260, 3, 0, -2.85, -1.1},
+                 Case{"falling away below it", 300, 290, 0, 3, 0, -3.3}}) {
     SCOPED_TRACE(c.course);
     PoolItem& piece = zt::launchPiece(game, c.x, c.y, c.speedX, c.speedY, 600);
     game.script([&] {
@@ -308,9 +314,8 @@ TEST(Debris, ASlowTouchReversesThePieceWhateverItsCourse) {
       hub.fingerSpeedY = -3;
       fight::debrisStep(hub, piece);
     });
-    fight::Speeds moved = fight::debrisMotion(2, {c.speedX, c.speedY}, 1);
-    EXPECT_NEAR(piece.speedX, -moved.x, 1e-9);
-    EXPECT_NEAR(piece.speedY, -moved.y, 1e-9);
+    EXPECT_NEAR(piece.speedX, c.afterX, 1e-9);
+    EXPECT_NEAR(piece.speedY, c.afterY, 1e-9);
     EXPECT_EQ(piece.canTouchFinger, 15);
   }
 }

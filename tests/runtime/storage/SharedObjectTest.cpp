@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -551,8 +552,14 @@ TEST(SharedObject, AFlushThatWaitsGoesFirstAndWaitsNoLongerThanItsLimit) {
     ASSERT_TRUE(held.waitForStarted(1));  // being written, held
     other->flush();                       // waiting its turn
     cookies->data()->set("utma", "visitor");
-    EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED,
-              cookies->flushAndWait(std::chrono::milliseconds(20)));
+    const auto limit = std::chrono::milliseconds(50);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, cookies->flushAndWait(limit));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    // It waited out its limit, as its save stayed behind the held one, and then no longer than a
+    // margin a busy machine needs (the held save would keep it for 20 s).
+    EXPECT_GE(waited, limit);
+    EXPECT_LT(waited, limit + std::chrono::seconds(1));
     EXPECT_EQ(1u, held.started().size());
     held.release();
     ASSERT_TRUE(rt::settleSaves(kLanding));
