@@ -16,6 +16,7 @@
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
+#include "runtime/net/NetSettings.h"
 #include "runtime/player/Player.h"
 #include "runtime/player/WindowInput.h"
 #include "runtime/render/Letterbox.h"
@@ -232,10 +233,13 @@ int runWindow(rt::Player& player, const Options& options) {
       auto audio = std::make_shared<rt::SdlAudioBackend>();
       if (audio->open()) sound.setBackend(audio);
     }
+    // Links open in the desktop's browser while the game has its window.
+    rt::netSettings().openLinks = true;
     {
       GameWindow game(player, window, sdl, loss);
       game.run();
     }
+    rt::netSettings().openLinks = false;
     sound.setBackend(std::make_shared<rt::SilentSoundBackend>());
     written = takeScreenshot(player, options);
     SDL_DestroyRenderer(sdl);

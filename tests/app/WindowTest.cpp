@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/runtime/render/Picture.h"
+#include "tests/support/ChildProcesses.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -69,6 +71,20 @@ int awaitEnd(Child& game, std::string& out) {
   waitpid(game.pid, &status, 0);
   close(game.out);
   return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Reads what the child writes for up to `ms` milliseconds, or until `needle` shows (true).
+bool readFor(int fd, int ms, const std::string& needle, std::string& seen) {
+  char buf[4096];
+  for (int waited = 0; waited < ms && seen.find(needle) == std::string::npos; waited += 50) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 50) > 0) {
+      ssize_t n = read(fd, buf, sizeof buf);
+      if (n <= 0) break;
+      seen.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  return seen.find(needle) != std::string::npos;
 }
 
 bool haveXvfb() {
@@ -153,6 +169,59 @@ TEST_F(Window, DestroyedByTheWindowSystemEndsAsClosed) {
   EXPECT_EQ(out.find("BadWindow"), std::string::npos) << out;
   EXPECT_EQ(readFile(data / "sharedobjects" / "Zindrel_001.json"), record);
   EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json")) << out;
+}
+
+// A link tapped in the window opens once, with the desktop's opener found on PATH (here a
+// stand-in that notes its arguments); the game goes on meanwhile and leaves no zombie.
+TEST_F(Window, ATappedLinkOpensOnceWithTheDesktopsOpener) {
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  fs::create_directories(dir_ / "bin");
+  const fs::path calls = dir_ / "calls.txt";
+  std::ofstream(dir_ / "bin" / "xdg-open")
+      << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << calls.string() << "'\n";
+  fs::permissions(dir_ / "bin" / "xdg-open", fs::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  Child game =
+      spawn({ZINDREL_BINARY, "--mute", "--verbose", "--data-dir", (dir_ / "data").string()},
+            {"DISPLAY=" + display_,
+             "PATH=" + (dir_ / "bin").string() + ":" + (path ? path : "/usr/bin:/bin")});
+  // The main menu writes today's date ("2025/3/7") when it opens.
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const std::string dateLine = std::to_string(local.tm_year + 1900) + "/" +
+                               std::to_string(local.tm_mon + 1) + "/" +
+                               std::to_string(local.tm_mday) + "\n";
+  std::string out;
+  bool menu = readUntil(game.out, dateLine, out);
+  // The game-pad button of the main box, tapped until the box has come to rest under it.
+  const std::string tap = "DISPLAY=" + display_ +
+                          " xdotool search --name '^Zindrel$' mousemove --window %1 270 360 "
+                          "mousedown 1 sleep 0.1 mouseup 1";
+  const std::string link = "navigateToURL https://store.vornak.invalid/games";
+  bool tapped = false;
+  for (int attempt = 0; menu && !tapped && attempt < 30; ++attempt) {
+    if (std::system(tap.c_str()) != 0) break;
+    tapped = readFor(game.out, 2000, link, out);
+  }
+  // A line reaches the pipe whole (the console sink flushes each line in one write).
+  const bool opened = out.find(link + " opened with xdg-open") != std::string::npos;
+  // The stand-in has run and the game reaped it, while it went on.
+  bool called = false, reaped = false;
+  for (int waited = 0; opened && waited < 20000 && !(called && reaped); waited += 50) {
+    readFor(game.out, 50, "\n\n", out);
+    called = !readFile(calls).empty();
+    reaped = called && zt::childrenOf(game.pid).empty();
+  }
+  kill(game.pid, SIGTERM);
+  int status = awaitEnd(game, out);
+  ASSERT_TRUE(menu) << out;
+  ASSERT_TRUE(tapped) << out;
+  ASSERT_TRUE(opened) << out;
+  EXPECT_TRUE(reaped) << out;
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(readFile(calls), "1|https://store.vornak.invalid/games\n") << out;
+  EXPECT_EQ(out.find("[warning]"), std::string::npos) << out;
 }
 
 // An audio device that cannot open (ALSA asked for a card no machine has) costs the game's one

@@ -1,10 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "runtime/net/Navigate.h"
 #include "tests/runtime/net/NetTestSupport.h"
+#include "tests/support/ChildProcesses.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -26,15 +29,25 @@ TEST(NavigateToURL, OnlyWebLinksAreAcceptedAndRecorded) {
   EXPECT_TRUE(rt.log().contains("navigateToURL refused \"file:///etc/passwd\""));
 }
 
+// Writes an executable shell script.
+void writeScript(const std::filesystem::path& file, const std::string& body) {
+  std::ofstream(file) << "#!/bin/sh\n" << body << "\n";
+  std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+}
+
+// The opener gets the link as its one argument, and none of the game's open files.
 TEST(NavigateToURL, TheOpenerGetsTheLinkAsOneArgumentWithoutAShell) {
   zt::TestRuntime rt;
   auto dir = rt.dataDir();
   auto out = dir / "opened.txt";
   auto opener = dir / "opener.sh";
+  int gameFile = ::open((dir / "game-file").c_str(), O_WRONLY | O_CREAT, 0600);  // inheritable
+  ASSERT_GE(gameFile, 3);
   {
     std::ofstream script(opener);
-    script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > " << out.string() << ".part\nmv "
-           << out.string() << ".part " << out.string() << "\n";
+    script << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > " << out.string() << ".part\n"
+           << "[ -e /proc/$$/fd/" << gameFile << " ] && printf '|inherited' >> " << out.string()
+           << ".part\nmv " << out.string() << ".part " << out.string() << "\n";
   }
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
   rt::netSettings().openLinks = true;
@@ -49,6 +62,7 @@ TEST(NavigateToURL, TheOpenerGetsTheLinkAsOneArgumentWithoutAShell) {
   EXPECT_EQ("1|https://example.org/a?x=$(touch%20pwned);y=1&z=%60id%60", got.str());
   EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
   ASSERT_EQ(1u, rt::openedLinks().size());
+  ::close(gameFile);
 }
 
 TEST(NavigateToURL, AMissingOpenerIsLogged) {
@@ -56,7 +70,53 @@ TEST(NavigateToURL, AMissingOpenerIsLogged) {
   rt::netSettings().openLinks = true;
   rt::netSettings().opener = "/nonexistent/opener";
   rt::navigateToURL(rt::URLRequest("https://example.org/"));
-  EXPECT_TRUE(rt.log().contains("could not start /nonexistent/opener"));
+  auto warnings = rt.log().lines(rt::LogLevel::warning);
+  ASSERT_EQ(1u, warnings.size());
+  EXPECT_NE(std::string::npos, warnings[0].find("could not start /nonexistent/opener"));
+  EXPECT_TRUE(zt::childrenOf(getpid()).empty());
+}
+
+// The game never waits for the opener: ticks go on while it runs, it is reaped between ticks
+// once it ends (no zombie is left), and one that fails is one warning line.
+TEST(NavigateToURL, OpenersAreReapedBetweenTicksAndAFailureIsOneWarning) {
+  struct Case {
+    const char* ending;   // what the opener does once let go
+    const char* warning;  // the end of the one warning line; empty: none
+  };
+  const Case cases[] = {
+      {"exit 0", ""},
+      {"exit 3", "failed to open https://example.org/ (exit status 3)"},
+      {"kill -9 $$", "failed to open https://example.org/ (signal 9)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ending);
+    zt::TestRuntime rt;
+    auto go = rt.dataDir() / "go";
+    auto opener = rt.dataDir() / "opener.sh";
+    // Waits to be let go (a minute at most), then ends as the case says.
+    writeScript(opener, "i=0; while [ ! -e " + go.string() +
+                            " ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done; " + c.ending);
+    rt::netSettings().openLinks = true;
+    rt::netSettings().opener = opener.string();
+    rt::navigateToURL(rt::URLRequest("https://example.org/"));
+
+    zt::pumpSome(rt.runtime(), 10);
+    auto running = zt::childrenOf(getpid());
+    ASSERT_EQ(1u, running.size());
+    EXPECT_NE('Z', running[0].state);
+
+    std::ofstream(go).put('1');
+    EXPECT_TRUE(zt::pumpUntil(rt.runtime(), [] { return zt::childrenOf(getpid()).empty(); }));
+    zt::pumpSome(rt.runtime());
+    auto warnings = rt.log().lines(rt::LogLevel::warning);
+    if (*c.warning == 0) {
+      EXPECT_TRUE(warnings.empty());
+    } else {
+      ASSERT_EQ(1u, warnings.size());
+      EXPECT_NE(std::string::npos, warnings[0].find(c.warning)) << warnings[0];
+      EXPECT_NE(std::string::npos, warnings[0].find(opener.string())) << warnings[0];
+    }
+  }
 }
 
 }  // namespace
