@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <iostream>
 
 #include "analytics/WATracker.h"
@@ -59,6 +60,10 @@ void configureAnalytics(const std::string& url) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) fails with EFBIG and is told like a full disk
+  // (a save kept in memory, a screenshot not written) instead of ending the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+
   app::Options options;
   options.movieDir = ZINDREL_MOVIE_DIR;
   if (auto exitCode = app::parseOptions(argc, argv, options)) return *exitCode;

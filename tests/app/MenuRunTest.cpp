@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/app/RunZindrel.h"
@@ -17,16 +18,21 @@ class MenuRuns : public ::testing::Test {
  protected:
   ~MenuRuns() override { std::filesystem::remove_all(dir); }
 
-  // Runs zindrel with touches at frames (a tap is down and up on consecutive frames); answers
-  // its output.
-  std::string run(const std::string& taps, long frames, const std::string& args = "") {
+  // The command that runs zindrel with touches at frames (a tap is down and up on consecutive
+  // frames).
+  std::string command(const std::string& taps, long frames, const std::string& args = "") {
     std::filesystem::path input = dir / "input.txt";
     std::ofstream(input) << taps;
-    return zt::runZindrel("--headless --verbose --frames " + std::to_string(frames) +
-                          " --data-dir " + dir.string() + " --input " + input.string() + " " + args)
-        .output;
+    return zt::zindrelCommand("--headless --verbose --frames " + std::to_string(frames) +
+                              " --data-dir " + dir.string() + " --input " + input.string() + " " +
+                              args);
+  }
+  // Runs that command; answers its output.
+  std::string run(const std::string& taps, long frames, const std::string& args = "") {
+    return zt::runCommand(command(taps, frames, args)).output;
   }
   std::filesystem::path recordFile() const { return dir / "sharedobjects" / "Zindrel_001.json"; }
+  std::filesystem::path visitorFile() const { return dir / "sharedobjects" / "analytics.json"; }
   nlohmann::json stored() const {
     std::ifstream in(recordFile());
     return nlohmann::json::parse(in);
@@ -62,6 +68,47 @@ TEST_F(MenuRuns, FirstRunSavesANewRecordAndASecondRunContinuesIt) {
   EXPECT_EQ(continued["coins"], 777);
   EXPECT_EQ(continued["lvl"], 4);
   EXPECT_EQ(continued["marker"], "kept");
+}
+
+std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// How many times `text` stands in `output`.
+int countOf(const std::string& output, const std::string& text) {
+  int count = 0;
+  for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
+    ++count;
+  return count;
+}
+
+// Under a file-size limit (ulimit -f 0) no save can be written: each file's failure is one line,
+// play goes on to its end (status 0), and the files keep their last complete saves.
+TEST_F(MenuRuns, SavesPastAFileSizeLimitCostOneLineEachAndPlayGoesOn) {
+  const std::string newGame =
+      "300 down 400 240\n301 up 400 240\n310 down 215 295\n311 up 215 295\n";
+  run(newGame, 480);
+  const std::string record = readFile(recordFile()), visitor = readFile(visitorFile());
+  ASSERT_FALSE(record.empty());
+  ASSERT_FALSE(visitor.empty());
+
+  // Continue: the sub menu's home page saves the record, the exit the visitor.
+  const std::string continued =
+      "300 down 400 240\n301 up 400 240\n310 down 400 290\n311 up 400 290\n";
+  zt::ZindrelRun limited = zt::runCommand("ulimit -f 0 && " + command(continued, 330));
+  const std::string& out = limited.output;
+  EXPECT_EQ(limited.status, 0) << out;
+  EXPECT_NE(out.find("ran 330 frames; main timeline at frame 40 of Scene 1"), std::string::npos)
+      << out;
+  EXPECT_EQ(countOf(out, "shared object \"Zindrel_001\" not saved: "), 1) << out;
+  EXPECT_EQ(countOf(out, "shared object \"analytics\" not saved: "), 1) << out;
+  EXPECT_EQ(countOf(out, "File too large"), 2) << out;
+  EXPECT_EQ(countOf(out, "[warning]"), 2) << out;
+  EXPECT_EQ(readFile(recordFile()), record);
+  EXPECT_EQ(readFile(visitorFile()), visitor);
+  for (const auto& entry : std::filesystem::directory_iterator(dir / "sharedobjects"))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 // A new game by touches only: play on the main box, Normal on the difficulty box (at
