@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "runtime/display/Stage.h"
 #include "runtime/es/Text.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TextEvent.h"
+#include "runtime/render/TextFit.h"
 
 namespace rt {
 
@@ -239,6 +241,24 @@ void TextField::relayout() {
   endLine();
   text_ = std::move(plain);
   fit();
+}
+
+double TextField::textWidth() const {
+  if (isHtml()) {
+    if (runs_.empty()) return 0;
+    double left = runs_.front().x, right = left;
+    for (const TextRun& r : runs_) {
+      left = std::min(left, r.x);
+      right = std::max(right, r.x + r.width);
+    }
+    return right - left;
+  }
+  if (text_.empty()) return 0;
+  // Laid out as on the stage: at its scale there, glyphs being made at their pixel size.
+  Matrix m = concatenatedMatrix();
+  double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+  TextFit fit = fitText(*this, scale > 0 && std::isfinite(scale) ? scale : 1);
+  return fit.lines > 0 ? fit.right - fit.left : 0;
 }
 
 // An auto-sized box takes the size of its text, keeping the edge its mode names.

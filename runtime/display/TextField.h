@@ -47,6 +47,10 @@ class TextField : public DisplayObject {
     fit();
   }
   const TextDesc& format() const { return format_; }
+  // The width of the text as drawn, in the field's units: from the left of its leftmost line to
+  // the right of its rightmost, at the size it is drawn at on the stage (smaller than its
+  // format's when it is fitted to its box); HTML text by its runs. 0 without text.
+  double textWidth() const;
 
   const std::string& htmlText() const { return html_; }
   void setHtmlText(std::string html);

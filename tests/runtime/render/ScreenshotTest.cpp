@@ -229,6 +229,56 @@ TEST_F(Screenshot, TextTooLargeForItsBoxIsDrawnSmallerWhenTheFieldAllowsIt) {
   EXPECT_FALSE(rt::fitText(*h.root()->child<rt::TextField>("fixed"), 1).inside());
 }
 
+TEST_F(Screenshot, TextWidthIsTheWidthOfTheTextAsDrawn) {
+  zt::Harness h(R"({"main": "Main", "symbols": [
+    {"name": "Main", "children": [{"name": "big", "symbol": "Word", "y": 300, "scaleX": 2,
+                                   "scaleY": 2}],
+     "texts": [
+      {"name": "word", "box": [0, 0, 800, 40], "size": 24, "align": "center", "color": "#000000",
+       "text": "Zindrel"},
+      {"name": "twice", "box": [0, 50, 800, 40], "size": 24, "text": "Zindrel Zindrel"},
+      {"name": "arabic", "box": [0, 100, 800, 40], "size": 24, "text": "غضب الإصبع"},
+      {"name": "fixed", "box": [0, 150, 200, 40], "size": 32, "text": "ЭКСТРЕМАЛЬНАЯ"},
+      {"name": "fitted", "box": [0, 200, 200, 40], "size": 32, "minSize": 10,
+       "text": "ЭКСТРЕМАЛЬНАЯ"},
+      {"name": "wrapped", "box": [400, 150, 200, 120], "size": 24,
+       "text": "A game already exists. What do you want to do?"},
+      {"name": "html", "box": [0, 400, 800, 40], "size": 10}]},
+    {"name": "Word", "texts": [{"name": "t", "box": [0, 0, 400, 40], "size": 24,
+                                "text": "Zindrel"}]}
+  ]})");
+  h.start();
+  auto width = [&](const char* name) { return h.root()->child<rt::TextField>(name)->textWidth(); };
+  Picture pic(shoot(h));
+  ASSERT_TRUE(pic.ok());
+  // The word's ink, centred in its box, spans its width but for the letters' side bearings.
+  Inked word = inkedIn(pic, 0, 0, 800, 40);
+  double w = width("word");
+  EXPECT_NEAR(word.right - word.left, w, 4);
+  EXPECT_NEAR((word.right + word.left) / 2.0, 400, 1.5);
+  EXPECT_GT(width("twice"), 2 * w);
+  EXPECT_LT(width("twice"), 2 * w + 12);
+  EXPECT_GT(width("arabic"), 60);
+  // In the field's own units, whatever its scale on the stage.
+  EXPECT_NEAR(h.root()->child<rt::MovieClip>("big")->child<rt::TextField>("t")->textWidth(), w,
+              1.5);
+  // A text fitted to its box is as wide as drawn, smaller; one that may not shrink runs out.
+  EXPECT_GT(width("fixed"), 196);
+  EXPECT_LE(width("fitted"), 196);
+  EXPECT_GT(width("fitted"), 150);
+  // Lines wrap inside their box: the widest line.
+  EXPECT_LE(width("wrapped"), 196);
+  EXPECT_GT(width("wrapped"), 100);
+  // HTML text by its runs; no text, no width.
+  auto html = h.root()->child<rt::TextField>("html");
+  html->setHtmlText("<b>ab</b>cd");
+  const auto& runs = html->runs();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_DOUBLE_EQ(html->textWidth(), runs[1].x + runs[1].width - runs[0].x);
+  html->setText("");
+  EXPECT_EQ(html->textWidth(), 0);
+}
+
 TEST_F(Screenshot, FieldsOfAFitGroupShareTheSizeTheLongestFitsAt) {
   // A row of three like captions, one long; a caption of no group beside them.
   zt::Harness h(R"({"main": "Main", "symbols": [
