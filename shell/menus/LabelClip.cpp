@@ -1,5 +1,7 @@
 #include "shell/menus/LabelClip.h"
 
+#include "runtime/display/TextField.h"
+
 namespace shell {
 
 LabelClip::LabelClip(double iconFrame, double upperCase)
@@ -10,6 +12,14 @@ LabelClip::LabelClip(double iconFrame, double upperCase)
 
 LabelVars& LabelClip::vars() {
   return kit::vars(allVars, *this);
+}
+
+double LabelClip::captionWidth() const {
+  if (!caption_.shown || caption_.vars.iconn != 0 || !boxx1) return 0;
+  auto field = boxx1->getChildByName(caption_.field);
+  const auto* text = field ? field->as<rt::TextField>() : nullptr;
+  if (!text) return 0;
+  return text->textWidth() * text->scaleX() * boxx1->scaleX() * scaleX();
 }
 
 void LabelClip::frame1() {

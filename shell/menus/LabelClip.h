@@ -19,6 +19,9 @@ class LabelClip : public kit::Clip {
 
   // allVars for an owner; null ends the owner's call.
   LabelVars& vars();
+  // The width of the caption last shown, as drawn, in the units of the label's parent; 0 while
+  // it shows an icon or nothing yet.
+  double captionWidth() const;
 
   void frame1();
   void frame2();

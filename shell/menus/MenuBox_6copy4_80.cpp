@@ -37,9 +37,19 @@ void MenuBox_6copy4_80::frame2() {
   allVars->blinkTimer = 25;
 }
 
+void MenuBox_6copy4_80::centreTitle(bool rightToLeft) {
+  double shift = (title2->captionWidth() - title4->captionWidth()) / 2;
+  if (rightToLeft) shift = -shift;
+  if (shift == titleShift_) return;
+  for (LabelClip* part : {title2.get(), title3.get(), title4.get()})
+    if (part) part->setX(part->x() + shift - titleShift_);
+  titleShift_ = shift;
+}
+
 void MenuBox_6copy4_80::prog() {
   if (!shown()) return;
   auto main = hub(*this);
+  centreTitle(TextTable::rightToLeft(main->langue));
   auto menu = this->menu();
   Vars& v = vars();
   if (kit::countdown(v.blinkTimer)) {

@@ -40,6 +40,14 @@ class MenuBox_6copy4_80 : public kit::Box<MenuBox_6copy4_80> {
 
   void frame2();
   void prog();
+
+ private:
+  // The title's halves hug its join, one on each side in reading order, so the row stands
+  // centred on the join: it is moved by half the difference of the halves' widths, which
+  // centres the phrase as a whole.
+  void centreTitle(bool rightToLeft);
+
+  double titleShift_ = 0;  // how far the row stands from where the movie placed it
 };
 
 }  // namespace shell

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "runtime/display/TextField.h"
 #include "runtime/es/Text.h"
 #include "runtime/net/Navigate.h"
+#include "runtime/render/TextFit.h"
 #include "runtime/storage/SharedObject.h"
 #include "shell/menus/EndPage_Back.h"
 #include "shell/menus/MenuBox_1_15.h"
@@ -101,7 +104,6 @@ TEST(SubMenuPages, PhrasesOfSeveralLabelsStandInTheLanguagesReadingOrder) {
       ASSERT_TRUE(level);
       EXPECT_EQ(level->title2->x() < level->title3->x(), fromTheLeft);
       EXPECT_EQ(level->title3->x() < level->title4->x(), fromTheLeft);
-      EXPECT_EQ(level->title3->x(), 0);  // the join stays between the halves
       game.script([&] { hub.submenuu->gotoAndStop(11); });
       game.step(3);
       auto credits = onPage<shell::Symbol139copy_402>(hub, "end_3");
@@ -112,6 +114,52 @@ TEST(SubMenuPages, PhrasesOfSeveralLabelsStandInTheLanguagesReadingOrder) {
       game.script([&] { hub.submenuu->gotoAndStop(2); });
       game.step();
     }
+  }
+}
+
+// Where a label's caption line lies on the stage, as drawn: its left, right and top, the size.
+struct CaptionLine {
+  double left = 0, right = 0, top = 0, size = 0;
+};
+CaptionLine captionLine(const rt::MovieClip& label) {
+  auto holder = zt::holderOf(label);
+  auto field = holder->child<rt::TextField>("txx" + std::to_string(holder->currentFrame()));
+  rt::Matrix m = field->concatenatedMatrix();
+  double detail = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+  rt::TextFit fit = rt::fitText(*field, detail);
+  rt::Point topLeft = m.apply({fit.left, fit.top});
+  rt::Point bottomRight = m.apply({fit.right, fit.bottom});
+  return {topLeft.x, bottomRight.x, topLeft.y, fit.size * detail};
+}
+
+// The level box's title, the game's name in two halves and their join, reads as one phrase: the
+// three on one line at one size, the join midway between the halves, the whole centred under
+// the level's line, in every language (Vietnamese marks above capitals, Arabic from the right).
+TEST(SubMenuPages, TheLevelBoxTitleIsOnePhraseOnOneLineCentredUnderTheLevel) {
+  for (double langue = 1; langue <= 11; ++langue) {
+    SCOPED_TRACE(langue);
+    zt::GameHarness game;
+    auto& hub = startAtSubMenu(game, langue);
+    game.script([&] {
+      hub.lvl = 3;
+      hub.submenuu->gotoAndStop(9);
+    });
+    game.step(2);
+    auto level = onPage<shell::MenuBox_6copy4_80>(hub, "boxx");
+    ASSERT_TRUE(level);
+    CaptionLine above = captionLine(*level->title1);
+    CaptionLine first = captionLine(*level->title2), join = captionLine(*level->title3),
+                second = captionLine(*level->title4);
+    EXPECT_EQ(first.top, join.top);
+    EXPECT_EQ(second.top, join.top);
+    EXPECT_EQ(first.size, join.size);
+    EXPECT_EQ(second.size, join.size);
+    // In reading order: from the left, or from the right in Arabic.
+    CaptionLine left = langue == 2 ? second : first, right = langue == 2 ? first : second;
+    EXPECT_LT(left.right, join.left);
+    EXPECT_LT(join.right, right.left);
+    EXPECT_NEAR(join.left - left.right, right.left - join.right, 1);
+    EXPECT_NEAR((left.left + right.right) / 2, (above.left + above.right) / 2, 1);
   }
 }
 

@@ -190,8 +190,8 @@ bool shown(const rt::DisplayObject& o) {
 
 // Walks every place and box of the game in one language and collects the faults of what it
 // shows: a text with a word that is not one of the language's table texts, a text whose lines
-// leave its box, its button or the stage, a text crossed by what is drawn around it, the
-// captions of a row of like buttons at different sizes.
+// leave its box, its button or the stage, a text crossed by what is drawn around it, a text
+// drawn too small to read at a glance, the captions of a row of like buttons at different sizes.
 class Tour {
  public:
   explicit Tour(int langue) : langue_(langue) {
@@ -200,6 +200,8 @@ class Tour {
   virtual ~Tour() = default;
 
   const std::vector<std::string>& faults() const { return faults_; }
+  // How often the pause box's instruction was looked at.
+  int instructionsSeen() const { return instructionsSeen_; }
 
   // The allowed texts: the table's texts of the language, as written and in capitals, the
   // studio's name and the other games' titles (names, the same in every language).
@@ -210,6 +212,8 @@ class Tour {
       allowed_.push_back(t);
       allowed_.push_back(upper(t));
     }
+    instruction_ = {hub.txx(langue_, kPauseInstruction),
+                    upper(hub.txx(langue_, kPauseInstruction))};
     allowed_.push_back(kStudio);
     allowed_.push_back(shell::gameSettings().otherGame1Title);
     allowed_.push_back(shell::gameSettings().otherGame2Title);
@@ -269,6 +273,7 @@ class Tour {
     }
     bool onStage = ink.maxX > 0 && ink.maxY > 0 && ink.minX < 800 && ink.minY < 480;
     if (!onStage) return;
+    checkSize(where, field, fit.size * detail, detail);
     if (ink.minX < -0.5 || ink.minY < -0.5 || ink.maxX > 800.5 || ink.maxY > 480.5)
       faults_.push_back(where + " leaves the stage");
     // The whole stage counts: what shows through a see-through plate crosses its text too.
@@ -278,6 +283,31 @@ class Tour {
       double c = textContrast(picture_, ink);
       if (c < kLeastContrast)
         faults_.push_back(where + " stands out from its ground by " + std::to_string(c) + ":1");
+    }
+  }
+
+  // Type on the 800 x 480 stage read at a glance: no caption below 16 pixels (capitals about
+  // 11.5 high), the pause box's one instruction larger still; nor a field that may shrink its
+  // text below that to fit it (a longer text would be drawn so). Sizes are drawn in whole pixels.
+  void checkSize(const std::string& where, const rt::TextField& field, double drawn,
+                 double detail) {
+    const std::string& text = field.text();
+    bool instruction =
+        std::find(instruction_.begin(), instruction_.end(), text) != instruction_.end();
+    if (instruction) ++instructionsSeen_;
+    double least = instruction ? kLeastInstructionPixels : kLeastPixels;
+    const rt::TextDesc& format = field.format();
+    double floor =
+        (format.minSize > 0 ? std::min(format.minSize, format.size) : format.size) * detail;
+    const char* what = instruction ? " (the pause box's instruction)" : "";
+    char size[96];
+    if (drawn < least - 0.5) {
+      std::snprintf(size, sizeof size, " is drawn at %.1f pixels, below %.0f", drawn, least);
+      faults_.push_back(where + size + what);
+    } else if (floor < least - 0.5) {
+      std::snprintf(size, sizeof size, " may be shrunk to %.1f pixels to fit, below %.0f", floor,
+                    least);
+      faults_.push_back(where + size + what);
     }
   }
 
@@ -368,6 +398,11 @@ class Tour {
     return false;
   }
 
+  // The least type sizes, in pixels on the stage; the pause box's instruction is text 62.
+  static constexpr double kLeastPixels = 16;
+  static constexpr double kLeastInstructionPixels = 20;
+  static constexpr int kPauseInstruction = 62;
+
   // Readable text: at least 4.5:1 against its ground.
   static constexpr double kLeastContrast = 4.5;
   // The room kept around a text's ink: a fifth of its size, at least two pixels.
@@ -381,6 +416,8 @@ class Tour {
   Picture picture_;
   Picture ground_;
   std::vector<std::string> allowed_;
+  std::vector<std::string> instruction_;  // as written and in capitals
+  int instructionsSeen_ = 0;
   std::vector<std::string> faults_;
   std::map<std::string, std::vector<std::pair<std::string, double>>> rows_;
 };
@@ -571,7 +608,8 @@ void tourClosing(zt::GameHarness& game, Tour& tour, int langue) {
 
 class EveryScreen : public testing::TestWithParam<int> {};
 
-// Every place and box in the language: the words are the table's, each inside its box.
+// Every place and box in the language: the words are the table's, each inside its box, large
+// enough to read at a glance.
 TEST_P(EveryScreen, ShowsOnlyTableTextsInsideTheirBoxes) {
   int langue = GetParam();
   Tour tour(langue);
@@ -587,6 +625,7 @@ TEST_P(EveryScreen, ShowsOnlyTableTextsInsideTheirBoxes) {
     zt::GameHarness game;
     tourClosing(game, tour, langue);
   }
+  EXPECT_GT(tour.instructionsSeen(), 0);
   for (const auto& fault : tour.faults()) ADD_FAILURE() << fault;
 }
 
