@@ -552,6 +552,14 @@ void tourFight(zt::GameHarness& game, Tour& tour, int langue, int lvl) {
     game.step(3);
     tour.look(game, "pause-" + std::to_string(page));
   }
+  // The pause box again, the finger having left low on the left: its message above the marker.
+  game.script([&] {
+    hub.lastPosiX = 100;
+    hub.lastPosiY = 400;
+    overlay.panell->gotoAndStop(2);
+  });
+  game.step(3);
+  tour.look(game, "pause-low-left");
   // The notice of each item the list offers (the Plaster is not offered).
   for (int item = 2; item <= 6; ++item) {
     game.script([&] {
