@@ -1,4 +1,3 @@
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,23 +95,15 @@ std::string span(double from, double to) {
   return text;
 }
 
-// The stage drawn as a screenshot draws it, its pixels kept for reading.
+// The stage drawn as a screenshot draws it (everything anew, no layers), its pixels kept for
+// reading.
 class Picture {
  public:
-  Picture()
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888)),
-        sdl_(SDL_CreateSoftwareRenderer(surface_)) {}
-  ~Picture() {
-    SDL_DestroyRenderer(sdl_);
-    SDL_FreeSurface(surface_);
-  }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
+  Picture() { renderer_.setLayers(rt::StageRenderer::Layers::none); }
 
   void draw(const rt::Stage& stage) {
-    rt::StageRenderer renderer(sdl_);
-    renderer.draw(stage, SDL_Rect{0, 0, 800, 480});
-    SDL_RenderPresent(sdl_);
+    renderer_.drawPicture(stage, kWidth, kHeight);
+    pixels_ = renderer_.picture().pixels;
   }
   // The stage as drawn without the shown objects of `hidden`.
   void drawWithout(rt::Stage& stage, std::vector<rt::DisplayObject*> hidden) {
@@ -136,14 +127,14 @@ class Picture {
     draw(stage);
     for (auto* o : hidden) o->setVisible(true);
   }
-  std::uint32_t at(int x, int y) const {
-    auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
-    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
-  }
+  std::uint32_t at(int x, int y) const { return pixels_[y * kWidth + x] & 0xFFFFFF; }
+  const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+
+  static constexpr int kWidth = 800, kHeight = 480;
 
  private:
-  SDL_Surface* surface_;
-  SDL_Renderer* sdl_;
+  rt::StageRenderer renderer_;
+  std::vector<std::uint32_t> pixels_;
 };
 
 // The relative luminance of a colour, and the contrast of two, as the web's accessibility
@@ -575,6 +566,7 @@ void tourFight(zt::GameHarness& game, Tour& tour, int langue, int lvl) {
   for (int hint = 1; hint <= 5; ++hint) {
     game.script([&] {
       hub.tutoTimer2 = 100;  // hint 2 closes by itself once this runs out
+      hub.pausedd = 2;       // a hint freezes the fight
       overlay.tuto->gotoAndStop(10 + hint);
     });
     game.step(3);
@@ -663,6 +655,11 @@ const std::set<std::string, std::less<>> kMovingByDesign = {
     "ArrowChevron",
     // The daily gift wheel's Spin button pulses while it waits for a touch.
     "RouletteMc_1_96/mc1",
+    // The level box blinks the lives, or after a win the levels left, with their pictures.
+    "MenuBox_6copy4_80/title5",
+    "MenuBox_6copy4_80/plaster1",
+    "MenuBox_6copy4_80/title6",
+    "MenuBox_6copy4_80/plaster2",
 };
 
 // Screens of the tour where the whole screen plays by design, so none of it rests.
@@ -671,6 +668,21 @@ bool playsByDesign(std::string_view screen) {
          || screen == "loading"              // the loading cubes turn until the fight opens
          || screen == "results"              // the results box counts the fight into coins
          || screen.starts_with("closing-");  // the closing sequence's scene; it never freezes
+}
+
+// Which page of the game a screen is: its place and the frames of the clips that hold the pages.
+// A screen that moves on by itself (an item's notice closing, the daily gift leaving for the
+// home page, hint 2 closing) has ended there.
+std::vector<int> pageOf(shell::MainTimeline& hub) {
+  std::vector<int> page{std::isfinite(hub.gotoPlace) ? static_cast<int>(hub.gotoPlace) : 0};
+  for (const rt::MovieClip* clip : {static_cast<rt::MovieClip*>(hub.menuu.get()),
+                                    static_cast<rt::MovieClip*>(hub.submenuu.get())})
+    page.push_back(clip ? clip->currentFrame() : 0);
+  if (auto* overlay = hub.interr.get()) {
+    page.push_back(overlay->panell ? overlay->panell->currentFrame() : 0);
+    page.push_back(overlay->tuto ? overlay->tuto->currentFrame() : 0);
+  }
+  return page;
 }
 
 bool movesByDesign(const rt::DisplayObject& o) {
@@ -715,6 +727,25 @@ void visitStill(
     for (const auto& child : container->children()) visitStill(child, here, fn, moving);
 }
 
+// The clips shown on the stage that move by design.
+std::vector<rt::DisplayObject*> movingByDesign(rt::Stage& stage) {
+  std::vector<rt::DisplayObject*> moving;
+  for (const auto& child : stage.children())
+    visitStill(
+        child, "", [](const auto&, const auto&) {}, moving);
+  return moving;
+}
+
+// A hash of what the stage draws without the clips that move by design.
+std::uint64_t stillHash(rt::Stage& stage) {
+  std::vector<rt::DisplayObject*> moving = movingByDesign(stage);
+  std::erase_if(moving, [](rt::DisplayObject* o) { return !o->visible(); });
+  for (auto* o : moving) o->setVisible(false);
+  std::uint64_t hash = rt::visibleStateHash(stage);
+  for (auto* o : moving) o->setVisible(true);
+  return hash;
+}
+
 // One frame of a screen: its picture without the clips that move by design, and the pose of every
 // other object shown, in display order.
 struct Still {
@@ -723,10 +754,10 @@ struct Still {
     std::string path;
     Pose pose;
   };
-  Picture picture;
+  std::vector<std::uint32_t> pixels;
   std::vector<Shown> shown;
 
-  explicit Still(rt::Stage& stage) {
+  Still(rt::Stage& stage, Picture& painter) {
     std::vector<rt::DisplayObject*> moving;
     auto take = [&](const std::shared_ptr<rt::DisplayObject>& o, const std::string& path) {
       Pose pose{0, o->x(), o->y(), o->scaleX(), o->scaleY(), o->rotation(), o->alpha(), ""};
@@ -736,26 +767,16 @@ struct Still {
       shown.push_back({o, path + (symbol.empty() ? "" : " (" + symbol + ")"), pose});
     };
     for (const auto& child : stage.children()) visitStill(child, "", take, moving);
-    picture.drawWithout(stage, moving);
+    painter.drawWithout(stage, moving);
+    pixels = painter.pixels();
   }
 };
 
-// A hash of what the stage draws without the clips that move by design.
-std::uint64_t stillHash(rt::Stage& stage) {
-  std::vector<rt::DisplayObject*> moving;
-  for (const auto& child : stage.children())
-    visitStill(
-        child, "", [](const auto&, const auto&) {}, moving);
-  for (auto* o : moving) o->setVisible(false);
-  std::uint64_t hash = rt::visibleStateHash(stage);
-  for (auto* o : moving) o->setVisible(true);
-  return hash;
-}
-
 // Tours every screen as the text tour does and looks at each one at rest: once what it plays on
-// entry is over (a box sliding in, coins counting), it must draw the same on its next two
-// frames. A fight rests when it is frozen: the tour's fight screens are looked at on the pause
-// page that a lifted finger brings.
+// entry is over (a box sliding in, coins counting), it must draw what it drew then on every
+// frame of a window longer than any timeline of the movie, so a clip that plays shows a second
+// picture within it however long it holds each one. A fight rests when it is frozen: the tour's
+// fight screens are looked at on the pause page that a lifted finger brings.
 class RestTour : public Tour {
  public:
   RestTour() : Tour(1) {}
@@ -775,41 +796,58 @@ class RestTour : public Tour {
       still = now == last ? still + 1 : 0;
       last = now;
     }
-    auto before = std::make_unique<Still>(stage);
-    for (int n = 0; n < 2; ++n) {
+    // A frame that hashes as the last one seen to draw the first picture draws it too; the
+    // others are drawn and compared (an ease still closing in by less than a pixel draws it).
+    Still first(stage, painter_);
+    std::vector<int> page = pageOf(hub);
+    for (int n = 1; n <= kWatchFrames; ++n) {
       game.step();
-      auto after = std::make_unique<Still>(stage);
-      if (differ(*before, *after, screen)) return;
-      before = std::move(after);
+      if (pageOf(hub) != page) return;
+      std::uint64_t now = stillHash(stage);
+      if (now == last) continue;
+      painter_.drawWithout(stage, movingByDesign(stage));
+      if (painter_.pixels() == first.pixels) {
+        last = now;
+        continue;
+      }
+      fault(first, Still(stage, painter_), screen, n);
+      return;
     }
   }
 
  private:
-  // Records the fault when the two frames differ, naming what changed; true then.
-  bool differ(const Still& a, const Still& b, const std::string& screen) {
+  // Records the fault of a frame `after` frames later that draws differently, naming what
+  // changed.
+  void fault(const Still& a, const Still& b, const std::string& screen, int after) {
     rt::Bounds changed;
     int pixels = 0;
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 800; ++x)
-        if (a.picture.at(x, y) != b.picture.at(x, y)) {
-          ++pixels;
-          changed.add(x, y);
-        }
-    if (pixels == 0) return false;
+    for (int y = 0; y < Picture::kHeight; ++y)
+      for (int x = 0; x < Picture::kWidth; ++x) {
+        std::size_t at = static_cast<std::size_t>(y) * Picture::kWidth + x;
+        if (a.pixels[at] == b.pixels[at]) continue;
+        ++pixels;
+        changed.add(x, y);
+      }
     std::string text = screen + ": at rest, " + std::to_string(pixels) + " pixels at " +
                        span(changed.minX, changed.maxX + 1) + " x " +
-                       span(changed.minY, changed.maxY + 1) + " change from one frame to the next";
-    std::map<const rt::DisplayObject*, const Pose*> now;
+                       span(changed.minY, changed.maxY + 1) + " change within " +
+                       std::to_string(after) + " frames";
+    std::map<const rt::DisplayObject*, const Pose*> then, now;
+    for (const auto& s : a.shown) then[s.object.get()] = &s.pose;
     for (const auto& s : b.shown) now[s.object.get()] = &s.pose;
     int named = 0;
     for (const auto& was : a.shown) {
       auto it = now.find(was.object.get());
-      if (it == now.end() || *it->second == was.pose) continue;
+      if (it != now.end() && *it->second == was.pose) continue;
       if (++named > kNamed) break;
-      text += "\n  " + was.path + ": " + describe(was.pose) + " -> " + describe(*it->second);
+      text += "\n  " + was.path + ": " + describe(was.pose) + " -> " +
+              (it == now.end() ? "gone" : describe(*it->second));
     }
-    fault(text);
-    return true;
+    for (const auto& is : b.shown) {
+      if (then.contains(is.object.get()) || ++named > kNamed) continue;
+      text += "\n  " + is.path + ": shown, " + describe(is.pose);
+    }
+    Tour::fault(text);
   }
 
   // Frames a screen may take to come to rest: the longest is the daily gift's, whose wheel
@@ -819,7 +857,10 @@ class RestTour : public Tour {
   // Frames that drew the same, after which a screen is taken to be at rest (a count's last coins
   // change the number only every few frames).
   static constexpr int kStillFrames = 10;
+  // Frames watched at rest: five seconds, longer than the longest timeline of the movie (290).
+  static constexpr int kWatchFrames = 300;
   static constexpr int kNamed = 8;
+  Picture painter_;
 };
 
 // Every screen at rest draws the same from frame to frame: no state clip plays through its
