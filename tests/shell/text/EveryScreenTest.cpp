@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@
 #include "fight/Container_140.h"
 #include "fight/StatusOverlay_Mc.h"
 #include "levels/sol_8.h"
+#include "runtime/core/HashMix.h"
+#include "runtime/display/Shape.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/es/Text.h"
@@ -101,10 +104,10 @@ class Picture {
  public:
   Picture() { renderer_.setLayers(rt::StageRenderer::Layers::none); }
 
-  void draw(const rt::Stage& stage) {
-    renderer_.drawPicture(stage, kWidth, kHeight);
-    pixels_ = renderer_.picture().pixels;
-  }
+  // The colour of the stage under everything (white unless set).
+  void setBackground(std::uint32_t rgb) { renderer_.setBackground(rgb); }
+
+  void draw(const rt::Stage& stage) { renderer_.drawPicture(stage, kWidth, kHeight); }
   // The stage as drawn without the shown objects of `hidden`.
   void drawWithout(rt::Stage& stage, std::vector<rt::DisplayObject*> hidden) {
     std::erase_if(hidden, [](rt::DisplayObject* o) { return !o->visible(); });
@@ -127,14 +130,13 @@ class Picture {
     draw(stage);
     for (auto* o : hidden) o->setVisible(true);
   }
-  std::uint32_t at(int x, int y) const { return pixels_[y * kWidth + x] & 0xFFFFFF; }
-  const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+  std::uint32_t at(int x, int y) const { return pixels()[y * kWidth + x] & 0xFFFFFF; }
+  const std::vector<std::uint32_t>& pixels() const { return renderer_.picture().pixels; }
 
   static constexpr int kWidth = 800, kHeight = 480;
 
  private:
   rt::StageRenderer renderer_;
-  std::vector<std::uint32_t> pixels_;
 };
 
 // The relative luminance of a colour, and the contrast of two, as the web's accessibility
@@ -179,6 +181,28 @@ bool shown(const rt::DisplayObject& o) {
   return true;
 }
 
+// The object's instance names from the stage down, with its symbol.
+std::string pathOf(const rt::DisplayObject& o) {
+  std::string path;
+  for (const rt::DisplayObject* p = &o; p && p->parent(); p = p->parent())
+    path = "." + p->name() + path;
+  auto* clip = o.as<rt::MovieClip>();
+  return path + (clip && clip->symbol() ? " (" + clip->symbol()->name + ")" : "");
+}
+
+// Panels that let what lies behind them show through by design, by symbol (the panels and
+// boxes inside them are looked at on their own).
+const std::set<std::string, std::less<>> kSeeThroughByDesign = {
+    // The status bar's troughs show the fight dimmed where the energy has run out.
+    "EnergyBar_Enemy",
+    "EnergyBar_Finger",
+};
+
+bool seeThroughByDesign(const rt::DisplayObject& o) {
+  auto* clip = o.as<rt::MovieClip>();
+  return clip && clip->symbol() && kSeeThroughByDesign.contains(clip->symbol()->name);
+}
+
 // Walks every place and box of the game in one language and collects the faults of what it
 // shows: a text with a word that is not one of the language's table texts, a text whose lines
 // leave its box, its button or the stage, a text crossed by what is drawn around it, a text
@@ -217,8 +241,10 @@ class Tour {
     picture_.draw(stage);
     ground_.drawWithoutTexts(stage);
     rows_.clear();
+    plates_.clear();
     visit(stage, screen);
     checkRows(screen);
+    checkPlates(stage, screen);
     if (!shots_.empty()) {
       std::string name = kLanguages[langue_ - 1] + std::string("-") + screen + ".png";
       rt::writeScreenshot(stage, (shots_ / name).string());
@@ -231,7 +257,11 @@ class Tour {
  private:
   void visit(const rt::DisplayObject& o, const std::string& screen) {
     if (!o.visible() || o.isMask()) return;
-    if (auto* field = o.as<rt::TextField>()) check(*field, screen);
+    if (auto* field = o.as<rt::TextField>()) {
+      check(*field, screen);
+    } else if (auto plate = panelPlate(o); plate && shown(o)) {
+      notePlate(o, *plate);
+    }
     o.visitChildren([&](const rt::DisplayObject& c) { visit(c, screen); });
   }
 
@@ -265,6 +295,12 @@ class Tour {
     bool onStage = ink.maxX > 0 && ink.maxY > 0 && ink.minX < 800 && ink.minY < 480;
     if (!onStage) return;
     checkSize(where, field, fit.size * detail, detail);
+    rt::Point centre{(ink.minX + ink.maxX) / 2, (ink.minY + ink.maxY) / 2};
+    for (const rt::DisplayObject* box = field.parent(); box; box = box->parent())
+      if (auto plate = plateAt(*box, centre)) {
+        notePlate(*box, *plate);
+        break;
+      }
     if (ink.minX < -0.5 || ink.minY < -0.5 || ink.maxX > 800.5 || ink.maxY > 480.5)
       faults_.push_back(where + " leaves the stage");
     // The whole stage counts: what shows through a see-through plate crosses its text too.
@@ -381,6 +417,242 @@ class Tour {
     return text;
   }
 
+  // A plate: the shape a text stands on, or a panel's; kept with its bounds on the stage.
+  struct Plate {
+    const rt::DisplayObject* holder;
+    rt::Bounds bounds;
+  };
+  void notePlate(const rt::DisplayObject& holder, const rt::Bounds& bounds) {
+    for (auto& plate : plates_) {
+      if (plate.holder != &holder) continue;
+      plate.bounds.add(bounds.minX, bounds.minY);
+      plate.bounds.add(bounds.maxX, bounds.maxY);
+      return;
+    }
+    plates_.push_back({&holder, bounds});
+  }
+
+  // The stage bounds of the last filled shape drawn under `at` (a stage point) by the object or
+  // its children: the ground of a text there.
+  static std::optional<rt::Bounds> plateAt(const rt::DisplayObject& o, rt::Point at) {
+    if (!o.visible() || o.isMask() || !(o.alpha() > 0) || o.as<rt::TextField>()) return {};
+    std::optional<rt::Bounds> found;
+    rt::Matrix m = o.concatenatedMatrix();
+    o.visitShapes([&](const rt::ShapeDesc& shape) {
+      if (shape.hitOnly || !(shape.alpha > 0) || !shape.fill) return;
+      rt::Bounds b;
+      rt::addShapeBounds(shape, m, b);
+      if (b.contains(at.x, at.y)) found = b;
+    });
+    o.visitChildren([&](const rt::DisplayObject& c) {
+      if (auto inChild = plateAt(c, at)) found = inChild;
+    });
+    return found;
+  }
+
+  // A panel's plate on the stage: its first shape, a filled box with everything else the object
+  // draws, shapes and children, over it.
+  static std::optional<rt::Bounds> panelPlate(const rt::DisplayObject& o) {
+    if (o.as<rt::TextField>()) return {};
+    std::optional<rt::Bounds> plate;
+    bool holds = false, all = true;
+    auto over = [&](const rt::Bounds& b) {
+      if (b.empty) return;
+      holds = true;
+      all = all && plate->contains((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2);
+    };
+    o.visitShapes([&](const rt::ShapeDesc& shape) {
+      if (!all || shape.hitOnly) return;
+      rt::Bounds b;
+      rt::addShapeBounds(shape, rt::Matrix{}, b);
+      if (plate) return over(b);
+      all = shape.fill && shape.kind == rt::ShapeDesc::Kind::rect;
+      plate = b;
+    });
+    if (!plate || !all) return {};
+    o.visitChildren([&](const rt::DisplayObject& c) {
+      if (!c.visible() || c.isMask()) return;
+      rt::Bounds b;
+      c.addBounds(c.localMatrix(), b);
+      over(b);
+    });
+    if (!holds || !all) return {};
+    rt::Bounds onStage;
+    rt::Matrix m = o.concatenatedMatrix();
+    for (auto [x, y] : {std::pair{plate->minX, plate->minY},
+                        {plate->maxX, plate->minY},
+                        {plate->minX, plate->maxY},
+                        {plate->maxX, plate->maxY}}) {
+      rt::Point p = m.apply({x, y});
+      onStage.add(p.x, p.y);
+    }
+    return onStage;
+  }
+
+  // Each plate of the screen drawn alone, once over black and once over white: wherever it is
+  // drawn, away from its edges, both must show the same colour. A plate that lets what lies
+  // behind it show through fails, whether or not a text stands there. A plate on another (a
+  // button on a box) is looked at with it. What covers the whole stage is a backdrop or a veil.
+  void checkPlates(rt::Stage& stage, const std::string& screen) {
+    std::erase_if(plates_, [](const Plate& plate) {
+      const rt::Bounds& b = plate.bounds;
+      return seeThroughByDesign(*plate.holder) ||
+             (b.minX <= 0 && b.minY <= 0 && b.maxX >= 800 && b.maxY >= 480);
+    });
+    auto onAnother = [&](const Plate& plate) {
+      const rt::Bounds& b = plate.bounds;
+      for (const rt::DisplayObject* p = plate.holder->parent(); p; p = p->parent())
+        for (const auto& other : plates_)
+          if (other.holder == p && other.bounds.contains(b.minX, b.minY) &&
+              other.bounds.contains(b.maxX, b.maxY))
+            return true;
+      return false;
+    };
+    for (const auto& plate : plates_) {
+      if (onAnother(plate)) continue;
+      std::string through = seeThrough(stage, *plate.holder, plate.bounds);
+      if (!through.empty()) faults_.push_back(screen + ": " + pathOf(*plate.holder) + through);
+    }
+  }
+
+  // Where the plate's holder, drawn alone, lets the backdrop through within `area` (a holder
+  // drawn as before, at the same place, gives the same answer).
+  std::string seeThrough(rt::Stage& stage, const rt::DisplayObject& plate, const rt::Bounds& area) {
+    rt::DisplayObjectContainer* parent = plate.parent();
+    rt::Matrix fromStage;
+    if (!parent || !parent->concatenatedMatrix().invert(fromStage)) return {};
+    rt::Matrix m = plate.concatenatedMatrix();
+    std::uint64_t key = drawingHash(plate, 0);
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, area.minX, area.minY, area.maxX, area.maxY})
+      key = rt::hashMix(key, v);
+    for (const rt::DisplayObject* p = parent; p; p = p->parent())
+      key = rt::hashMix(key, p->alpha());
+    auto known = seenThrough_.find(key);
+    if (known != seenThrough_.end()) return known->second;
+
+    constexpr int w = Picture::kWidth, h = Picture::kHeight;
+    int x0 = std::clamp(static_cast<int>(std::floor(area.minX)) - 1, 0, w);
+    int x1 = std::clamp(static_cast<int>(std::ceil(area.maxX)) + 1, 0, w);
+    int y0 = std::clamp(static_cast<int>(std::floor(area.minY)) - 1, 0, h);
+    int y1 = std::clamp(static_cast<int>(std::ceil(area.maxY)) + 1, 0, h);
+    int aw = x1 - x0, ah = y1 - y0;
+    if (aw <= 0 || ah <= 0) return {};
+    // How far each pixel's colour moves with the backdrop: 0 where the plate covers it, 255
+    // where nothing is drawn.
+    std::vector<std::uint8_t> through = drawnAlone(stage, plate, fromStage, x0, y0, aw, ah);
+    // Pixels where nothing is drawn, counted from the area's corner (a summed-area table).
+    std::vector<int> bare(static_cast<std::size_t>(aw + 1) * (ah + 1), 0);
+    for (int y = 0; y < ah; ++y)
+      for (int x = 0; x < aw; ++x) {
+        bool empty = through[static_cast<std::size_t>(y) * aw + x] >= 255 - kSameColour;
+        std::size_t i = static_cast<std::size_t>(y + 1) * (aw + 1) + (x + 1);
+        bare[i] = empty + bare[i - 1] + bare[i - aw - 1] - bare[i - aw - 2];
+      }
+    // Whether the square around (x, y) reaches where nothing is drawn or the area's edge.
+    auto nearBare = [&](int x, int y) {
+      int l = x - kEdge, t = y - kEdge, r = x + kEdge + 1, b = y + kEdge + 1;
+      if (l < 0 || t < 0 || r > aw || b > ah) return true;
+      auto at = [&](int cx, int cy) { return bare[static_cast<std::size_t>(cy) * (aw + 1) + cx]; };
+      return at(r, b) - at(l, b) - at(r, t) + at(l, t) > 0;
+    };
+    // Inside: drawn, and so are the pixels around it (the soft edges of a shape are left out).
+    rt::Bounds showing;
+    int pixels = 0, most = 0;
+    for (int y = 0; y < ah; ++y)
+      for (int x = 0; x < aw; ++x) {
+        int t = through[static_cast<std::size_t>(y) * aw + x];
+        if (t <= kSeenThrough || nearBare(x, y)) continue;
+        ++pixels;
+        most = std::max(most, t);
+        showing.add(x0 + x, y0 + y);
+      }
+    std::string text;
+    if (pixels > 0) {
+      char line[200];
+      std::snprintf(line, sizeof line,
+                    " lets what lies behind it show through: %d pixels at %s x %s, up to %d %%",
+                    pixels, span(showing.minX, showing.maxX + 1).c_str(),
+                    span(showing.minY, showing.maxY + 1).c_str(), most * 100 / 255);
+      text = line;
+    }
+    seenThrough_[key] = text;
+    return text;
+  }
+
+  // The plate's holder drawn alone (what lies over it and its texts hidden) over a backdrop of
+  // the whole stage put just under it, once black and once white: for each pixel of the area
+  // (aw x ah from x0, y0), how far its colour moves with the backdrop.
+  std::vector<std::uint8_t> drawnAlone(rt::Stage& stage, const rt::DisplayObject& plate,
+                                       const rt::Matrix& fromStage, int x0, int y0, int aw,
+                                       int ah) {
+    std::vector<rt::DisplayObject*> hidden;
+    std::shared_ptr<rt::DisplayObject> self;
+    for (const rt::DisplayObject* o = &plate; o->parent(); o = o->parent()) {
+      bool above = false;
+      for (const auto& sibling : o->parent()->children()) {
+        if (above && sibling->visible() && !sibling->isMask()) hidden.push_back(sibling.get());
+        if (sibling.get() == o) {
+          above = true;
+          if (o == &plate) self = sibling;
+        }
+      }
+    }
+    std::function<void(rt::DisplayObject&)> texts = [&](rt::DisplayObject& o) {
+      if (o.as<rt::TextField>() && o.visible()) hidden.push_back(&o);
+      if (auto* container = o.as<rt::DisplayObjectContainer>())
+        for (const auto& child : container->children()) texts(*child);
+    };
+    texts(*self);
+    rt::DisplayObjectContainer& parent = *plate.parent();
+    auto backdrop = std::make_shared<rt::Shape>();
+    const auto& siblings = parent.children();
+    auto at = std::find(siblings.begin(), siblings.end(), self) - siblings.begin();
+    parent.addChildAt(backdrop, static_cast<double>(at));
+    for (auto* o : hidden) o->setVisible(false);
+    rt::Bounds cover;
+    for (auto [x, y] : {std::pair{-10.0, -10.0}, {810.0, -10.0}, {-10.0, 490.0}, {810.0, 490.0}}) {
+      rt::Point p = fromStage.apply({x, y});
+      cover.add(p.x, p.y);
+    }
+    std::vector<std::uint32_t> onBlack(static_cast<std::size_t>(aw) * ah);
+    std::vector<std::uint8_t> through(onBlack.size());
+    for (std::uint32_t colour : {0x000000u, 0xffffffu}) {
+      backdrop->graphics().clear();
+      backdrop->graphics().beginFill(colour);
+      backdrop->graphics().drawRect(cover.minX, cover.minY, cover.maxX - cover.minX,
+                                    cover.maxY - cover.minY);
+      alone_.setBackground(colour);
+      alone_.draw(stage);
+      for (int y = 0; y < ah; ++y)
+        for (int x = 0; x < aw; ++x) {
+          std::size_t i = static_cast<std::size_t>(y) * aw + x;
+          std::uint32_t pixel = alone_.at(x0 + x, y0 + y);
+          if (colour == 0) {
+            onBlack[i] = pixel;
+            continue;
+          }
+          int most = 0;
+          for (int shift : {0, 8, 16})
+            most = std::max(most, static_cast<int>(pixel >> shift & 0xFF) -
+                                      static_cast<int>(onBlack[i] >> shift & 0xFF));
+          through[i] = static_cast<std::uint8_t>(std::clamp(most, 0, 255));
+        }
+    }
+    for (auto* o : hidden) o->setVisible(true);
+    parent.removeChild(backdrop.get());
+    return through;
+  }
+
+  // A hash of what the object draws, its texts aside.
+  static std::uint64_t drawingHash(const rt::DisplayObject& o, std::uint64_t h) {
+    if (!o.visible() || o.isMask() || o.as<rt::TextField>()) return h;
+    const rt::Matrix& m = o.localMatrix();
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, o.alpha()}) h = rt::hashMix(h, v);
+    h = rt::hashMix(rt::hashOwnDrawing(h, o), std::uint64_t{0x2c});
+    o.visitChildren([&](const rt::DisplayObject& c) { h = drawingHash(c, h); });
+    return rt::hashMix(h, std::uint64_t{0x3b});
+  }
+
   static bool differs(std::uint32_t a, std::uint32_t b) {
     for (int shift : {0, 8, 16}) {
       int d = static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF);
@@ -401,6 +673,10 @@ class Tour {
   static constexpr double kLeastClearance = 2;
   // Channels this close are one colour (the soft edges of one ground).
   static constexpr int kSameColour = 24;
+  // A plate's pixel shows what lies behind it when its colour moves by more than this with the
+  // backdrop (rounding aside); the pixels this close to where it is not drawn are its soft edge.
+  static constexpr int kSeenThrough = 2;
+  static constexpr int kEdge = 2;
 
   int langue_;
   fs::path shots_;
@@ -411,6 +687,9 @@ class Tour {
   int instructionsSeen_ = 0;
   std::vector<std::string> faults_;
   std::map<std::string, std::vector<std::pair<std::string, double>>> rows_;
+  std::vector<Plate> plates_;
+  std::map<std::uint64_t, std::string> seenThrough_;
+  Picture alone_;
 };
 
 void setLanguage(zt::GameHarness& game, int langue) {
