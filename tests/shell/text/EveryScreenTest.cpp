@@ -338,28 +338,79 @@ class Tour {
     }
   }
 
-  // A caption of a button or label clip (its holder's field) among like clips: the clips of one
-  // symbol side by side in one box, whose captions in one field should read at one size.
+  // A caption of a button or label clip (its holder's field), with the kind of clip (its class,
+  // else its symbol), the box holding the clip and the field's box on the stage.
+  struct Caption {
+    std::string text;
+    double pixels;
+    const rt::DisplayObject* clip;
+    const rt::DisplayObject* box;
+    std::string kind;
+    std::string copy;  // its symbol and scale
+    rt::Bounds field;
+  };
   void noteInRow(const rt::TextField& field, double pixelSize) {
     const rt::DisplayObject* holder = field.parent();
     const rt::DisplayObject* clip = holder ? holder->parent() : nullptr;
     const rt::DisplayObject* box = clip ? clip->parent() : nullptr;
     auto* movieClip = clip ? clip->as<rt::MovieClip>() : nullptr;
     if (!box || !movieClip || !movieClip->symbol()) return;
-    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(box)) + " " +
-                      movieClip->symbol()->name + " " + field.name() + " " +
-                      std::to_string(clip->scaleX());
-    rows_[key].push_back({field.text(), pixelSize});
+    const rt::SymbolDesc& symbol = *movieClip->symbol();
+    const rt::TextDesc& format = field.format();
+    rt::Matrix m = field.concatenatedMatrix();
+    rt::Bounds onStage;
+    for (auto [x, y] : {std::pair{format.x, format.y},
+                        {format.x + format.width, format.y},
+                        {format.x, format.y + format.height},
+                        {format.x + format.width, format.y + format.height}}) {
+      rt::Point p = m.apply({x, y});
+      onStage.add(p.x, p.y);
+    }
+    std::string kind =
+        (symbol.className.empty() ? symbol.name : symbol.className) + " " + field.name();
+    std::string copy = symbol.name + " " + std::to_string(clip->scaleX());
+    rows_.push_back({field.text(), pixelSize, clip, box, kind, copy, onStage});
   }
+
+  // Like captions read at one size: in one box, the captions in one style of clips of one kind
+  // side by side in a row (their fields share most of their height), whatever the clips'
+  // symbols and scales, and those of copies of one clip (one symbol at one scale) wherever they
+  // stand.
   void checkRows(const std::string& screen) {
-    for (const auto& [key, row] : rows_) {
-      if (row.size() < 2) continue;
-      auto [least, most] = std::minmax_element(
-          row.begin(), row.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-      if (most->second - least->second > 0.5)
-        faults_.push_back(screen + ": \"" + least->first + "\" is drawn at " +
-                          std::to_string(least->second) + " pixels beside \"" + most->first +
-                          "\" at " + std::to_string(most->second));
+    auto share = [](double a0, double a1, double b0, double b1) {
+      return std::min(a1, b1) - std::max(a0, b0) >= std::min(a1 - a0, b1 - b0) / 2;
+    };
+    auto alike = [&](const Caption& a, const Caption& b) {
+      if (a.box != b.box || a.clip == b.clip || a.kind != b.kind) return false;
+      bool row = share(a.field.minY, a.field.maxY, b.field.minY, b.field.maxY) &&
+                 !share(a.field.minX, a.field.maxX, b.field.minX, b.field.maxX);
+      return row || a.copy == b.copy;
+    };
+    // Like captions joined into groups.
+    std::vector<std::size_t> group(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) group[i] = i;
+    std::function<std::size_t(std::size_t)> find = [&](std::size_t i) {
+      return group[i] == i ? i : group[i] = find(group[i]);
+    };
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+      for (std::size_t j = i + 1; j < rows_.size(); ++j)
+        if (alike(rows_[i], rows_[j])) group[find(i)] = find(j);
+    std::map<std::size_t, std::pair<const Caption*, const Caption*>> sizes;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      if (find(i) == i && std::none_of(rows_.begin(), rows_.end(), [&](const Caption& c) {
+            return &c != &rows_[i] && find(static_cast<std::size_t>(&c - rows_.data())) == i;
+          }))
+        continue;
+      auto& [least, most] = sizes.try_emplace(find(i), &rows_[i], &rows_[i]).first->second;
+      if (rows_[i].pixels < least->pixels) least = &rows_[i];
+      if (rows_[i].pixels > most->pixels) most = &rows_[i];
+    }
+    for (const auto& [root, extremes] : sizes) {
+      auto [least, most] = extremes;
+      if (most->pixels - least->pixels > 0.5)
+        faults_.push_back(screen + ": \"" + least->text + "\" is drawn at " +
+                          std::to_string(least->pixels) + " pixels beside \"" + most->text +
+                          "\" at " + std::to_string(most->pixels));
     }
   }
 
@@ -686,7 +737,7 @@ class Tour {
   std::vector<std::string> instruction_;  // as written and in capitals
   int instructionsSeen_ = 0;
   std::vector<std::string> faults_;
-  std::map<std::string, std::vector<std::pair<std::string, double>>> rows_;
+  std::vector<Caption> rows_;
   std::vector<Plate> plates_;
   std::map<std::uint64_t, std::string> seenThrough_;
   Picture alone_;
