@@ -36,6 +36,7 @@
 #include "shop/MenuBox_6_35.h"
 #include "shop/RouletteMc_1_96.h"
 #include "tests/shell/menus/FlowTestSupport.h"
+#include "tests/support/Harness.h"
 #include "tests/support/game/FightSupport.h"
 
 namespace {
@@ -237,7 +238,10 @@ class Tour {
   }
 
   virtual void look(zt::GameHarness& game, const std::string& screen) {
-    rt::Stage& stage = *game.player().stage();
+    lookAt(*game.player().stage(), screen);
+  }
+
+  void lookAt(rt::Stage& stage, const std::string& screen) {
     picture_.draw(stage);
     ground_.drawWithoutTexts(stage);
     rows_.clear();
@@ -1118,10 +1122,16 @@ class RestTour : public Tour {
       zt::liftFinger(game);
       game.stepUntil([&] { return hub.pausedd == 2; }, 300);
     }
-    rt::Stage& stage = *game.player().stage();
+    watch(
+        *game.player().stage(), [&] { game.step(); }, [&] { return pageOf(hub); }, screen);
+  }
+
+  // Steps the screen until it rests, then watches it; `page` tells when the screen has moved on.
+  void watch(rt::Stage& stage, const std::function<void()>& step,
+             const std::function<std::vector<int>()>& page, const std::string& screen) {
     std::uint64_t last = stillHash(stage);
     for (int n = 0, still = 0; n < kSettleFrames && still < kStillFrames; ++n) {
-      game.step();
+      step();
       std::uint64_t now = stillHash(stage);
       still = now == last ? still + 1 : 0;
       last = now;
@@ -1129,10 +1139,10 @@ class RestTour : public Tour {
     // A frame that hashes as the last one seen to draw the first picture draws it too; the
     // others are drawn and compared (an ease still closing in by less than a pixel draws it).
     Still first(stage, painter_);
-    std::vector<int> page = pageOf(hub);
+    std::vector<int> firstPage = page();
     for (int n = 1; n <= kWatchFrames; ++n) {
-      game.step();
-      if (pageOf(hub) != page) return;
+      step();
+      if (page() != firstPage) return;
       std::uint64_t now = stillHash(stage);
       if (now == last) continue;
       painter_.drawWithout(stage, movingByDesign(stage));
@@ -1210,6 +1220,103 @@ TEST(EveryScreenAtRest, DrawsTheSameFromFrameToFrame) {
     tourClosing(game, tour, 1);
   }
   for (const auto& fault : tour.faults()) ADD_FAILURE() << fault;
+}
+
+// ---- Each measure fails on a screen made to break it ----
+
+// A light that holds each of its two pictures for longer than a few frames is not at rest.
+TEST(EveryScreenMeasures, ALoopHoldingEachPictureIsNotAtRest) {
+  zt::Harness h(R"({
+    "main": "Main",
+    "symbols": [
+      {"name": "Main", "children": [{"name": "light", "symbol": "Light", "x": 100, "y": 100}]},
+      {"name": "Light", "frames": 80, "shapes": [
+        {"rect": [0, 0, 40, 40], "color": "#f0f0f0", "first": 1, "last": 40},
+        {"rect": [0, 0, 40, 40], "color": "#d04040", "first": 41, "last": 80}]}
+    ]
+  })");
+  h.start();
+  RestTour tour;
+  tour.watch(
+      *h.stage(), [&] { h.step(); }, [] { return std::vector<int>{}; }, "light");
+  ASSERT_EQ(tour.faults().size(), 1u);
+  EXPECT_NE(tour.faults()[0].find("light: at rest, 1600 pixels at 100.0..140.0 x 100.0..140.0"),
+            std::string::npos)
+      << tour.faults()[0];
+}
+
+// A box at 90 % over a picture and a panel at 50 % holding pictures only let it show through;
+// an opaque box holding a see-through picture does not.
+TEST(EveryScreenMeasures, APlateThatLetsThroughWhatLiesBehindIt) {
+  zt::Harness h(R"({
+    "main": "Main",
+    "symbols": [
+      {"name": "Main", "shapes": [{"ellipse": [0, 0, 800, 480], "color": "#f0c020"}],
+       "children": [
+         {"name": "box", "symbol": "Box", "x": 40, "y": 40},
+         {"name": "panel", "symbol": "Panel", "x": 400, "y": 40},
+         {"name": "solid", "symbol": "Solid", "x": 40, "y": 300}]},
+      {"name": "Box", "shapes": [{"rect": [0, 0, 300, 200], "color": "#1b2433", "alpha": 0.9}],
+       "children": [{"name": "label", "symbol": "Label", "x": 150, "y": 100}]},
+      {"name": "Label", "texts": [{"name": "txx1", "box": [-60, -20, 120, 40], "size": 18,
+        "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "123"}]},
+      {"name": "Panel", "shapes": [
+        {"rect": [0, 0, 300, 200], "color": "#101828", "alpha": 0.5, "radius": 14},
+        {"ellipse": [100, 50, 100, 100], "color": "#5b7bb0"}]},
+      {"name": "Solid", "shapes": [
+        {"rect": [0, 0, 300, 150], "color": "#1b2433"},
+        {"ellipse": [100, 25, 100, 100], "color": "#f2c531", "alpha": 0.35}]}
+    ]
+  })");
+  h.start();
+  Tour tour(1);
+  tour.lookAt(*h.stage(), "plates");
+  ASSERT_EQ(tour.faults().size(), 2u);
+  EXPECT_NE(tour.faults()[0].find("plates: ..box (Box) lets what lies behind it show through"),
+            std::string::npos)
+      << tour.faults()[0];
+  EXPECT_NE(tour.faults()[0].find("up to 9 %"), std::string::npos) << tour.faults()[0];
+  EXPECT_NE(tour.faults()[1].find("plates: ..panel (Panel) lets what lies behind it show through"),
+            std::string::npos)
+      << tour.faults()[1];
+  EXPECT_NE(tour.faults()[1].find("up to 49 %"), std::string::npos) << tour.faults()[1];
+}
+
+// Two copies of a button side by side, one at a smaller scale, and a copy of the button
+// under another name with a smaller caption: the smaller captions are reported.
+TEST(EveryScreenMeasures, ACaptionSmallerThanItsRow) {
+  zt::Harness h(R"({
+    "main": "Main",
+    "symbols": [
+      {"name": "Main", "children": [
+        {"name": "scaled", "symbol": "Box", "x": 400, "y": 120},
+        {"name": "renamed", "symbol": "OtherBox", "x": 400, "y": 340}]},
+      {"name": "Box", "shapes": [{"rect": [-380, -90, 760, 180], "color": "#1b2433"}],
+       "children": [
+         {"name": "mc1", "symbol": "Button", "x": -200},
+         {"name": "mc2", "symbol": "Button", "x": 200, "scaleX": 0.8, "scaleY": 0.8}]},
+      {"name": "OtherBox", "shapes": [{"rect": [-380, -90, 760, 180], "color": "#1b2433"}],
+       "children": [
+         {"name": "mc1", "symbol": "Button", "x": -200},
+         {"name": "mc2", "symbol": "ButtonCopy", "x": 200}]},
+      {"name": "Button", "class": "Bt", "shapes": [{"rect": [-110, -28, 220, 56], "color": "#24324a"}],
+       "children": [{"name": "boxx1", "symbol": "Holder"}]},
+      {"name": "ButtonCopy", "class": "Bt", "shapes": [{"rect": [-110, -28, 220, 56], "color": "#24324a"}],
+       "children": [{"name": "boxx1", "symbol": "HolderCopy"}]},
+      {"name": "Holder", "texts": [{"name": "txx1", "box": [-100, -20, 200, 40], "size": 20,
+        "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "123"}]},
+      {"name": "HolderCopy", "texts": [{"name": "txx1", "box": [-100, -20, 200, 40], "size": 16,
+        "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "456"}]}
+    ]
+  })");
+  h.start();
+  Tour tour(1);
+  tour.lookAt(*h.stage(), "row");
+  ASSERT_EQ(tour.faults().size(), 2u);
+  EXPECT_NE(tour.faults()[0].find("row: \"123\" is drawn at 16.0"), std::string::npos)
+      << tour.faults()[0];
+  EXPECT_NE(tour.faults()[1].find("row: \"456\" is drawn at 16.0"), std::string::npos)
+      << tour.faults()[1];
 }
 
 // The movie's art writes no word of its own: its texts hold no letters but the studio's name.
