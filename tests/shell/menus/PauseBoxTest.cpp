@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "fight/effects/oneline/Symbol112_256.h"
 #include "runtime/es/Text.h"
 #include "shell/menus/MenuBox_1copy3_276.h"
 #include "shell/menus/MenuBox_1copy_21.h"
@@ -61,6 +64,52 @@ TEST(PauseBox, PlacesItsMenuOppositeTheMarker) {
     EXPECT_EQ(zt::iconOf(menuButton(*box, "mc1")), 41);
     EXPECT_EQ(zt::iconOf(menuButton(*box, "mc2")), 1);
     EXPECT_EQ(zt::iconOf(menuButton(*box, "mc3")), 46);
+  }
+}
+
+// The pad `Symbol112_256` lies under the marker wherever the finger left, the stage's edges and
+// corners included: every pad of the box is centred on the marker and drawn before all of the
+// marker's own art.
+TEST(PauseBox, ItsPadLiesUnderTheMarker) {
+  for (const rt::Point lift : std::vector<rt::Point>{
+           {450, 300}, {600, 150}, {0, 0}, {800, 480}, {0, 480}, {800, 0}, {400, 240}}) {
+    SCOPED_TRACE(testing::Message() << "finger lifted at " << lift.x << ", " << lift.y);
+    zt::GameHarness game;
+    auto box = pauseAt(game, lift.x, lift.y);
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->redCercle->x(), lift.x);
+    ASSERT_EQ(box->redCercle->y(), lift.y);
+    // The box's objects in drawing order, each with whether it lies in a pad and in the marker.
+    struct Drawn {
+      const rt::DisplayObject* object;
+      bool inPad, inMarker, drawsShapes;
+    };
+    std::vector<Drawn> drawn;
+    std::function<void(const rt::DisplayObject&, bool, bool)> walk =
+        [&](const rt::DisplayObject& o, bool inPad, bool inMarker) {
+          inPad = inPad || dynamic_cast<const fight::Symbol112_256*>(&o) != nullptr;
+          inMarker = inMarker || &o == box->redCercle.get();
+          bool drawsShapes = false;
+          o.visitShapes([&](const rt::ShapeDesc& shape) { drawsShapes |= !shape.hitOnly; });
+          drawn.push_back({&o, inPad, inMarker, drawsShapes});
+          o.visitChildren([&](const rt::DisplayObject& c) { walk(c, inPad, inMarker); });
+        };
+    walk(*box, false, false);
+    std::size_t pads = 0, lastPad = 0, firstMarkerArt = drawn.size();
+    rt::Point marker = box->redCercle->localToGlobal({0, 0});
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const Drawn& d = drawn[i];
+      if (dynamic_cast<const fight::Symbol112_256*>(d.object)) {
+        ++pads;
+        rt::Point pad = d.object->localToGlobal({0, 0});
+        EXPECT_EQ(pad.x, marker.x);
+        EXPECT_EQ(pad.y, marker.y);
+      }
+      if (d.inPad && d.drawsShapes) lastPad = i;
+      if (d.inMarker && !d.inPad && d.drawsShapes) firstMarkerArt = std::min(firstMarkerArt, i);
+    }
+    EXPECT_EQ(pads, 1U);
+    EXPECT_LT(lastPad, firstMarkerArt);
   }
 }
 
