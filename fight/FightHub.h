@@ -128,6 +128,9 @@ class FightHub : public shell::ShellHub {
   // the stars after the loop.
   void trailStep(int i);
   void starsStep();
+  // Puts the trail on the finger and the stars on the enemy, where the steps then ease from;
+  // `gameplay` calls it once, in the fight's first frame shown (fight/finger/Trail.cpp).
+  void followersOnActors();
 
   // ---- Enemy: movement, attack, damage, pose (issue 22: fight/enemy/) ----
   double enemyEnergy = rt::NaN;
@@ -218,6 +221,10 @@ class FightHub : public shell::ShellHub {
   void writeFightDefaults();
   // Whether the fight place is the current one (the test keys act only there).
   bool inFightPlace() const;
+  // Fight frames up to the first one shown, which starts the trail and the stars on their
+  // actors: the held first running frame places them (a level's first stade the enemy, after the
+  // fight frame), the frame after it is shown. Set by frame51.
+  int followersStartIn_ = 0;
 };
 
 }  // namespace fight

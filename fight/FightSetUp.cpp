@@ -32,6 +32,7 @@ bool FightHub::inFightPlace() const {
 
 void FightHub::frame51() {
   kit::stageOf(*this).holdPicture(kSetUpPictures);
+  followersStartIn_ = kSetUpPictures;
   addSoundHolder();
   gotoPlace = 4;
   act = 0;

@@ -8,6 +8,7 @@
 namespace fight {
 
 void FightHub::gameplay(rt::Event&) {
+  if (followersStartIn_ > 0 && --followersStartIn_ == 0) followersOnActors();
   viewEdges();
   if (pausedd == 1) achievementsSection();
   hintsSection();

@@ -48,4 +48,18 @@ void FightHub::starsStep() {
   }
 }
 
+// The trail and the stars start on their actors: a fight that opens with the enemy knocked down
+// shows the stars rising from it, not from where the movie placed them.
+void FightHub::followersOnActors() {
+  Container_140& world = *cnt;
+  const Finger_Mc& finger = *world.finger;
+  for (auto& step : world.shadow) {
+    step->setX(finger.x());
+    step->setY(finger.y());
+  }
+  const Enemy_Mc& enemy = *world.enemy;
+  world.stars->setX(enemy.x());
+  world.stars->setY(enemy.y());
+}
+
 }  // namespace fight

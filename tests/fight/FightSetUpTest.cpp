@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -116,6 +118,26 @@ TEST(FightSetUp, OnLevel1TheSkyAddsItsPiece) {
   EXPECT_FALSE(hub2.sky->sky_1);
 }
 
+// A fight on level `lvl` entered from the loading place, as the home page's play leads there,
+// with every hint seen (none freezes the fight). `touch` runs as the loading place starts (a
+// finger put down there, say). Returns after the set-up's own frame: no gameplay yet, its
+// picture held.
+MainTimeline& enterFromLoading(zt::GameHarness& game, double lvl,
+                               const std::function<void()>& touch = {}) {
+  auto& hub = game.startAtMainMenu();
+  game.script([&] {
+    hub.userVars->set(shell::key::lvl, lvl);
+    for (int n = 1; n <= fight::kHints; ++n) hub.userVars->set(shell::key::tuto_n(n), 2);
+    hub.lvl = lvl;
+    hub.gotoLoadingGameplay();
+  });
+  if (touch) touch();
+  if (!game.stepUntil([&] { return hub.gotoPlace == 4; }, 400)) return hub;
+  EXPECT_EQ(hub.pauseReleaseTimer, 150);
+  EXPECT_TRUE(game.player().stage()->pictureHeld());
+  return hub;
+}
+
 // How far the enemy may move in one running frame of an introduction: a level holds it still or
 // lets it fall (a frame of a fall is a few units).
 constexpr double kEnemyStep = 5;
@@ -159,17 +181,9 @@ TEST(FightSetUp, EveryFightsFirstFrameShowsWhatItsFirstRunningFrameShows) {
   for (double lvl = 1; lvl <= 8; ++lvl) {
     SCOPED_TRACE(lvl);
     zt::GameHarness game;
-    auto& hub = game.startAtMainMenu();
-    game.script([&] {
-      hub.userVars->set(shell::key::lvl, lvl);
-      for (int n = 1; n <= fight::kHints; ++n) hub.userVars->set(shell::key::tuto_n(n), 2);
-      hub.lvl = lvl;
-      hub.gotoLoadingGameplay();
-    });
+    auto& hub = enterFromLoading(game, lvl);
     rt::Stage& stage = *game.player().stage();
-    ASSERT_TRUE(game.stepUntil([&] { return hub.gotoPlace == 4; }, 400));
-    ASSERT_EQ(hub.pauseReleaseTimer, 150);  // no gameplay yet: the set-up's own frame
-    EXPECT_TRUE(stage.pictureHeld());
+    ASSERT_EQ(hub.gotoPlace, 4);
     ASSERT_TRUE(game.stepUntil([&] { return !stage.pictureHeld(); }, 5));
     auto& overlay = zt::overlay(game);
     auto& finger = *zt::world(game).finger;
@@ -192,6 +206,120 @@ TEST(FightSetUp, EveryFightsFirstFrameShowsWhatItsFirstRunningFrameShows) {
     EXPECT_NEAR(next.at.x, enemy.at.x, kEnemyStep);
     EXPECT_NEAR(next.at.y, enemy.at.y, kEnemyStep);
   }
+}
+
+// The first pictures shown of a fight, after its held first running frame.
+constexpr int kFirstPictures = 15;
+
+// A point as the tests' messages show it.
+std::string at(double x, double y) {
+  return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
+}
+
+// The trail starts on the finger: in every fight's first pictures each of its steps stands within
+// the ground the finger has covered since the held first running frame (widened by the level's
+// push), whether the pointer rests where the home page's play was tapped or a finger is held down.
+TEST(FightSetUp, EveryFightsTrailStartsOnTheFinger) {
+  struct Case {
+    const char* what;
+    double x, y;
+    bool pressed;
+  };
+  const std::vector<Case> cases = {{"untouched at the home page's play", 597, 262, false},
+                                   {"held at the lower left", 120, 430, true}};
+  std::vector<std::string> strays;  // the first stray step of each fight
+  for (const Case& c : cases) {
+    for (double lvl = 1; lvl <= 8; ++lvl) {
+      SCOPED_TRACE(testing::Message() << c.what << ", level " << lvl);
+      zt::GameHarness game;
+      auto& hub = enterFromLoading(game, lvl, [&] {
+        if (c.pressed) {
+          zt::holdFinger(game, c.x, c.y);
+        } else {
+          game.player().pointerMove(c.x, c.y);
+        }
+      });
+      ASSERT_EQ(hub.gotoPlace, 4);
+      rt::Stage& stage = *game.player().stage();
+      auto& world = zt::world(game);
+      const fight::Finger_Mc& finger = *world.finger;
+      game.step();
+      ASSERT_TRUE(stage.pictureHeld());
+      rt::Bounds covered;
+      covered.add(finger.x(), finger.y());
+      double push = 0;
+      std::string stray;
+      for (int picture = 1; picture <= kFirstPictures && stray.empty(); ++picture) {
+        game.step();
+        ASSERT_FALSE(stage.pictureHeld());
+        covered.add(finger.x(), finger.y());
+        push = std::max(push, std::abs(hub.shadowForceSpeedX));
+        for (int i = 1; i <= 5 && stray.empty(); ++i) {
+          const fight::PoolItem& step = *world.shadow[static_cast<std::size_t>(i) - 1];
+          if (step.x() < covered.minX - push || step.x() > covered.maxX + push ||
+              step.y() < covered.minY || step.y() > covered.maxY)
+            stray = std::string(c.what) + ", level " + std::to_string(static_cast<int>(lvl)) +
+                    ", picture " + std::to_string(picture) + ": step " + std::to_string(i) +
+                    " at " + at(step.x(), step.y()) + ", the finger at " +
+                    at(finger.x(), finger.y());
+        }
+      }
+      if (!stray.empty()) strays.push_back(stray);
+    }
+  }
+  EXPECT_EQ(strays, std::vector<std::string>{});
+}
+
+// A fight that opens with its enemy knocked down shows the stars rising from the enemy from its
+// first picture: on the stage they stand over its origin, between it and 30 above it (as far off
+// as the enemy has moved since), and their ring, as drawn, meets the enemy as drawn.
+TEST(FightSetUp, TheStarsOfAFightOpeningKnockedDownStartOnTheEnemy) {
+  std::vector<double> opensKnockedDown;
+  std::vector<std::string> strays;  // the first stray picture of each fight
+  for (double lvl = 1; lvl <= 8; ++lvl) {
+    SCOPED_TRACE(testing::Message() << "level " << lvl);
+    zt::GameHarness game;
+    auto& hub = enterFromLoading(game, lvl);
+    ASSERT_EQ(hub.gotoPlace, 4);
+    rt::Stage& stage = *game.player().stage();
+    auto& world = zt::world(game);
+    const fight::Enemy_Mc& enemy = *world.enemy;
+    rt::MovieClip& stars = *world.stars;
+    game.step();
+    ASSERT_TRUE(stage.pictureHeld());
+    if (hub.knocked != 2) continue;
+    opensKnockedDown.push_back(lvl);
+    rt::Point last = {enemy.x(), enemy.y()};
+    double moved = 0;
+    std::string stray;
+    for (int picture = 1; picture <= kFirstPictures && stray.empty(); ++picture) {
+      game.step();
+      ASSERT_FALSE(stage.pictureHeld());
+      ASSERT_EQ(stars.currentFrame(), 2);
+      moved += std::abs(enemy.x() - last.x) + std::abs(enemy.y() - last.y);
+      last = {enemy.x(), enemy.y()};
+      rt::Point shown = stars.localToGlobal({0, 0});
+      rt::Point origin = enemy.localToGlobal({0, 0});
+      rt::Bounds ring, body;
+      stars.addBounds(stars.concatenatedMatrix(), ring);
+      enemy.addBounds(enemy.concatenatedMatrix(), body);
+      ASSERT_FALSE(ring.empty);
+      const double slack = moved + 1e-9;
+      bool overOrigin = std::abs(shown.x - origin.x) <= slack && shown.y <= origin.y + slack &&
+                        shown.y >= origin.y - 30 - slack;
+      bool ringOnEnemy = ring.maxX >= body.minX && ring.minX <= body.maxX &&
+                         ring.maxY >= body.minY && ring.minY <= body.maxY;
+      if (!overOrigin || !ringOnEnemy)
+        stray = "level " + std::to_string(static_cast<int>(lvl)) + ", picture " +
+                std::to_string(picture) + ": the stars at " + at(shown.x, shown.y) +
+                ", their ring " + at(ring.minX, ring.minY) + ".." + at(ring.maxX, ring.maxY) +
+                "; the enemy at " + at(origin.x, origin.y) + ", drawn " + at(body.minX, body.minY) +
+                ".." + at(body.maxX, body.maxY);
+    }
+    if (!stray.empty()) strays.push_back(stray);
+  }
+  EXPECT_EQ(opensKnockedDown, (std::vector<double>{3, 4, 7}));
+  EXPECT_EQ(strays, std::vector<std::string>{});
 }
 
 // The test keys act in the fight place only, and 1 and 2 only toward levels 1 to 8 (2 on level 7
