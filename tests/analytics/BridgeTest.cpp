@@ -9,12 +9,11 @@
 #include "tests/analytics/Doubles.h"
 #include "tests/analytics/FakeTrackerPage.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/Values.h"
 
 namespace {
 
 using wa::v4::Bridge;
-
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 struct BridgeMode : ::testing::Test {
   zt::TestRuntime rt;
@@ -152,7 +151,8 @@ TEST_F(BridgeMode, EveryOperationIsAnnouncedAndForwardedToThePageTracker) {
       {[&] { b.addTrans("o1", "aff", 10, 1.5, 2, "city", "st", "co"); },
        "addTrans( o1, aff, 10, 1.5, 2, city, st, co )", "_addTrans(o1,aff,10,1.5,2,city,st,co)"},
       {[&] { b.trackEvent("c", "a", "l", 4); }, "trackEvent( c, a, l, 4 )", "_trackEvent(c,a,l,4)"},
-      {[&] { b.trackEvent("c", "a", "l", NaN); }, "trackEvent( c, a, l )", "_trackEvent(c,a,l)"},
+      {[&] { b.trackEvent("c", "a", "l", zt::kNaN); }, "trackEvent( c, a, l )",
+       "_trackEvent(c,a,l)"},
       {[&] { b.trackEvent("c", "a", "", 4); }, "trackEvent( c, a )", "_trackEvent(c,a)"},
       {[&] { b.trackEvent("c", "a"); }, "trackEvent( c, a )", "_trackEvent(c,a)"},
   };

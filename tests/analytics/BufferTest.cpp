@@ -12,16 +12,17 @@
 #include "runtime/time/Clock.h"
 #include "tests/analytics/Doubles.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/Values.h"
 
 namespace {
 
 using wa::core::Buffer;
 using wa::v4::Configuration;
-constexpr double kStart = 1'600'000'000'000.0;  // wall clock of the first run, ms
+constexpr double kFirstRunMs = 1'600'000'000'000.0;  // wall clock of the first run, ms
 
 // One run of the program: a fresh runtime on a data directory that outlives it.
 struct ProgramRun {
-  explicit ProgramRun(const std::filesystem::path& dir, double wallMs = kStart) : rt(dir) {
+  explicit ProgramRun(const std::filesystem::path& dir, double wallMs = kFirstRunMs) : rt(dir) {
     rt.runtime().clock().useVirtualTime();
     rt.runtime().clock().setVirtualWallClock(wallMs);
     debug->verbose(true);
@@ -43,12 +44,6 @@ struct BufferTest : ::testing::Test {
   ~BufferTest() override { std::filesystem::remove_all(dir); }
   std::filesystem::path file() { return dir / "sharedobjects" / "analytics.json"; }
 };
-
-std::vector<std::string> keys(const rt::Object& data) {
-  std::vector<std::string> out;
-  for (const auto& [key, value] : data.entries()) out.push_back(key);
-  return out;
-}
 
 TEST_F(BufferTest, FirstRunLoadsAndSavesNothingAndReadsEmptyRecords) {
   ProgramRun run(dir);
@@ -75,14 +70,14 @@ TEST_F(BufferTest, ARestartFindsTheVisitorButNeverTheSessionMarker) {
     store->utmb()->trackCount(0);
     store->utmb()->token(0);
     store->utmc()->domainHash(1);
-    EXPECT_EQ(keys(*first.data()), (std::vector<std::string>{"utma", "utmb"}));
+    EXPECT_EQ(zt::keysOf(*first.data()), (std::vector<std::string>{"utma", "utmb"}));
     first.rt.runtime().runExitHooks();  // an orderly exit flushes the store
   }
-  ProgramRun second(dir, kStart + 60'000);
+  ProgramRun second(dir, kFirstRunMs + 60'000);
   auto store = second.store();
   ASSERT_TRUE(store->hasUTMA());
   EXPECT_EQ(store->utma()->valueOf(), "1.42.-.-.1600000000.1");
-  EXPECT_EQ(store->utma()->creation()->ms, kStart);  // the stored stamps are kept in memory
+  EXPECT_EQ(store->utma()->creation()->ms, kFirstRunMs);  // the stored stamps are kept in memory
   EXPECT_TRUE(store->hasUTMB());
   EXPECT_TRUE(std::isnan(store->utmb()->trackCount()));  // a stored 0 is not loaded
   EXPECT_TRUE(std::isnan(store->utmb()->token()));
@@ -102,18 +97,18 @@ TEST_F(BufferTest, ExpiredRecordsAndAStoredMarkerAreDroppedAndTheFileWrittenAtOn
     first.data()->set("utmc", rt::Value(rt::Object::make()));
     store->save();
   }
-  ProgramRun later(dir, kStart + 1800 * 1000);
+  ProgramRun later(dir, kFirstRunMs + 1800 * 1000);
   auto store = later.store();
   EXPECT_TRUE(store->hasUTMA());
   EXPECT_FALSE(store->hasUTMB());
-  EXPECT_EQ(keys(*later.data()), (std::vector<std::string>{"utma"}));
+  EXPECT_EQ(zt::keysOf(*later.data()), (std::vector<std::string>{"utma"}));
   EXPECT_EQ(later.debug->messages,
             (std::vector<std::string>{later.debug->messages[0], later.debug->messages[1],
                                       "warning[advanced] UTMB has expired",
                                       "info[-] Value flushed to disk."}));
 
-  ProgramRun third(dir, kStart + 1800 * 1000);
-  EXPECT_EQ(keys(*third.data()), (std::vector<std::string>{"utma"}));  // on disk too
+  ProgramRun third(dir, kFirstRunMs + 1800 * 1000);
+  EXPECT_EQ(zt::keysOf(*third.data()), (std::vector<std::string>{"utma"}));  // on disk too
 }
 
 TEST_F(BufferTest, StoredEntriesOfTheWrongShapeAreDropped) {
@@ -164,11 +159,11 @@ TEST_F(BufferTest, ResetCurrentSessionDropsSessionAndMarkerAndSaves) {
   store->resetCurrentSession();
   EXPECT_FALSE(store->hasUTMB());
   EXPECT_FALSE(store->hasUTMC());
-  EXPECT_EQ(keys(*run.data()), (std::vector<std::string>{"utma"}));
+  EXPECT_EQ(zt::keysOf(*run.data()), (std::vector<std::string>{"utma"}));
   EXPECT_TRUE(std::isnan(store->utmb()->token()));  // a new empty record
   EXPECT_EQ(run.debug->messages.back(), "info[-] Value flushed to disk.");
   ProgramRun next(dir);
-  EXPECT_EQ(keys(*next.data()), (std::vector<std::string>{"utma"}));
+  EXPECT_EQ(zt::keysOf(*next.data()), (std::vector<std::string>{"utma"}));
 }
 
 TEST_F(BufferTest, NewVisitOnlyForAKnownVisitor) {
@@ -230,7 +225,7 @@ TEST_F(BufferTest, AFailedWriteIsReportedByThatSaveAndTheDataKept) {
   EXPECT_EQ(run.debug->messages,
             (std::vector<std::string>{"warning[-] Error...Could not write SharedObject to disk"}));
   EXPECT_EQ(run.rt.log().lines(rt::LogLevel::warning).size(), 1u);  // the runtime's own line
-  EXPECT_EQ(keys(*run.data()), (std::vector<std::string>{"utma"}));
+  EXPECT_EQ(zt::keysOf(*run.data()), (std::vector<std::string>{"utma"}));
 
   std::filesystem::remove(blocker);
   run.debug->messages.clear();
@@ -270,8 +265,9 @@ TEST_F(BufferTest, ClearCookiesEmptiesEveryRecordAndWritesThemThrough) {
   store->utma()->sessionId(1);
   store->clearCookies();
   EXPECT_TRUE(store->utma()->isEmpty());
-  EXPECT_EQ(keys(*run.data()), (std::vector<std::string>{"utma", "utmb", "utmz", "utmv", "utmk"}));
-  EXPECT_EQ(keys(*run.data()->get("utma").asObject()),
+  EXPECT_EQ(zt::keysOf(*run.data()),
+            (std::vector<std::string>{"utma", "utmb", "utmz", "utmv", "utmk"}));
+  EXPECT_EQ(zt::keysOf(*run.data()->get("utma").asObject()),
             (std::vector<std::string>{"creation", "expiration"}));
 }
 
@@ -289,7 +285,7 @@ TEST_F(BufferTest, RecordWritesLeaveTheKeyedFormAFreshWriteWouldGive) {
   auto storedMatchesTheRecord = [&] {
     const rt::Object& stored = *run.data()->get("utmb").asObject();
     auto fresh = session.toSharedObject();
-    if (keys(stored) != keys(*fresh)) return false;
+    if (zt::keysOf(stored) != zt::keysOf(*fresh)) return false;
     for (const auto& [key, value] : fresh->entries())
       if (!value.strictEquals(stored.get(key))) return false;
     return true;

@@ -12,6 +12,7 @@
 #include "analytics/data/UTMZ.h"
 #include "runtime/time/Clock.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/Values.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ struct RecordingProxy : CookieProxy {
     writes.emplace_back(name, value);
   }
 };
-
-// The keys of a keyed object, in order.
-std::vector<std::string> keys(const rt::Object& data) {
-  std::vector<std::string> out;
-  for (const auto& [key, value] : data.entries()) out.push_back(key);
-  return out;
-}
 
 // Records read the runtime's wall clock, virtual here.
 struct Records : ::testing::Test {
@@ -157,13 +151,13 @@ TEST_F(Records, EveryFieldChangeRestampsAndWritesTheWholeRecordThrough) {
   ASSERT_EQ(proxy.writes.size(), 2u);
   EXPECT_EQ(proxy.writes[0].first, "utmb");
   const rt::Object& first = *proxy.writes[0].second.asObject();
-  EXPECT_EQ(keys(first), (std::vector<std::string>{"trackCount", "creation", "expiration"}));
+  EXPECT_EQ(zt::keysOf(first), (std::vector<std::string>{"trackCount", "creation", "expiration"}));
   EXPECT_EQ(first.get("trackCount").asNumber(), 3);
   EXPECT_EQ(first.get("creation").asDate().ms, 2'000'000);
   EXPECT_EQ(first.get("expiration").asDate().ms, 2'000'000 + 1800000);
 
   const rt::Object& second = *proxy.writes[1].second.asObject();
-  EXPECT_EQ(keys(second),
+  EXPECT_EQ(zt::keysOf(second),
             (std::vector<std::string>{"trackCount", "token", "creation", "expiration"}));
   EXPECT_EQ(second.get("creation").asDate().ms, 2'500'000);
   EXPECT_EQ(second.get("expiration").asDate().ms, 2'500'000 + 1800000);
@@ -172,15 +166,15 @@ TEST_F(Records, EveryFieldChangeRestampsAndWritesTheWholeRecordThrough) {
 
 TEST_F(Records, KeyedFormKeepsZeroAndEmptyTextAndLeavesNaNOut) {
   auto empty = UTMA().toSharedObject();
-  EXPECT_EQ(keys(*empty), (std::vector<std::string>{"creation", "expiration"}));
+  EXPECT_EQ(zt::keysOf(*empty), (std::vector<std::string>{"creation", "expiration"}));
 
   auto session = UTMB(0, NaN, 10).toSharedObject();
-  EXPECT_EQ(keys(*session),
+  EXPECT_EQ(zt::keysOf(*session),
             (std::vector<std::string>{"domainHash", "token", "creation", "expiration"}));
   EXPECT_EQ(session->get("domainHash").asNumber(), 0);
 
   auto variable = UTMV().toSharedObject();
-  EXPECT_EQ(keys(*variable), (std::vector<std::string>{"value", "creation", "expiration"}));
+  EXPECT_EQ(zt::keysOf(*variable), (std::vector<std::string>{"value", "creation", "expiration"}));
   EXPECT_EQ(variable->get("value").asString(), "");
 
   // Without a lifetime the expiration written is one second after the moment of writing.
@@ -238,7 +232,7 @@ TEST_F(Records, EmptinessAndReset) {
   EXPECT_TRUE(campaign.isEmpty());
   EXPECT_EQ(campaign.valueOf(), "-.-.-.-.-");
   ASSERT_EQ(proxy.writes.size(), 1u);
-  EXPECT_EQ(keys(*proxy.writes[0].second.asObject()),
+  EXPECT_EQ(zt::keysOf(*proxy.writes[0].second.asObject()),
             (std::vector<std::string>{"campaignTracking", "creation", "expiration"}));
   EXPECT_EQ(campaign.creation()->ms, 3'000'000);
 }

@@ -24,8 +24,6 @@ namespace {
 
 using namespace wa::debug;
 
-constexpr const char* kMovie = R"({"main": "Main", "symbols": [{"name": "Main", "frames": 1}]})";
-
 template <class T>
 std::vector<std::shared_ptr<T>> widgets(const rt::DisplayObjectContainer& c) {
   std::vector<std::shared_ptr<T>> out;
@@ -36,7 +34,7 @@ std::vector<std::shared_ptr<T>> widgets(const rt::DisplayObjectContainer& c) {
 
 // A visual debug layer on a real stage, switched on as the tracker facade does.
 struct DebugPanel : ::testing::Test {
-  DebugPanel() : h(kMovie) {
+  DebugPanel() : h(zt::kOneFrameMovie) {
     h.runtime().clock().useVirtualTime();
     h.start();
     h.log().startCapture();

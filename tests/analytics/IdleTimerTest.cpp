@@ -15,10 +15,8 @@ namespace {
 using wa::core::Buffer;
 using wa::core::IdleTimer;
 
-constexpr const char* kMovie = R"({"main": "Main", "symbols": [{"name": "Main", "frames": 1}]})";
-
 struct IdleTimerTest : ::testing::Test {
-  IdleTimerTest() : h(kMovie) {
+  IdleTimerTest() : h(zt::kOneFrameMovie) {
     h.runtime().clock().useVirtualTime();
     h.start();
     debug->mode("geek");  // the timer reports at geek: record everything

@@ -19,7 +19,7 @@ namespace {
 
 using wa::v4::Tracker;
 constexpr double kStartMs = 1'600'000'000'000.0;  // wall clock of the first run
-constexpr double kStart = 1'600'000'000;
+constexpr double kStartSeconds = 1'600'000'000;
 
 // One run of the program on a data directory that outlives it: the engine and its parts, built
 // as the facade builds them, sending to a loopback collector.
@@ -83,14 +83,14 @@ TEST_F(TrackerTest, AFirstStartSendsOnePageViewOfANewVisitor) {
   Tracker& engine = run.engine();
   EXPECT_TRUE(run.said("info[advanced] create a new utma"));
   const double id = run.visitor().sessionId();
-  EXPECT_EQ(run.visitor().firstTime(), kStart);
-  EXPECT_EQ(run.visitor().lastTime(), kStart);
-  EXPECT_EQ(run.visitor().currentTime(), kStart);
+  EXPECT_EQ(run.visitor().firstTime(), kStartSeconds);
+  EXPECT_EQ(run.visitor().lastTime(), kStartSeconds);
+  EXPECT_EQ(run.visitor().currentTime(), kStartSeconds);
   EXPECT_EQ(run.visitor().sessionCount(), 1);
   EXPECT_EQ(run.visitor().domainHash(), 1);
   EXPECT_EQ(run.session().trackCount(), 0);
   EXPECT_EQ(run.session().token(), 10);
-  EXPECT_EQ(run.session().lastTime(), kStart);
+  EXPECT_EQ(run.session().lastTime(), kStartSeconds);
 
   engine.trackPageview("/GameLoaded");
   run.settle(collector, 1);
@@ -131,9 +131,9 @@ TEST_F(TrackerTest, ASecondPageViewAndASecondStartKeepTheVisitor) {
   EXPECT_FALSE(second.said("info[advanced] create a new utma"));
   EXPECT_EQ(second.visitor().sessionId(), id);
   EXPECT_EQ(second.visitor().sessionCount(), 2);
-  EXPECT_EQ(second.visitor().firstTime(), kStart);
-  EXPECT_EQ(second.visitor().lastTime(), kStart);
-  EXPECT_EQ(second.visitor().currentTime(), kStart + 3600);
+  EXPECT_EQ(second.visitor().firstTime(), kStartSeconds);
+  EXPECT_EQ(second.visitor().lastTime(), kStartSeconds);
+  EXPECT_EQ(second.visitor().currentTime(), kStartSeconds + 3600);
   EXPECT_EQ(second.session().trackCount(), 0);
   engine.trackPageview("/GameLoaded");
   second.settle(collector, 3);
@@ -327,7 +327,7 @@ TEST_F(TrackerTest, AfterResetSessionTheNextHitBeginsAVisitAtTheSetUpTime) {
   EXPECT_FALSE(run.buffer->hasUTMB());
   engine.trackPageview("/b");
   EXPECT_EQ(run.visitor().sessionCount(), 2);
-  EXPECT_EQ(run.visitor().currentTime(), kStart);
+  EXPECT_EQ(run.visitor().currentTime(), kStartSeconds);
   EXPECT_EQ(run.session().trackCount(), 1);
 
   // The idle timer's end of session recreates both records: no new visit.

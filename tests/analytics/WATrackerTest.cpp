@@ -19,10 +19,8 @@ namespace {
 
 using wa::WATracker;
 
-constexpr const char* kMovie = R"({"main": "Main", "symbols": [{"name": "Main", "frames": 1}]})";
-
 struct WATrackerTest : ::testing::Test {
-  WATrackerTest() : h(kMovie) {
+  WATrackerTest() : h(zt::kOneFrameMovie) {
     h.runtime().clock().useVirtualTime(rt::VirtualTimeOptions{.advancePerTick = false});
     h.runtime().clock().advanceVirtualTime(1000);
     h.start();

@@ -5,21 +5,12 @@
 #include <vector>
 
 #include "fight/FightHub.h"
-#include "runtime/device/DeviceRequest.h"
 #include "runtime/display/Stage.h"
 #include "runtime/sound/SoundSystem.h"
 #include "shell/sound/muzsfx.h"
 #include "tests/support/game/FightSupport.h"
 
 namespace {
-
-using Kind = rt::DeviceRequest::Kind;
-
-int vibrationsOf(zt::GameHarness& game, double ms) {
-  int n = 0;
-  for (const auto& r : game.vibration().requests(Kind::vibrate)) n += r.durationMs == ms;
-  return n;
-}
 
 // ---- Pause rule ----
 
@@ -152,7 +143,7 @@ TEST(Camera, AShakeOf30VibratesFiveTimes) {
   EXPECT_EQ(hub.shake, 29);
   game.step(29);
   EXPECT_EQ(hub.shake, 0);
-  EXPECT_EQ(vibrationsOf(game, 25), 5);
+  EXPECT_EQ(zt::vibrationsOf(game, 25), 5);
   EXPECT_EQ(hub.vibrateTimer, 25);
 }
 

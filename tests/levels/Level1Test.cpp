@@ -20,7 +20,7 @@
 namespace {
 
 // What the hub and the level held after one running call of the level's script.
-struct Snapshot {
+struct Level1Snapshot {
   long call;
   double stade, timer, act, customAnim, emotion, bulleMsg, bulleWho, music, lookAtFinger, aimFinger,
       enemyWeapon, enemyX;
@@ -28,10 +28,10 @@ struct Snapshot {
 };
 
 // Level 1 played by the scripted player from the fight's first frame.
-struct Level1Run : zt::LevelRun<Level1Run, levels::sol_1, Snapshot, 1> {
+struct Level1Run : zt::LevelRun<Level1Run, levels::sol_1, Level1Snapshot, 1> {
   double reactionFrames = 0;  // the frames of the enemy's reaction clip (animation 34)
 
-  Snapshot snapshot() {
+  Level1Snapshot snapshot() {
     const levels::sol_1Vars& v = *level->allVars;
     rt::MovieClip& anims = *hub.cnt->enemy->anims;
     if (auto reaction = anims.getChildByName("boxx_34"))

@@ -18,7 +18,7 @@
 namespace {
 
 // What the level and the hub held after one running call of the level's script.
-struct Snapshot {
+struct Level2Snapshot {
   long call;
   double stade, timer, act, customAnim, emotion, bulleMsg, bulleWho, shake, levelY, worldY, enemyY;
   levels::level2::Swing swing;
@@ -26,8 +26,8 @@ struct Snapshot {
 };
 
 // Level 2 played by the scripted player from the fight's first frame.
-struct Level2Run : zt::LevelRun<Level2Run, levels::sol_2, Snapshot, 2> {
-  Snapshot snapshot() {
+struct Level2Run : zt::LevelRun<Level2Run, levels::sol_2, Level2Snapshot, 2> {
+  Level2Snapshot snapshot() {
     const levels::sol_2Vars& v = *level->allVars;
     return {call,
             v.stade,
@@ -146,8 +146,8 @@ TEST(Level2, TheHubsShakeKicksTheSwing) {
   run.playUntil([&] { return run.call == 253; });
   for (long n = 2; n <= 253; ++n) {
     SCOPED_TRACE(n);
-    const Snapshot& before = run.afterCall(n - 1);
-    const Snapshot& after = run.afterCall(n);
+    const Level2Snapshot& before = run.afterCall(n - 1);
+    const Level2Snapshot& after = run.afterCall(n);
     levels::level2::Swing swing = before.swing;
     double rotation = before.rotation;
     // The fight lowers the shake by 1 before the level runs (it registered first).
@@ -274,7 +274,7 @@ TEST(Level2, TheClimbWrapsThirtyFloorsAndEndsOnTheRoof) {
   run.playUntil([&] { return run.hub.gotoPlace != 4 || run.level->y() == 1580; });
   run.playUntil([&] { return run.hub.gotoPlace != 4; }, 3000);
   EXPECT_EQ(run.hub.fromWin, 2);
-  const Snapshot& last = run.snapshots.back();
+  const Level2Snapshot& last = run.snapshots.back();
   EXPECT_EQ(last.levelY, 1580);
   // The enemy rests on the roof: the ground shape's top (400 in the ground clip) at -1556 in the
   // level clip at 1580 in the world: 424.

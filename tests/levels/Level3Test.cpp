@@ -15,7 +15,7 @@
 namespace {
 
 // What the hub and the level held after one tick.
-struct Snapshot {
+struct Level3Snapshot {
   long call;  // running calls of the level's prog so far (its stade lines in the log)
   double stade, timer, act, customAnim, emotion, speedX, knocked, bulleMsg, bulleWho, enemyWeapon,
       lookAtFinger, pausedd;
@@ -30,7 +30,7 @@ struct Level3Run {
   long firstTick = game.player().tickCount();
   std::vector<std::string> stadeLines;
   std::map<long, long> callOfTick;
-  std::vector<Snapshot> snapshots;
+  std::vector<Level3Snapshot> snapshots;
 
   Level3Run() { game.log().clearCapture(); }
 
@@ -42,27 +42,27 @@ struct Level3Run {
     auto call = static_cast<long>(stadeLines.size());
     callOfTick[tick] = call;
     if (hub.gotoPlace != 4) return;
-    Snapshot s{call,
-               level->allVars ? level->allVars->stade : -1,
-               level->allVars ? level->allVars->timer : -1,
-               hub.act,
-               hub.customAnim,
-               hub.emotion,
-               hub.speedX,
-               hub.knocked,
-               hub.bulleMsg,
-               hub.bulleWho,
-               hub.enemyWeapon,
-               hub.lookAtFinger,
-               hub.pausedd};
+    Level3Snapshot s{call,
+                     level->allVars ? level->allVars->stade : -1,
+                     level->allVars ? level->allVars->timer : -1,
+                     hub.act,
+                     hub.customAnim,
+                     hub.emotion,
+                     hub.speedX,
+                     hub.knocked,
+                     hub.bulleMsg,
+                     hub.bulleWho,
+                     hub.enemyWeapon,
+                     hub.lookAtFinger,
+                     hub.pausedd};
     snapshots.push_back(s);
   }
   void playUntilCall(long call) {
     while (static_cast<long>(stadeLines.size()) < call && hub.gotoPlace == 4) play();
   }
   // The state right after running call n.
-  const Snapshot& afterCall(long n) const {
-    const Snapshot* found = nullptr;
+  const Level3Snapshot& afterCall(long n) const {
+    const Level3Snapshot* found = nullptr;
     for (const auto& s : snapshots)
       if (s.call == n) found = &s;
     if (!found) throw std::runtime_error("no call " + std::to_string(n));
@@ -125,13 +125,14 @@ TEST(Level3, TheIntroductionHandsTheFightOverInCall627) {
   using Effects = std::vector<std::pair<long, std::string>>;
   EXPECT_EQ(run.effects(), (Effects{{201, "sfx_220"}, {273, "sfx_222"}, {276, "sfx_24"}}));
 
-  EXPECT_EQ(run.firstCall([](const Snapshot& s) { return s.act == 1; }), 627);
-  EXPECT_EQ(run.firstCall([](const Snapshot& s) { return s.bulleMsg == 1; }), 377);
-  EXPECT_EQ(run.firstCall([](const Snapshot& s) { return s.call > 377 && s.bulleMsg == 0; }), 477);
+  EXPECT_EQ(run.firstCall([](const Level3Snapshot& s) { return s.act == 1; }), 627);
+  EXPECT_EQ(run.firstCall([](const Level3Snapshot& s) { return s.bulleMsg == 1; }), 377);
+  EXPECT_EQ(run.firstCall([](const Level3Snapshot& s) { return s.call > 377 && s.bulleMsg == 0; }),
+            477);
   EXPECT_EQ(run.afterCall(377).bulleWho, 1);
   EXPECT_EQ(run.afterCall(477).bulleWho, 1);
-  EXPECT_EQ(run.firstCall([](const Snapshot& s) { return s.enemyWeapon == 3; }), 577);
-  EXPECT_EQ(run.firstCall([](const Snapshot& s) { return s.lookAtFinger == 2; }), 577);
+  EXPECT_EQ(run.firstCall([](const Level3Snapshot& s) { return s.enemyWeapon == 3; }), 577);
+  EXPECT_EQ(run.firstCall([](const Level3Snapshot& s) { return s.lookAtFinger == 2; }), 577);
   EXPECT_EQ(run.afterCall(627).lookAtFinger, 1);
 
   // The forced animation of each stade, from the call that enters it.
@@ -179,7 +180,7 @@ TEST(Level3, Call201EndsStade1AndWritesStade2sValues) {
   EXPECT_NEAR(body.maxY, ground.minY, 4);
 
   run.playUntilCall(201);
-  const Snapshot& s = run.afterCall(201);
+  const Level3Snapshot& s = run.afterCall(201);
   EXPECT_EQ(s.stade, 2);
   EXPECT_EQ(s.timer, 24);
   EXPECT_EQ(s.customAnim, 9);
@@ -225,7 +226,7 @@ TEST(Level3, APauseDuringTheIntroductionShiftsTheTimeline) {
   EXPECT_GT(run.game.player().tickCount() - frozenAt, 20);
   std::vector<std::string> introduction(run.stadeLines.begin(), run.stadeLines.begin() + 627);
   EXPECT_EQ(runsOf(introduction), kIntroductionLog);
-  EXPECT_EQ(run.firstCall([](const Snapshot& s) { return s.act == 1; }), 627);
+  EXPECT_EQ(run.firstCall([](const Level3Snapshot& s) { return s.act == 1; }), 627);
   using Effects = std::vector<std::pair<long, std::string>>;
   EXPECT_EQ(run.effects(), (Effects{{201, "sfx_220"}, {273, "sfx_222"}, {276, "sfx_24"}}));
 }
@@ -313,7 +314,7 @@ TEST(Level3, ALostFightNeverReachesTheFinisher) {
   EXPECT_EQ(run.hub.fromLoose, 2);                 // the sub menu saw the fight's fromWin 3
   EXPECT_EQ(run.hub.submenuu->currentFrame(), 7);  // "You're dead"
   EXPECT_TRUE(std::all_of(run.snapshots.begin() + 650, run.snapshots.end(),
-                          [](const Snapshot& s) { return s.stade == 10 && s.timer == 250; }));
+                          [](const Level3Snapshot& s) { return s.stade == 10 && s.timer == 250; }));
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST(Level7Rules, TheLandingWatch) {
   EXPECT_EQ(watch.timer, 30);
 }
 
-FightRound standing() {
+FightRound standingRound() {
   FightRound r{};
   r.attackCooling = 0;
   r.attackCooling_st = 150;
@@ -309,7 +309,7 @@ TEST(Level7Rules, TheFightRuleTable) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    FightRound round = standing();
+    FightRound round = standingRound();
     row.given(round);
     levels::FightOutcome out = levels::fightRules(round);
     row.expect(round, out);
@@ -318,7 +318,7 @@ TEST(Level7Rules, TheFightRuleTable) {
 
 // With the start values an attack is 250 frames with a flame every third frame, then 150 of rest.
 TEST(Level7Rules, AnAttackCycle) {
-  FightRound round = standing();
+  FightRound round = standingRound();
   round.enemyEnergy = 100;
   int flames = 0;
   int frame = 0;

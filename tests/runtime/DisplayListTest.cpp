@@ -12,7 +12,7 @@ namespace {
 
 // "Art": a 40 x 20 rectangle on frame 1 and a circle of radius 10 at (50, 50) on frame 2.
 // "Hit": only a hit-only triangle.
-const char* kMovie = R"({
+const char* kDisplayListMovie = R"({
   "main": "Main",
   "symbols": [
     {"name": "Main", "frames": 1},
@@ -28,7 +28,7 @@ const char* kMovie = R"({
 
 class DisplayList : public ::testing::Test {
  protected:
-  DisplayList() : h(kMovie) { root = h.start(); }
+  DisplayList() : h(kDisplayListMovie) { root = h.start(); }
   std::shared_ptr<rt::MovieClip> art() {
     return std::dynamic_pointer_cast<rt::MovieClip>(rt::instantiateSymbol("Art"));
   }

@@ -13,7 +13,7 @@ using Seen = std::vector<std::string>;
 // bg covers the left half; lid overlaps its right part on top; btn is a button whose hit area
 // (60 x 30) is larger than its up shape (50 x 20); ghost is invisible over everything, with a
 // visible child; "Box" holds a small "dot" clip.
-const char* kMovie = R"({
+const char* kInputMovie = R"({
   "main": "Main",
   "symbols": [
     {"name": "Main", "frames": 1, "children": [
@@ -37,7 +37,7 @@ const char* kMovie = R"({
 
 class Input : public ::testing::Test {
  protected:
-  Input() : h(kMovie) {
+  Input() : h(kInputMovie) {
     root = h.start();
     root->stop();
   }
@@ -75,7 +75,7 @@ TEST_F(Input, DownGoesToTheTopmostVisibleObjectAndBubblesToTheMainTimeline) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     seen.clear();
-    zt::Harness fresh(kMovie);
+    zt::Harness fresh(kInputMovie);
     root = fresh.start();
     for (const char* n : {"bg", "btn", "lid"}) watch(root->child(n), {"mouseDown"});
     watch(root->child<rt::MovieClip>("box")->child("dot"), {"mouseDown"});

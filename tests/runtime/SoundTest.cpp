@@ -9,7 +9,7 @@ using Ids = std::vector<std::string>;
 
 // Sfx: "boom" (event) on frame 2, "tick" (start) on frame 3, and on frame 4 a sound the library
 // does not have. Music: a looping "song" on frame 2.
-const char* kMovie = R"({
+const char* kSoundMovie = R"({
   "main": "Main",
   "sounds": [{"id": "boom", "length": 3}, {"id": "tick", "length": 10},
              {"id": "song", "loop": true}],
@@ -25,7 +25,7 @@ const char* kMovie = R"({
 
 class Sound : public ::testing::Test {
  protected:
-  Sound() : h(kMovie), rec(&h.sounds()) { root = h.start(); }
+  Sound() : h(kSoundMovie), rec(&h.sounds()) { root = h.start(); }
   std::shared_ptr<rt::MovieClip> clip(const char* symbol) {
     auto c = std::dynamic_pointer_cast<rt::MovieClip>(rt::instantiateSymbol(symbol));
     c->stop();

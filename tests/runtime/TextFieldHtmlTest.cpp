@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr const char* kMovie = R"({"main": "Main", "symbols": [{"name": "Main", "frames": 1}]})";
-
 std::shared_ptr<rt::StyleSheet> sheet() {
   auto s = std::make_shared<rt::StyleSheet>();
   s->parseCSS(
@@ -65,7 +63,7 @@ TEST(TextFieldHtml, AnAutoSizedFieldFollowsItsText) {
 }
 
 TEST(TextFieldHtml, AClickOnAnEventLinkDispatchesItsWord) {
-  zt::Harness h(kMovie);
+  zt::Harness h(zt::kOneFrameMovie);
   h.start();
   auto field = std::make_shared<rt::TextField>();
   field->setAutoSize("left");
@@ -92,7 +90,7 @@ TEST(TextFieldHtml, AClickOnAnEventLinkDispatchesItsWord) {
 }
 
 TEST(DisplayMask, AMaskIsNoPointerTargetAndChildrenAddedOnStageAreNotifiedOnce) {
-  zt::Harness h(kMovie);
+  zt::Harness h(zt::kOneFrameMovie);
   h.start();
   auto holder = std::make_shared<rt::Sprite>();
   auto mask = std::make_shared<rt::Sprite>();

@@ -14,7 +14,7 @@ namespace {
 using Journal = std::vector<std::string>;
 using zt::Recorder;
 
-const char* kMovie = R"({
+const char* kTickMovie = R"({
   "main": "Main",
   "symbols": [
     {"name": "Main", "frames": 3},
@@ -40,7 +40,7 @@ struct Ticker : rt::MovieClip {
 
 class Tick : public ::testing::Test {
  protected:
-  Tick() : h(kMovie) {
+  Tick() : h(kTickMovie) {
     Recorder::reset();
     h.classes().add<Fx>("Fx");
     root = h.start();

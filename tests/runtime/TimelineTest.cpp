@@ -16,7 +16,7 @@ using zt::Recorder;
 
 // Main: two scenes (4 + 2 frames). "box" is placed on frames 2-3 and again on 5-6 (two spans),
 // "cnt" (a world container of 4 frames) on frame 5, "lbl" a text field on frames 2-6.
-const char* kMovie = R"({
+const char* kTimelineMovie = R"({
   "main": "Main",
   "symbols": [
     {"name": "Main", "class": "Recorder", "frames": 6,
@@ -34,22 +34,22 @@ const char* kMovie = R"({
   ]
 })";
 
-struct Box : Recorder {};
+struct RecordingBox : Recorder {};
 struct World : Recorder {};
 struct Four : Recorder {};
 
 // The main timeline with a typed member bound to its placed "box".
 struct Main : Recorder {
-  std::shared_ptr<Box> box;
+  std::shared_ptr<RecordingBox> box;
   Main() { bindChild("box", box); }
 };
 
 class Timeline : public ::testing::Test {
  protected:
-  Timeline() : h(kMovie) {
+  Timeline() : h(kTimelineMovie) {
     Recorder::reset();
     h.classes().add<Main>("Recorder");
-    h.classes().add<Box>("Box");
+    h.classes().add<RecordingBox>("Box");
     h.classes().add<World>("World");
     h.classes().add<Four>("Four");
   }
@@ -118,7 +118,7 @@ TEST_F(Timeline, FrameEntryByPlayGotoAndWrap) {
   };
   for (const auto& tc : cases) {
     SCOPED_TRACE(tc.name);
-    zt::Harness fresh(kMovie);
+    zt::Harness fresh(kTimelineMovie);
     fresh.classes().add<Four>("Four");
     Recorder::reset();
     auto clip = fourOnStage(fresh);
@@ -185,13 +185,13 @@ TEST_F(Timeline, PlacedChildrenKeptWhileTheirSpanContinuesAndRecreatedAfter) {
   EXPECT_EQ(root->box, nullptr);
 
   h.step();  // frame 2: box created, label too
-  auto first = root->child<Box>("box");
+  auto first = root->child<RecordingBox>("box");
   EXPECT_EQ(root->box, first);
   EXPECT_EQ(root->child<rt::TextField>("lbl")->text(), "hi");
   EXPECT_EQ(first->currentFrame(), 1);  // not advanced in the tick that made it
 
   h.step();  // frame 3: same span, same instance, now advanced
-  EXPECT_EQ(root->child<Box>("box"), first);
+  EXPECT_EQ(root->child<RecordingBox>("box"), first);
   EXPECT_EQ(first->currentFrame(), 2);
 
   h.step();  // frame 4: span left
@@ -200,7 +200,7 @@ TEST_F(Timeline, PlacedChildrenKeptWhileTheirSpanContinuesAndRecreatedAfter) {
   EXPECT_EQ(first->parent(), nullptr);
 
   h.step();  // frame 5: the second span makes a fresh instance at its frame 1
-  auto second = root->child<Box>("box");
+  auto second = root->child<RecordingBox>("box");
   EXPECT_NE(second, first);
   EXPECT_EQ(second->currentFrame(), 1);
   EXPECT_EQ(root->box, second);
@@ -209,7 +209,7 @@ TEST_F(Timeline, PlacedChildrenKeptWhileTheirSpanContinuesAndRecreatedAfter) {
 
   // A goto within the span keeps the instance; leaving by goto removes it.
   root->gotoAndStop(6);
-  EXPECT_EQ(root->child<Box>("box"), second);
+  EXPECT_EQ(root->child<RecordingBox>("box"), second);
   root->gotoAndStop(4, "Scene 1");
   EXPECT_EQ(root->getChildByName("box"), nullptr);
   EXPECT_NE(root->getChildByName("lbl"), nullptr);
@@ -308,11 +308,11 @@ TEST_F(Timeline, ClipSentByAGotoDoesNotAdvanceInThatTick) {
   auto root = h.start();
   h.step();  // frame 2: box made
   Recorder::hook() = [](Recorder& clip, int frame) {
-    if (clip.tag() == "Main" && frame == 3) clip.child<Box>("box")->gotoAndPlay(3);
+    if (clip.tag() == "Main" && frame == 3) clip.child<RecordingBox>("box")->gotoAndPlay(3);
   };
   Recorder::journal().clear();
   h.step();  // Main3 sends the box to 3; it is not advanced again in this tick
-  EXPECT_EQ(root->child<Box>("box")->currentFrame(), 3);
+  EXPECT_EQ(root->child<RecordingBox>("box")->currentFrame(), 3);
   EXPECT_EQ(Recorder::journal(), (Journal{"Main3", "Box3"}));
 }
 
@@ -447,8 +447,8 @@ TEST(TimelinePlacement, ManyChildrenTakeTheirPlacesByDepth) {
 TEST_F(Timeline, ClipMadeByCodeRunsFrameOneUnlessMovedFirst) {
   h.start();
   Recorder::journal().clear();
-  auto a = rt::make<Box>();
-  auto b = rt::make<Box>();
+  auto a = rt::make<RecordingBox>();
+  auto b = rt::make<RecordingBox>();
   ASSERT_EQ(a->totalFrames(), 3);
   b->gotoAndStop(2);
   h.runtime().scripts().flushPending();

@@ -15,6 +15,9 @@ namespace zt {
 std::shared_ptr<const rt::Movie> realMovie();
 // A description given inline in a test; a broken one fails the test with the loader's message.
 std::shared_ptr<const rt::Movie> movieJson(const std::string& json);
+// A movie of one empty frame, for tests that need only a stage.
+inline constexpr const char* kOneFrameMovie =
+    R"({"main": "Main", "symbols": [{"name": "Main", "frames": 1}]})";
 
 // A fresh runtime and player for a movie: register classes, start() builds the main timeline,
 // step() runs ticks.

@@ -9,19 +9,11 @@
 #include "fight/effects/Symbol182_235.h"
 #include "fight/effects/Symbol58_122.h"
 #include "fight/enemy/Enemy_Mc.h"
-#include "runtime/device/DeviceRequest.h"
 #include "runtime/random/Random.h"
 #include "tests/fight/effects/EffectClipSupport.h"
 #include "tests/fight/enemy/EnemyFight.h"
 
 namespace {
-
-int vibrationsOf(zt::GameHarness& game, double ms) {
-  int n = 0;
-  for (const auto& r : game.vibration().requests(rt::DeviceRequest::Kind::vibrate))
-    n += r.durationMs == ms;
-  return n;
-}
 
 // The buzzing clip never stops: every pass through its frame 4 asks for 150 ms of vibration.
 TEST(EffectClips, TheBuzzingClipVibratesOnEachPassThroughFrame4) {
@@ -30,13 +22,13 @@ TEST(EffectClips, TheBuzzingClipVibratesOnEachPassThroughFrame4) {
   hub.vibrationOn = 2;
   auto buzz = zt::mount<fight::Symbol58_122>(game, hub, 0, 0);
   game.step(2);
-  EXPECT_EQ(vibrationsOf(game, 150), 0);
+  EXPECT_EQ(zt::vibrationsOf(game, 150), 0);
   game.step();
   EXPECT_EQ(buzz->currentFrame(), 4);
   EXPECT_EQ(hub.vibrateTimer, 150);
-  EXPECT_EQ(vibrationsOf(game, 150), 1);
+  EXPECT_EQ(zt::vibrationsOf(game, 150), 1);
   game.step(buzz->totalFrames());
-  EXPECT_EQ(vibrationsOf(game, 150), 2);
+  EXPECT_EQ(zt::vibrationsOf(game, 150), 2);
 }
 
 // The dazed stars, once they have come to rest over a knocked-down enemy, circle its head in the

@@ -4,7 +4,6 @@
 
 #include "fight/FightHub.h"
 #include "fight/Pool.h"
-#include "runtime/device/DeviceRequest.h"
 #include "runtime/random/Random.h"
 #include "shell/sound/muzsfx.h"
 #include "tests/support/game/FightSupport.h"
@@ -12,13 +11,6 @@
 namespace {
 
 using fight::PoolItem;
-using Kind = rt::DeviceRequest::Kind;
-
-int vibrationsOf(zt::GameHarness& game, double ms) {
-  int n = 0;
-  for (const auto& r : game.vibration().requests(Kind::vibrate)) n += r.durationMs == ms;
-  return n;
-}
 
 // Takes the next explosion at (x, y) with scale 2, as a grenade does.
 PoolItem& takeExplosion(zt::GameHarness& game, double x = 300, double y = 200) {
@@ -47,7 +39,7 @@ TEST(Explosion, ShowsVibratesSoundsAndGoesIdleWhenItsAnimationReachesFrame102) {
   EXPECT_TRUE(explosion.visible());
   EXPECT_FALSE(explosion.isPlaying());
   EXPECT_EQ(hub.vibrateTimer, 750);
-  EXPECT_EQ(vibrationsOf(game, 750), 1);
+  EXPECT_EQ(zt::vibrationsOf(game, 750), 1);
   double effect = hub.sounds().sfx->currentFrame();
   EXPECT_TRUE(effect == 32 || effect == 34 || effect == 36) << effect;
 
@@ -77,7 +69,7 @@ TEST(Explosion, TakenAgainItStartsOver) {
   EXPECT_TRUE(explosion.visible());
   game.step();
   EXPECT_FALSE(explosion.visible());
-  EXPECT_EQ(vibrationsOf(game, 750), 0);
+  EXPECT_EQ(zt::vibrationsOf(game, 750), 0);
   EXPECT_EQ(hub.vibrateTimer, 750);
 }
 

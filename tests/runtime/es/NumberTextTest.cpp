@@ -5,11 +5,12 @@
 #include <string>
 
 #include "runtime/es/Text.h"
+#include "tests/support/Values.h"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using zt::kInf;
+using zt::kNaN;
 
 // Same value, NaN equal to NaN, and -0 apart from +0.
 void expectSameNumber(double expected, double actual, const std::string& what) {

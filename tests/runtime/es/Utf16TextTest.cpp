@@ -4,10 +4,11 @@
 #include <limits>
 
 #include "runtime/es/Text.h"
+#include "tests/support/Values.h"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using zt::kNaN;
 // "a", e acute, euro sign, an emoji (two code units), "b": 6 code units.
 const std::string kMixed = "a\u00e9\u20ac\U0001F600b";
 

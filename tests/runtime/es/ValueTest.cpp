@@ -4,11 +4,12 @@
 #include <limits>
 
 #include "runtime/es/Value.h"
+#include "tests/support/Values.h"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using zt::kInf;
+using zt::kNaN;
 
 rt::Value arrayOf(std::initializer_list<rt::Value> items) {
   auto a = rt::Array::make();

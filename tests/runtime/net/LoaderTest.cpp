@@ -16,7 +16,7 @@ namespace {
 
 using zt::EventLog;
 
-std::shared_ptr<rt::Loader> watchedLoader(EventLog& log) {
+std::shared_ptr<rt::Loader> watchedPictureLoader(EventLog& log) {
   auto loader = std::make_shared<rt::Loader>();
   auto fn = [&log](rt::Event& e) { log.on(e); };
   auto& info = *loader->contentLoaderInfo();
@@ -37,7 +37,7 @@ TEST(Loader, LoadsAndDecodesPngJpegAndGif) {
   for (const auto& [path, w, h] : cases) {
     SCOPED_TRACE(path);
     EventLog log;
-    auto loader = watchedLoader(log);
+    auto loader = watchedPictureLoader(log);
     loader->load(rt::URLRequest(server.url(path)), nullptr);
     EXPECT_TRUE(log.types.empty());
     EXPECT_EQ(nullptr, loader->content());
@@ -80,7 +80,7 @@ TEST(Loader, FailuresAndUndecodableBytesEndInOneIOErrorEvent) {
   for (const auto& [what, url] : cases) {
     SCOPED_TRACE(what);
     EventLog log;
-    auto loader = watchedLoader(log);
+    auto loader = watchedPictureLoader(log);
     loader->load(rt::URLRequest(url));
     EXPECT_TRUE(log.types.empty());
     ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
@@ -163,7 +163,7 @@ TEST(Loader, AnswersPastTheirKindsBodyLimitFail) {
   for (const auto& [path, refused] : cases) {
     SCOPED_TRACE(path);
     EventLog log;
-    auto loader = watchedLoader(log);
+    auto loader = watchedPictureLoader(log);
     loader->load(rt::URLRequest(server.url(path)));
     ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
     ASSERT_EQ(log.count("ioError"), 1u);
@@ -179,7 +179,7 @@ TEST(Loader, AHugePictureIsRefusedFromItsHeader) {
   zt::LoopbackServer server;
   server.serve("/ad.png", pngHeader(16384, 16384), "image/png");
   EventLog log;
-  auto loader = watchedLoader(log);
+  auto loader = watchedPictureLoader(log);
   loader->load(rt::URLRequest(server.url("/ad.png")));
   ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
   EXPECT_EQ(log.types.back(), "ioError");
@@ -205,7 +205,7 @@ TEST(Loader, NoTickWaitsForAPictureToDecode) {
         return rt::decodeImage(bytes, error, maxPixels);
       });
   EventLog log;
-  auto loader = watchedLoader(log);
+  auto loader = watchedPictureLoader(log);
   loader->load(rt::URLRequest(server.url("/ad.png")));
   ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return decoding.load(); }));
   zt::pumpSome(rt.runtime(), 20);
@@ -240,7 +240,7 @@ TEST(Loader, ContextSetsThePixelLimitOrTakesTheStatusAlone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.maxPixels));
     EventLog log;
-    auto loader = watchedLoader(log);
+    auto loader = watchedPictureLoader(log);
     rt::LoaderContext context;
     context.maxPixels = c.maxPixels;
     context.decodePicture = c.decode;
@@ -284,7 +284,7 @@ TEST(Loader, UnloadAndCloseDropThePicture) {
   zt::LoopbackServer server;
   server.serve("/ad.png", zt::encodePicture(2, 2, false), "image/png");
   EventLog log;
-  auto loader = watchedLoader(log);
+  auto loader = watchedPictureLoader(log);
   loader->load(rt::URLRequest(server.url("/ad.png")));
   loader->close();
   zt::pumpSome(rt.runtime(), 100);

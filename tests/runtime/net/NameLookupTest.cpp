@@ -22,10 +22,6 @@ double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-std::shared_ptr<rt::URLLoader> watchedLoader(EventLog& log) {
-  return zt::watchedTextLoader(log);
-}
-
 // A lookup that answers only when the test ends (so no thread outlives the test program).
 struct SilentNameServer {
   std::promise<void> release;
@@ -50,7 +46,7 @@ TEST(NameLookup, FoundAddressesReachTheServerUnderTheNameAsked) {
     return std::vector<std::string>{"127.0.0.1"};
   });
   EventLog log;
-  auto loader = watchedLoader(log);
+  auto loader = zt::watchedTextLoader(log);
   const std::string address =
       "http://promo.zindrel-test:" + std::to_string(server.port()) + "/ad_ratio.txt";
   loader->load(rt::URLRequest(address));
@@ -70,7 +66,7 @@ TEST(NameLookup, FoundAddressesReachTheServerUnderTheNameAsked) {
     return std::vector<std::string>{};
   });
   EventLog failed;
-  auto second = watchedLoader(failed);
+  auto second = zt::watchedTextLoader(failed);
   second->load(rt::URLRequest("http://nowhere.zindrel-test/x"));
   ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return failed.ended(); }));
   EXPECT_EQ(failed.types, std::vector<std::string>{"ioError"});
@@ -91,7 +87,7 @@ TEST(NameLookup, ALookupThatNeverAnswersHoldsNothingUp) {
 
     // The load fails once the connect time-out has passed.
     EventLog log;
-    auto loader = watchedLoader(log);
+    auto loader = zt::watchedTextLoader(log);
     loader->load(rt::URLRequest("http://collector.zindrel-test/__utm.gif"));
     ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
     EXPECT_EQ(log.types, std::vector<std::string>{"ioError"});
@@ -101,7 +97,7 @@ TEST(NameLookup, ALookupThatNeverAnswersHoldsNothingUp) {
         << log.lastError;
 
     // A cancel does not wait for the lookup.
-    auto cancelled = watchedLoader(log);
+    auto cancelled = zt::watchedTextLoader(log);
     cancelled->load(rt::URLRequest("http://other.zindrel-test/x"));
     auto beforeCancel = Clock::now();
     cancelled->close();
@@ -109,7 +105,7 @@ TEST(NameLookup, ALookupThatNeverAnswersHoldsNothingUp) {
     EXPECT_EQ(http.inFlight(), 0u);
 
     // The exit: the settling gives up at its budget, and the client's end waits for nothing.
-    auto pending = watchedLoader(log);
+    auto pending = zt::watchedTextLoader(log);
     pending->load(rt::URLRequest("http://third.zindrel-test/x"));
     auto beforeSettle = Clock::now();
     http.settle(std::chrono::milliseconds(100));

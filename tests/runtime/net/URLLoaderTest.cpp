@@ -10,16 +10,12 @@ namespace {
 
 using zt::EventLog;
 
-std::shared_ptr<rt::URLLoader> watchedLoader(EventLog& log) {
-  return zt::watchedTextLoader(log);
-}
-
 TEST(URLLoader, LoadsATextAndCompletesBetweenTicksNeverInsideLoad) {
   zt::TestRuntime rt;
   zt::LoopbackServer server;
   server.serve("/prod/appPromotion/ad_ratio.txt", "3\n");
   EventLog log;
-  auto loader = watchedLoader(log);
+  auto loader = zt::watchedTextLoader(log);
 
   loader->load(rt::URLRequest(server.url("/prod/appPromotion/ad_ratio.txt")));
   EXPECT_TRUE(log.types.empty());
@@ -41,7 +37,7 @@ TEST(URLLoader, ATextPastOneMegabyteFails) {
   zt::LoopbackServer server;
   server.serve("/ad_ratio.txt", std::string((1 << 20) + 1, '7'));
   EventLog log;
-  auto loader = watchedLoader(log);
+  auto loader = zt::watchedTextLoader(log);
   loader->load(rt::URLRequest(server.url("/ad_ratio.txt")));
   ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
   EXPECT_EQ(log.types.back(), "ioError");
@@ -80,7 +76,7 @@ TEST(URLLoader, EveryFailureEndsInOneIOErrorEvent) {
   for (const auto& [what, url] : cases) {
     SCOPED_TRACE(what);
     EventLog log;
-    auto loader = watchedLoader(log);
+    auto loader = zt::watchedTextLoader(log);
     loader->load(rt::URLRequest(url));
     EXPECT_TRUE(log.types.empty());
     ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
@@ -97,7 +93,7 @@ TEST(URLLoader, FollowsARedirect) {
   server.redirect("/old", "/new");
   server.serve("/new", "moved here");
   EventLog log;
-  auto loader = watchedLoader(log);
+  auto loader = zt::watchedTextLoader(log);
   loader->load(rt::URLRequest(server.url("/old")));
   ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
   EXPECT_EQ(1u, log.count("complete"));
@@ -113,7 +109,7 @@ TEST(URLLoader, ManyLoadsRunAtOnce) {
   std::vector<std::shared_ptr<rt::URLLoader>> loaders;
   for (int i = 0; i < kLoads; ++i) {
     server.serve("/file" + std::to_string(i), "body " + std::to_string(i));
-    loaders.push_back(watchedLoader(logs[i]));
+    loaders.push_back(zt::watchedTextLoader(logs[i]));
     loaders.back()->load(rt::URLRequest(server.url("/file" + std::to_string(i))));
   }
   ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] {
@@ -134,7 +130,7 @@ TEST(URLLoader, TheRequestTargetIsNormalised) {
     res.set_content("ok", "text/plain");
   });
   EventLog log;
-  auto loader = watchedLoader(log);
+  auto loader = zt::watchedTextLoader(log);
   // A raw space and a non-ASCII letter get escaped; an existing escape is left alone.
   loader->load(rt::URLRequest(server.url("/a b?q=x y&r=%41&s=\u00e9|")));
   ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
@@ -147,12 +143,12 @@ TEST(URLLoader, PostSendsTheBodyAndGetAppendsData) {
   zt::LoopbackServer server;
   server.serve("/hit", "ok");
   EventLog postLog, getLog;
-  auto post = watchedLoader(postLog);
+  auto post = zt::watchedTextLoader(postLog);
   rt::URLRequest postRequest(server.url("/hit"));
   postRequest.method = rt::URLRequestMethod::POST;
   postRequest.data = "a=1&b=2";
   post->load(postRequest);
-  auto get = watchedLoader(getLog);
+  auto get = zt::watchedTextLoader(getLog);
   rt::URLRequest getRequest(server.url("/hit?x=1"));
   getRequest.data = "y=2";
   get->load(getRequest);
@@ -174,7 +170,7 @@ TEST(URLLoader, CloseAndANewLoadDropTheEarlierOne) {
   server.serve("/first", "first");
   server.serve("/second", "second");
   EventLog log;
-  auto loader = watchedLoader(log);
+  auto loader = zt::watchedTextLoader(log);
   loader->load(rt::URLRequest(server.url("/first")));
   loader->load(rt::URLRequest(server.url("/second")));
   ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return log.ended(); }));
@@ -195,7 +191,7 @@ TEST(URLLoader, ALoaderNobodyHoldsStillFinishes) {
   EventLog log;
   std::weak_ptr<rt::URLLoader> weak;
   {
-    auto loader = watchedLoader(log);
+    auto loader = zt::watchedTextLoader(log);
     loader->load(rt::URLRequest(server.url("/x")));
     weak = loader;
   }
@@ -213,9 +209,9 @@ TEST(URLLoader, ARuntimeEndingWithLoadsInFlightShutsDownCleanly) {
   std::shared_ptr<rt::URLLoader> held;
   {
     zt::TestRuntime rt;
-    held = watchedLoader(log);
+    held = zt::watchedTextLoader(log);
     held->load(rt::URLRequest(server.url("/slow")));
-    auto dropped = watchedLoader(log);
+    auto dropped = zt::watchedTextLoader(log);
     dropped->load(rt::URLRequest(server.url("/slow")));
     rt.runtime().deliverArrivals();
   }

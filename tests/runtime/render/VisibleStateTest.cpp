@@ -15,7 +15,7 @@
 namespace {
 
 // A box, a caption and a hidden box on the main timeline.
-const char* kMovie = R"({"main": "Main", "symbols": [
+const char* kVisibleStateMovie = R"({"main": "Main", "symbols": [
   {"name": "Main", "children": [
     {"name": "box", "symbol": "Box", "x": 100, "y": 100},
     {"name": "ghost", "symbol": "Box", "x": 400, "y": 100, "visible": false}
@@ -54,7 +54,7 @@ TEST(VisibleState, ChangesExactlyWhenWhatIsDrawnChanges) {
        [](rt::MovieClip& m) { m.child<rt::TextField>("caption")->setText("Play"); }, false},
   };
   for (const Case& c : cases) {
-    zt::Harness h(kMovie);
+    zt::Harness h(kVisibleStateMovie);
     h.start();
     h.step(1);
     std::uint64_t before = rt::visibleStateHash(*h.stage());

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int kRate = 8000;
+constexpr int kBankRate = 8000;
 
 // "hit" (a thump of 20 frames), "song" (a looping bar, 240 frames: long enough for the worker
 // thread), "broken" (a description with a typo), "plain" (no description) and "lost" (a long
 // track without a tempo), each on a frame of the clip "Sfx".
-const char* kMovie = R"({
+const char* kBankMovie = R"({
   "main": "Main",
   "sounds": [
     {"id": "hit", "length": 20, "synth": {"kind": "thump", "pitch": 90}},
@@ -33,7 +33,7 @@ const char* kMovie = R"({
 
 class Bank : public ::testing::Test {
  protected:
-  Bank() : h(kMovie) {
+  Bank() : h(kBankMovie) {
     h.start();
     sfx = std::dynamic_pointer_cast<rt::MovieClip>(rt::instantiateSymbol("Sfx"));
     sfx->stop();
@@ -55,11 +55,11 @@ TEST_F(Bank, StartedSoundsCarryTheirDescriptionAndRenderOnce) {
   EXPECT_FALSE(hit.loop);
   EXPECT_NE(hit.synth.find("\"thump\""), std::string::npos);
 
-  rt::SoundBank bank(kRate, false);
+  rt::SoundBank bank(kBankRate, false);
   auto sound = bank.sound(hit);
   ASSERT_TRUE(sound->ready());
   EXPECT_GT(sound->buffer()->samples.size(), 0u);
-  EXPECT_LE(sound->buffer()->samples.size(), std::size_t(20 * kRate / 60));
+  EXPECT_LE(sound->buffer()->samples.size(), std::size_t(20 * kBankRate / 60));
   EXPECT_EQ(bank.sound(started(2)), sound);  // kept, not rendered again
   EXPECT_EQ(bank.size(), 1u);
 
@@ -68,13 +68,13 @@ TEST_F(Bank, StartedSoundsCarryTheirDescriptionAndRenderOnce) {
   EXPECT_TRUE(song.loop);
   auto track = bank.sound(song);
   ASSERT_TRUE(track->ready());
-  EXPECT_EQ(track->buffer()->samples.size(), std::size_t(4 * kRate));
+  EXPECT_EQ(track->buffer()->samples.size(), std::size_t(4 * kBankRate));
   EXPECT_TRUE(track->buffer()->loop);
   EXPECT_TRUE(h.log().captured().empty());
 }
 
 TEST_F(Bank, AnUnusableDescriptionIsLoggedOnceAndPlaysTheChirp) {
-  rt::SoundBank bank(kRate, false);
+  rt::SoundBank bank(kBankRate, false);
   auto broken = bank.sound(started(4));
   bank.sound(started(4));
   auto warnings = h.log().lines(rt::LogLevel::warning);
@@ -90,8 +90,8 @@ TEST_F(Bank, AnUnusableDescriptionIsLoggedOnceAndPlaysTheChirp) {
 // ready, then plays it from its start; a track stopped before it was ready is dropped. A track
 // the worker could not make is logged by the game's thread, at its next request.
 TEST_F(Bank, TracksRenderInTheBackgroundAndStartWhenReady) {
-  rt::SoundBank bank(kRate, true);
-  rt::ToneMixer mixer(kRate);
+  rt::SoundBank bank(kBankRate, true);
+  rt::ToneMixer mixer(kBankRate);
   auto track = bank.sound(started(3));
   auto effect = bank.sound(started(2));
   EXPECT_TRUE(effect->ready());  // short: rendered at once
@@ -107,7 +107,7 @@ TEST_F(Bank, TracksRenderInTheBackgroundAndStartWhenReady) {
   ASSERT_TRUE(track->ready() && lost->ready());
   mixer.mix(out.data(), 64);
   EXPECT_EQ(mixer.voices(), 1u);  // the stopped one is gone, the track plays
-  EXPECT_EQ(track->buffer()->samples.size(), std::size_t(4 * kRate));
+  EXPECT_EQ(track->buffer()->samples.size(), std::size_t(4 * kBankRate));
 
   EXPECT_TRUE(h.log().lines(rt::LogLevel::warning).empty());
   bank.sound(started(2));

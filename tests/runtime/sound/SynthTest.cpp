@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kRate = 22050;  // enough to hear the faults; half the work of the window's rate
+constexpr int kSynthRate = 22050;  // enough to hear the faults; half the work of the window's rate
 
-rt::SynthResult render(const rt::SoundAssetDesc& a, int rate = kRate) {
+rt::SynthResult render(const rt::SoundAssetDesc& a, int rate = kSynthRate) {
   return rt::renderSound({a.id, a.synth, a.length, a.loop}, rate);
 }
 
@@ -58,7 +58,7 @@ TEST(Synth, EveryLibrarySoundRendersCleanlyAndTheSameEveryTime) {
     EXPECT_LE(peak, 1.0);
     EXPECT_GT(peak, 0.1);
     EXPECT_GT(std::sqrt(energy / s.size()), 0.01);  // more than a click at its start
-    auto libraryLength = std::lround(a->length / rt::Clock::kFramesPerSecond * kRate);
+    auto libraryLength = std::lround(a->length / rt::Clock::kFramesPerSecond * kSynthRate);
     if (a->loop) {
       EXPECT_EQ(long(r.buffer->frames()), libraryLength);
     } else {
@@ -141,7 +141,7 @@ TEST(Synth, PanPlacesVoicesEffectsAndLayers) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    rt::SynthResult r = rt::renderSound({"sfx_9", c.synth, 120, false}, kRate);
+    rt::SynthResult r = rt::renderSound({"sfx_9", c.synth, 120, false}, kSynthRate);
     ASSERT_EQ(r.problem, "");
     EXPECT_EQ(r.buffer->channels, c.channels);
     Sides s(*r.buffer);
@@ -153,8 +153,8 @@ TEST(Synth, PanPlacesVoicesEffectsAndLayers) {
     }
   }
   // Placed, a voice keeps its sound: the left side of a voice at the far left is the centred one.
-  auto mono = rt::renderSound({"m", music(""), 120, false}, kRate).buffer;
-  auto left = rt::renderSound({"m", music(R"("pan": -1, )"), 120, false}, kRate).buffer;
+  auto mono = rt::renderSound({"m", music(""), 120, false}, kSynthRate).buffer;
+  auto left = rt::renderSound({"m", music(R"("pan": -1, )"), 120, false}, kSynthRate).buffer;
   Sides placed(*left);
   ASSERT_EQ(placed.left.size(), mono->frames());
   for (std::size_t i = 0; i < placed.left.size(); i += 97)
@@ -237,19 +237,20 @@ TEST(Synth, BadDescriptionsPlayThePlaceholderAndSayWhy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.synth);
-    rt::SynthResult r = rt::renderSound({"sfx_9", c.synth, 30, true}, kRate);
+    rt::SynthResult r = rt::renderSound({"sfx_9", c.synth, 30, true}, kSynthRate);
     EXPECT_NE(r.problem.find("sound \"sfx_9\""), std::string::npos) << r.problem;
     EXPECT_NE(r.problem.find(c.problem), std::string::npos) << r.problem;
     EXPECT_NE(r.problem.find("playing a placeholder"), std::string::npos) << r.problem;
     EXPECT_FALSE(r.buffer->loop);  // a chirp is not looped
-    EXPECT_EQ(r.buffer->samples, rt::renderSound({"sfx_9", "", 30, false}, kRate).buffer->samples);
+    EXPECT_EQ(r.buffer->samples,
+              rt::renderSound({"sfx_9", "", 30, false}, kSynthRate).buffer->samples);
   }
 
   rt::SynthResult huge = rt::renderSound(
       {"music_x", R"({"kind": "music", "bpm": 120, "drums": {"kick": "x..."}})", 2000000000, true},
-      kRate);
+      kSynthRate);
   EXPECT_NE(huge.problem.find("cut"), std::string::npos);
-  EXPECT_EQ(huge.buffer->samples.size(), std::size_t(rt::kMaxSynthSeconds * kRate));
+  EXPECT_EQ(huge.buffer->samples.size(), std::size_t(rt::kMaxSynthSeconds * kSynthRate));
 }
 
 // A track whose pattern does not fill its loop a whole number of times still plays, with a remark
@@ -257,17 +258,17 @@ TEST(Synth, BadDescriptionsPlayThePlaceholderAndSayWhy) {
 TEST(Synth, LoopsAreWholePatternsAndOneShotsPlayOnce) {
   const char* bar = R"({"kind": "music", "bpm": 120, "voices": [{"notes": "A4 - C5 E5"}]})";
   // A bar of four steps at 120 beats a minute lasts half a second: 30 frames.
-  rt::SynthResult whole = rt::renderSound({"music_x", bar, 90, true}, kRate);
+  rt::SynthResult whole = rt::renderSound({"music_x", bar, 90, true}, kSynthRate);
   EXPECT_EQ(whole.problem, "");
-  EXPECT_EQ(whole.buffer->samples.size(), std::size_t(1.5 * kRate));
-  rt::SynthResult part = rt::renderSound({"music_x", bar, 100, true}, kRate);
+  EXPECT_EQ(whole.buffer->samples.size(), std::size_t(1.5 * kSynthRate));
+  rt::SynthResult part = rt::renderSound({"music_x", bar, 100, true}, kSynthRate);
   EXPECT_NE(part.problem.find("does not fill its loop"), std::string::npos) << part.problem;
   EXPECT_GT(part.buffer->samples.size(), 0u);
-  rt::SynthResult once = rt::renderSound({"music_x", bar, 600, false}, kRate);
+  rt::SynthResult once = rt::renderSound({"music_x", bar, 600, false}, kSynthRate);
   EXPECT_EQ(once.problem, "");
   // One bar, its release and the settling of the offset blocker (a few of its 16 ms).
-  EXPECT_LT(once.buffer->samples.size(), std::size_t(0.65 * kRate));
-  EXPECT_GT(once.buffer->samples.size(), std::size_t(0.5 * kRate));
+  EXPECT_LT(once.buffer->samples.size(), std::size_t(0.65 * kSynthRate));
+  EXPECT_GT(once.buffer->samples.size(), std::size_t(0.5 * kSynthRate));
 }
 
 // Sounds without a description keep the placeholder: a short chirp, stable per id, mostly
@@ -280,8 +281,8 @@ TEST(Synth, PlaceholderChirpsAreStableAndDistinct) {
     rt::Tone t = rt::toneFor(id);
     EXPECT_GT(t.from, 200);
     EXPECT_LT(t.seconds, 0.5);
-    auto chirp = rt::renderSound({id, "", 60, false}, kRate).buffer->samples;
-    EXPECT_EQ(chirp, rt::renderSound({id, "", 60, false}, kRate).buffer->samples);
+    auto chirp = rt::renderSound({id, "", 60, false}, kSynthRate).buffer->samples;
+    EXPECT_EQ(chirp, rt::renderSound({id, "", 60, false}, kSynthRate).buffer->samples);
     distinct.insert(chirp);
   }
   EXPECT_GE(distinct.size(), 8u);

@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr int kRate = 8000;
+constexpr int kMixerRate = 8000;
 constexpr float kMaster = rt::ToneMixer::kMasterGain;
 
 // A buffer of `seconds` at one constant level: what the mixer does to it is easy to read.
 std::shared_ptr<const rt::SampleBuffer> level(float value, double seconds, bool loop = false) {
   auto b = std::make_shared<rt::SampleBuffer>();
-  b->rate = kRate;
+  b->rate = kMixerRate;
   b->loop = loop;
-  b->samples.assign(static_cast<std::size_t>(seconds * kRate), value);
+  b->samples.assign(static_cast<std::size_t>(seconds * kMixerRate), value);
   return b;
 }
 
@@ -42,7 +42,7 @@ Mixed mix(rt::ToneMixer& m, int frames) {
 }
 
 TEST(ToneMixer, VolumeAndPanScaleEachSoundLiveWithoutClicks) {
-  rt::ToneMixer m(kRate);
+  rt::ToneMixer m(kMixerRate);
   m.start(1, level(0.5f, 1), 1, 0);
   m.start(2, level(0.5f, 1), 0.5, -1);  // all on the left
   Mixed first = mix(m, 100);
@@ -71,10 +71,10 @@ TEST(ToneMixer, VolumeAndPanScaleEachSoundLiveWithoutClicks) {
 // A stereo buffer keeps its own place: each side takes its side's gain.
 TEST(ToneMixer, StereoBuffersKeepTheirSides) {
   auto b = std::make_shared<rt::SampleBuffer>();
-  b->rate = kRate;
+  b->rate = kMixerRate;
   b->channels = 2;
-  for (int i = 0; i < kRate / 10; ++i) b->samples.insert(b->samples.end(), {0.5f, -0.25f});
-  rt::ToneMixer m(kRate);
+  for (int i = 0; i < kMixerRate / 10; ++i) b->samples.insert(b->samples.end(), {0.5f, -0.25f});
+  rt::ToneMixer m(kMixerRate);
   m.start(1, b, 1, 0);
   Mixed centre = mix(m, 100);
   float gain = std::sqrt(0.5f) * kMaster;
@@ -84,23 +84,23 @@ TEST(ToneMixer, StereoBuffersKeepTheirSides) {
   Mixed right = mix(m, 200);
   EXPECT_NEAR(right.left.back(), 0, 1e-6);
   EXPECT_NEAR(right.right.back(), -0.25f * kMaster, 1e-6);
-  mix(m, kRate / 10);
+  mix(m, kMixerRate / 10);
   EXPECT_EQ(m.voices(), 0u);  // played out by frames, not by samples
 }
 
 TEST(ToneMixer, SoundsEndByThemselvesLoopOrFadeWhenStopped) {
-  rt::ToneMixer m(kRate);
+  rt::ToneMixer m(kMixerRate);
   m.start(1, level(0.5f, 0.1), 1, 0);
   m.start(2, level(0.5f, 0.1, true), 1, 0);
   m.start(3, std::shared_ptr<const rt::SampleBuffer>(), 1, 0);  // ignored
   m.start(4, std::make_shared<rt::SampleBuffer>(), 1, 0);       // empty: ignored
   EXPECT_EQ(m.voices(), 2u);
-  mix(m, kRate / 10 + 1);  // the first has played out, the loop goes on
+  mix(m, kMixerRate / 10 + 1);  // the first has played out, the loop goes on
   EXPECT_EQ(m.voices(), 1u);
-  EXPECT_GT(mix(m, kRate).peak(), 0.1f);
+  EXPECT_GT(mix(m, kMixerRate).peak(), 0.1f);
   m.stop(2);
-  Mixed fade = mix(m, kRate / 100);
-  EXPECT_GT(fade.left[0], fade.left[kRate / 400]);  // down over 5 ms, not cut
+  Mixed fade = mix(m, kMixerRate / 100);
+  EXPECT_GT(fade.left[0], fade.left[kMixerRate / 400]);  // down over 5 ms, not cut
   EXPECT_EQ(fade.left.back(), 0.0f);
   EXPECT_EQ(m.voices(), 0u);
   EXPECT_EQ(mix(m, 100).peak(), 0.0f);
@@ -112,20 +112,20 @@ TEST(ToneMixer, SoundsEndByThemselvesLoopOrFadeWhenStopped) {
 TEST(ToneMixer, LimiterHoldsAHundredSimultaneousEffectsInRange) {
   auto movie = zt::realMovie();
   const char* loud[] = {"sfx_32", "sfx_34", "sfx_36", "sfx_48", "sfx_54", "sfx_60", "sfx_122"};
-  rt::ToneMixer m(kRate);
+  rt::ToneMixer m(kMixerRate);
   for (int i = 0; i < 100; ++i) {
     const rt::SoundAssetDesc* a = movie->sound(loud[i % 7]);
     ASSERT_NE(a, nullptr);
-    m.start(i, rt::renderSound({a->id, a->synth, a->length, a->loop}, kRate).buffer, 1,
+    m.start(i, rt::renderSound({a->id, a->synth, a->length, a->loop}, kMixerRate).buffer, 1,
             (i % 5 - 2) / 2.0);
   }
-  Mixed busy = mix(m, 2 * kRate);
+  Mixed busy = mix(m, 2 * kMixerRate);
   EXPECT_LE(busy.peak(), rt::ToneMixer::kCeiling);
   EXPECT_LE(20 * std::log10(busy.peak()), -1.0);
   EXPECT_GT(busy.peak(), 0.8f * rt::ToneMixer::kCeiling);
   for (float s : busy.left) ASSERT_TRUE(std::isfinite(s));
   EXPECT_EQ(m.voices(), 0u);
-  mix(m, kRate);
+  mix(m, kMixerRate);
   EXPECT_GT(m.limiterGain(), 0.99f);
 
   m.start(200, level(0.25f, 1), 1, 0);

@@ -18,12 +18,13 @@
 #include "tests/helpers/SaveUntilKilled.h"
 #include "tests/support/HeldSaves.h"
 #include "tests/support/TestRuntime.h"
+#include "tests/support/Values.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using zt::kInf;
+using zt::kNaN;
 constexpr std::chrono::seconds kLanding{20};
 
 std::string readFile(const fs::path& p) {

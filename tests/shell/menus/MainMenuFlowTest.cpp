@@ -18,12 +18,14 @@
 #include "shell/menus/MenuBox_1copy4_28.h"
 #include "shell/menus/MenuBox_1copy5_30.h"
 #include "shell/menus/SubMenu_33.h"
+#include "tests/shell/menus/FlowTestSupport.h"
 #include "tests/shell/menus/MenuTestSupport.h"
 
 namespace {
 
 using shell::MainTimeline;
 using zt::captionOf;
+using zt::tapButton;
 
 // The stored shared object "Zindrel_001" as written on disk (null when there is no file).
 nlohmann::json storedFile(const std::filesystem::path& dataDir) {
@@ -43,12 +45,6 @@ std::shared_ptr<Box> menuBox(zt::GameHarness& game) {
   auto box = std::dynamic_pointer_cast<Box>(game.hub().menuu->getChildByName("boxx"));
   if (box && !box->visible()) game.stepUntil([&] { return box->visible(); }, 5);
   return box;
-}
-
-// A real tap on a button of a box, then one frame for the box to act.
-void tapButton(zt::GameHarness& game, const shell::LinkButton& button) {
-  game.tapOn(*button.bt);
-  game.step();
 }
 
 int effects(zt::GameHarness& game, const std::string& id) {

@@ -5,6 +5,7 @@
 
 #include "fight/overlay/HintRule.h"
 #include "kit/Clip.h"
+#include "runtime/device/DeviceRequest.h"
 #include "shell/PlayerRecord.h"
 
 namespace zt {
@@ -80,6 +81,13 @@ void stepUntouched(GameHarness& game, long frames) {
     hub.pauseReleaseTimer = 150;
     game.step();
   }
+}
+
+int vibrationsOf(GameHarness& game, double ms) {
+  int n = 0;
+  for (const auto& r : game.vibration().requests(rt::DeviceRequest::Kind::vibrate))
+    n += r.durationMs == ms;
+  return n;
 }
 
 }  // namespace zt

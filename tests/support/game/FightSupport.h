@@ -57,4 +57,7 @@ void handOver(GameHarness& game);
 // step, as a held touch would keep it, while the finger stays where the test put it.
 void stepUntouched(GameHarness& game, long frames);
 
+// The vibrations of `ms` milliseconds asked of the device so far.
+int vibrationsOf(GameHarness& game, double ms);
+
 }  // namespace zt
