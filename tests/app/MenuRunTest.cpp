@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/app/RunZindrel.h"
@@ -70,11 +69,6 @@ TEST_F(MenuRuns, FirstRunSavesANewRecordAndASecondRunContinuesIt) {
   EXPECT_EQ(continued["marker"], "kept");
 }
 
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // How many times `text` stands in `output`.
 int countOf(const std::string& output, const std::string& text) {
   int count = 0;
@@ -89,7 +83,7 @@ TEST_F(MenuRuns, SavesPastAFileSizeLimitCostOneLineEachAndPlayGoesOn) {
   const std::string newGame =
       "300 down 400 240\n301 up 400 240\n310 down 215 295\n311 up 215 295\n";
   run(newGame, 480);
-  const std::string record = readFile(recordFile()), visitor = readFile(visitorFile());
+  const std::string record = zt::readFile(recordFile()), visitor = zt::readFile(visitorFile());
   ASSERT_FALSE(record.empty());
   ASSERT_FALSE(visitor.empty());
 
@@ -105,8 +99,8 @@ TEST_F(MenuRuns, SavesPastAFileSizeLimitCostOneLineEachAndPlayGoesOn) {
   EXPECT_EQ(countOf(out, "shared object \"analytics\" not saved: "), 1) << out;
   EXPECT_EQ(countOf(out, "File too large"), 2) << out;
   EXPECT_EQ(countOf(out, "[warning]"), 2) << out;
-  EXPECT_EQ(readFile(recordFile()), record);
-  EXPECT_EQ(readFile(visitorFile()), visitor);
+  EXPECT_EQ(zt::readFile(recordFile()), record);
+  EXPECT_EQ(zt::readFile(visitorFile()), visitor);
   for (const auto& entry : std::filesystem::directory_iterator(dir / "sharedobjects"))
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }

@@ -5,9 +5,18 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace zt {
+
+// A file's whole content (empty when it cannot be read).
+inline std::string readFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // One run of the zindrel program: its exit status (124 when it outlived its time limit and was
 // killed, -1 when it did not exit), standard output and error together, and its wall time.

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tests/app/RunZindrel.h"
 #include "tests/runtime/render/Picture.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/TestRuntime.h"
@@ -91,11 +91,6 @@ bool haveXvfb() {
   return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
 }
 
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class Window : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -167,7 +162,7 @@ TEST_F(Window, DestroyedByTheWindowSystemEndsAsClosed) {
   EXPECT_EQ(closed, 0) << out;
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(out.find("BadWindow"), std::string::npos) << out;
-  EXPECT_EQ(readFile(data / "sharedobjects" / "Zindrel_001.json"), record);
+  EXPECT_EQ(zt::readFile(data / "sharedobjects" / "Zindrel_001.json"), record);
   EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json")) << out;
 }
 
@@ -210,7 +205,7 @@ TEST_F(Window, ATappedLinkOpensOnceWithTheDesktopsOpener) {
   bool called = false, reaped = false;
   for (int waited = 0; opened && waited < 20000 && !(called && reaped); waited += 50) {
     readFor(game.out, 50, "\n\n", out);
-    called = !readFile(calls).empty();
+    called = !zt::readFile(calls).empty();
     reaped = called && zt::childrenOf(game.pid).empty();
   }
   kill(game.pid, SIGTERM);
@@ -220,7 +215,7 @@ TEST_F(Window, ATappedLinkOpensOnceWithTheDesktopsOpener) {
   ASSERT_TRUE(opened) << out;
   EXPECT_TRUE(reaped) << out;
   EXPECT_EQ(status, 0) << out;
-  EXPECT_EQ(readFile(calls), "1|https://store.vornak.invalid/games\n") << out;
+  EXPECT_EQ(zt::readFile(calls), "1|https://store.vornak.invalid/games\n") << out;
   EXPECT_EQ(out.find("[warning]"), std::string::npos) << out;
 }
 

@@ -62,7 +62,7 @@ MainTimeline& startWithRecord(zt::GameHarness& game, double lives) {
   return hub;
 }
 
-int pageOf(MainTimeline& hub) {
+int subMenuPageOf(MainTimeline& hub) {
   return hub.submenuu->currentFrame();
 }
 
@@ -72,7 +72,7 @@ std::vector<int> walkToTheEnd(zt::GameHarness& game) {
   auto& hub = game.hub();
   std::vector<int> pages;
   for (int tick = 0; tick < 1000; ++tick) {
-    int page = pageOf(hub);
+    int page = subMenuPageOf(hub);
     if (pages.empty() || pages.back() != page) pages.push_back(page);
     if (page == 2 || page == 10) break;
     if (page == 8) {
@@ -136,7 +136,7 @@ TEST(SubMenuFlow, EveryOutcomeOfAFightCountsExactlyOnce) {
     enterFight(game, record(hub).get("lvl").toNumber());
     endFight(game, nan);
     game.step(2);
-    EXPECT_EQ(pageOf(hub), 2);
+    EXPECT_EQ(subMenuPageOf(hub), 2);
     EXPECT_EQ(record(hub).get("lives").toNumber(), c.livesAfter);
     EXPECT_EQ(record(hub).get("lvl").toNumber(), c.lvlAfter);
     EXPECT_EQ(game.advertising().requests(Kind::loadInterstitial).size(), c.adRequests);
@@ -165,9 +165,9 @@ TEST(SubMenuFlow, QuittingAFightAfterALossTakesNoSecondLife) {
   tapButton(game, *quit->mc1);
   EXPECT_EQ(hub.gotoPlace, 2);
   game.step(2);
-  EXPECT_EQ(pageOf(hub), 2);
+  EXPECT_EQ(subMenuPageOf(hub), 2);
   game.step(200);
-  EXPECT_EQ(pageOf(hub), 2);
+  EXPECT_EQ(subMenuPageOf(hub), 2);
   EXPECT_EQ(record(hub).get("lives").toNumber(), 2);
 }
 
@@ -183,11 +183,11 @@ TEST(LevelCompleted, ArmsTheAdvertisementDecisionOnceAndTheLevelBoxBlinksTheLeve
   EXPECT_EQ(zt::holderOf(*completed->title1)->currentFrame(), 4);
   EXPECT_EQ(iconOf(*completed->mc1), 2);
   game.step(30);
-  EXPECT_EQ(pageOf(hub), 8);  // waits for the tap
+  EXPECT_EQ(subMenuPageOf(hub), 8);  // waits for the tap
   EXPECT_TRUE(hub.ourAdVars->get("checkUp").isUndefined());
 
   tapButton(game, *completed->mc1);
-  EXPECT_EQ(pageOf(hub), 9);
+  EXPECT_EQ(subMenuPageOf(hub), 9);
   EXPECT_EQ(hub.ourAdVars->get("checkUp").toNumber(), 2);
   game.step();
   EXPECT_EQ(hub.ourAdVars->get("checkUp").toNumber(), 1);
@@ -225,10 +225,10 @@ TEST(LevelCompleted, ArmsTheAdvertisementDecisionOnceAndTheLevelBoxBlinksTheLeve
   tapButton(game, *level->mc1);
   ASSERT_EQ(rt::openedLinks().size(), 1u);
   EXPECT_EQ(rt::openedLinks()[0].url, shell::gameSettings().walkthroughUrl);
-  EXPECT_EQ(pageOf(hub), 9);
+  EXPECT_EQ(subMenuPageOf(hub), 9);
 
   tapButton(game, *level->mc2);
-  EXPECT_EQ(pageOf(hub), 10);
+  EXPECT_EQ(subMenuPageOf(hub), 10);
   EXPECT_EQ(record(hub).get("lvl").toNumber(), 4);
   EXPECT_EQ(hub.fromWin, 1);
   EXPECT_TRUE(std::dynamic_pointer_cast<shop::Symbol52_83>(hub.submenuu->getChildByName("boxx")));
@@ -247,10 +247,10 @@ TEST(YoureDead, ShowsFor150FramesThenTakesALifeAndTheLevelBoxBlinksTheLives) {
   game.step(149);
   EXPECT_EQ(captionOf(*dead->title1), rt::es::toUpperCase(hub.text(66)));
   EXPECT_EQ(zt::holderOf(*dead->title1)->currentFrame(), 1);
-  EXPECT_EQ(pageOf(hub), 7);
+  EXPECT_EQ(subMenuPageOf(hub), 7);
   EXPECT_EQ(record(hub).get("lives").toNumber(), 3);
   game.step();
-  EXPECT_EQ(pageOf(hub), 9);
+  EXPECT_EQ(subMenuPageOf(hub), 9);
   EXPECT_EQ(record(hub).get("lives").toNumber(), 2);
 
   auto level = zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu);
@@ -271,18 +271,18 @@ TEST(GameOver, ShowsFor150FramesThenTheHomePage) {
   auto& hub = startWithRecord(game, 1);
   enterFight(game, 6);
   endFight(game, 3);
-  game.stepUntil([&] { return pageOf(hub) == 9; }, 200);
+  game.stepUntil([&] { return subMenuPageOf(hub) == 9; }, 200);
   tapButton(game, *zt::shownBox<shell::MenuBox_6copy4_80>(game, *hub.submenuu)->mc2);
-  EXPECT_EQ(pageOf(hub), 12);
+  EXPECT_EQ(subMenuPageOf(hub), 12);
   EXPECT_EQ(record(hub).get("lvl").toNumber(), 1);
   auto over = zt::shownBox<shell::MenuBox_6copy7_90>(game, *hub.submenuu);
   ASSERT_TRUE(over);
   game.step(149);
   EXPECT_EQ(captionOf(*over->title1), rt::es::toUpperCase(hub.text(87)));
   EXPECT_EQ(zt::holderOf(*over->title1)->currentFrame(), 4);
-  EXPECT_EQ(pageOf(hub), 12);
+  EXPECT_EQ(subMenuPageOf(hub), 12);
   game.step();
-  EXPECT_EQ(pageOf(hub), 2);
+  EXPECT_EQ(subMenuPageOf(hub), 2);
 }
 
 // The difficulty box on a new game's record with the given finished difficulties and lives.
@@ -329,7 +329,7 @@ TEST(Difficulty, LockedButtonsIgnoreTaps) {
   tapButton(game, *box->mc3);
   game.step();
   EXPECT_EQ(hub.gotoPlace, 2);
-  EXPECT_EQ(pageOf(hub), 13);
+  EXPECT_EQ(subMenuPageOf(hub), 13);
   EXPECT_EQ(box->mc3->currentFrame(), 4);
   EXPECT_EQ(record(hub).get("dif").toNumber(), 1);
 }
@@ -350,7 +350,7 @@ TEST(Difficulty, LivesToppedUpOnOpening) {
     EXPECT_EQ(captionOf(*box->title1), rt::es::toUpperCase(hub.text(90)));
     EXPECT_EQ(iconOf(*box->mc0), 7);
     tapButton(game, *box->mc0);
-    EXPECT_EQ(pageOf(hub), 2);
+    EXPECT_EQ(subMenuPageOf(hub), 2);
     EXPECT_EQ(record(hub).get("lives").toNumber(), c.after);
   }
 }
