@@ -1,7 +1,5 @@
 #include "fight/effects/StarsAtHead_Mc.h"
 
-#include <string>
-
 #include "fight/enemy/Enemy_Mc.h"
 
 namespace fight {
@@ -32,11 +30,7 @@ void StarsAtHead_Mc::follow() {
   rt::DisplayObjectContainer* world = stars ? stars->parent() : nullptr;
   if (!world) return;
   auto enemy = std::dynamic_pointer_cast<Enemy_Mc>(world->getChildByName("enemy"));
-  rt::MovieClip* anims = enemy ? enemy->anims.get() : nullptr;
-  if (!anims) return;
-  auto pose = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(
-      anims->getChildByName("boxx_" + std::to_string(anims->currentFrame())));
-  auto head = pose ? pose->getChildByName("tete") : nullptr;
+  rt::DisplayObject* head = enemy ? enemy->head() : nullptr;
   if (!head) return;
   rt::Point place =
       ringPlace(world->globalToLocal(head->localToGlobal({0, 0})), {enemy->x(), enemy->y()});

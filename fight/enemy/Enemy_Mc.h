@@ -12,6 +12,9 @@ namespace fight {
 class Enemy_Mc : public kit::Clip {
  public:
   rt::Child<rt::MovieClip> anims{this, "anims"};
+
+  // The head `tete` of the pose shown; null without a pose or a head in it.
+  rt::DisplayObject* head() const;
 };
 
 }  // namespace fight

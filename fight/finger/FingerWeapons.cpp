@@ -5,6 +5,7 @@
 #include "fight/FightHub.h"
 #include "fight/FightMath.h"
 #include "fight/Pool.h"
+#include "fight/enemy/EnemyRules.h"
 #include "runtime/random/Random.h"
 #include "shell/sound/SoundRule.h"
 

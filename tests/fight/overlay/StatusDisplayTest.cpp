@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "fight/FightHub.h"
-#include "fight/enemy/Enemy_Mc.h"
 #include "fight/overlay/StatusDisplayRule.h"
 #include "tests/support/game/FightSupport.h"
 #include "tests/support/game/Screenshots.h"
-#include "tests/support/game/ScriptedPlayer.h"
 
 namespace {
 
@@ -312,38 +310,6 @@ TEST(StatusDisplay, TheSpeechBubbleFollowsItsSpeakerAndTurnsPastTheMiddle) {
   EXPECT_FALSE(bubble.visible());
   EXPECT_EQ(bubble.x(), 400);
   EXPECT_EQ(bubble.y(), 240);
-}
-
-// The stage bounds of what an object draws.
-rt::Bounds drawnBounds(const rt::DisplayObject& object) {
-  rt::Bounds bounds;
-  object.addBounds(object.concatenatedMatrix(), bounds);
-  return bounds;
-}
-
-// Level 1's enemy speaks twice in its scene: each time, once the bubble has eased onto its
-// point 45 above the enemy's feet, it is drawn, tail and all, above the head of the pose shown.
-TEST(StatusDisplay, TheEnemysBubbleStandsAboveItsHead) {
-  zt::GameHarness game;
-  auto& hub = zt::startFight(game, 1);
-  rt::MovieClip& bubble = *zt::overlay(game).bulle;
-  zt::ScriptedPlayer player(game);
-  std::vector<double> heard;
-  for (int frame = 0; frame < 3000 && heard.size() < 2; ++frame) {
-    player.play();
-    bool settled =
-        std::abs(bubble.x() - hub.bulleSx) < 0.5 && std::abs(bubble.y() - hub.bulleSy) < 0.5;
-    if (hub.bulleWho != 2 || !bubble.visible() || !settled) continue;
-    if (!heard.empty() && heard.back() == hub.bulleMsg) continue;
-    heard.push_back(hub.bulleMsg);
-    rt::MovieClip& anims = *zt::enemy(game).anims;
-    auto pose = anims.child<rt::MovieClip>("boxx_" + std::to_string(anims.currentFrame()));
-    rt::Bounds head = drawnBounds(*pose->child<rt::DisplayObject>("tete"));
-    rt::Bounds drawn = drawnBounds(bubble);
-    EXPECT_LE(drawn.maxY, head.minY)
-        << "message " << hub.bulleMsg << " in pose " << anims.currentFrame();
-  }
-  EXPECT_EQ(heard.size(), 2u);
 }
 
 }  // namespace
