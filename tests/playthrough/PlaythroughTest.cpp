@@ -3,6 +3,7 @@
 // daily gift wheel), by pointer input alone; then the record after a restart of the program.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "fight/StatusOverlay_Mc.h"
 #include "runtime/es/Text.h"
+#include "runtime/storage/SharedObject.h"
 #include "shell/menus/EndPage_Back.h"
 #include "shell/menus/MenuBox_6copy4_80.h"
 #include "shell/menus/MenuBox_6copy5_79.h"
@@ -377,7 +379,10 @@ TEST(Playthrough, ANewGameIsPlayedThroughEveryDifficultyAndTheRecordSurvivesARes
   EXPECT_TRUE(zt::owns(hub, kWarrior));
   EXPECT_EQ(record.number(key::costume), kWarrior);
   EXPECT_EQ(record.number(key::ac_n(1)), 2);
-  std::filesystem::remove_all(dir);
+  // The home page saved the record: let that save land before its folder goes.
+  EXPECT_TRUE(rt::settleSaves(std::chrono::seconds(10)));
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
 }
 
 }  // namespace
