@@ -8,9 +8,9 @@ scripts/deps.sh
 scripts/build.sh --target zindrel
 build_dir="${BUILD_DIR:-build}"
 
-# The frames a headless run plays: the game's --frames when the arguments give it.
+# The frames a headless run plays: 600, or the --frames the arguments give.
 frames=600
-frames_option=(--frames "$frames")  # given to a headless run unless the arguments give it
+frames_option=(--frames "$frames")
 previous=
 for arg in "$@"; do
   if [[ $previous == --frames ]]; then
@@ -23,7 +23,7 @@ done
 played() {
   local what="the studio logo, then the main menu"
   [ $# -eq 0 ] || what="with $*"
-  echo "played $frames frames headless ($((frames / 60)) s of the game): $what"
+  echo "played $frames frames headless ($((10#${frames#+} / 60)) s of the game): $what"
 }
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
