@@ -133,7 +133,11 @@ const Value& Object::get(std::string_view key) const {
   return kUndefined;
 }
 
-void Object::set(std::string_view key, Value value) {
+void Object::set(std::string_view key, const Value& value) {
+  set(key, Value(value));
+}
+
+void Object::set(std::string_view key, Value&& value) {
   for (auto& e : entries_) {
     if (e.first == key) {
       e.second = std::move(value);

@@ -84,8 +84,11 @@ class Object {
   // The value under key, undefined when missing. The reference stays valid until the object
   // changes (a copy is safe to keep).
   const Value& get(std::string_view key) const;
-  void set(std::string_view key,
-           Value value);  // a new key goes last; an existing one keeps its place
+  // A new key goes last; an existing one keeps its place. By reference, so a wrapper passing on
+  // its by-value parameter moves nothing inline (a Value made from a number and moved there makes
+  // GCC 12 warn falsely that its string may be uninitialized).
+  void set(std::string_view key, Value&& value);
+  void set(std::string_view key, const Value& value);
   bool remove(std::string_view key);
   std::size_t size() const { return entries_.size(); }
   const std::vector<std::pair<std::string, Value>>& entries() const { return entries_; }

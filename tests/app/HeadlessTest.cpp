@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/app/RunZindrel.h"
 #include "tests/support/TestRuntime.h"
@@ -13,6 +15,29 @@ namespace {
 
 zt::ZindrelRun zindrel(const std::string& args, const std::string& env = "") {
   return zt::runZindrel(args, env);
+}
+
+// Whether one of the lines of `text` is a date: YYYY/M/D, month and day of one or two digits.
+// (Read by hand: GCC 12 warns falsely in std::regex's compiler under the sanitizers.)
+bool hasDateLine(const std::string& text) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::size_t> digits{0};
+    bool date = true;
+    for (char c : line) {
+      if (c == '/') {
+        digits.push_back(0);
+      } else if (std::isdigit(static_cast<unsigned char>(c))) {
+        ++digits.back();
+      } else {
+        date = false;
+      }
+    }
+    if (date && digits.size() == 3 && digits[0] == 4 && digits[1] >= 1 && digits[1] <= 2 &&
+        digits[2] >= 1 && digits[2] <= 2)
+      return true;
+  }
+  return false;
 }
 
 TEST(Headless, RunsTheMainTimelineAndExitsZero) {
@@ -150,8 +175,7 @@ TEST(Headless, TraceLinesShowOnlyWhenVerbose) {
   EXPECT_EQ(plain.output, "");
   EXPECT_NE(verbose.output.find("\nAds won't work on this platform!\n"), std::string::npos)
       << verbose.output;
-  EXPECT_TRUE(std::regex_search(verbose.output, std::regex("\n[0-9]{4}/[0-9]{1,2}/[0-9]{1,2}\n")))
-      << verbose.output;
+  EXPECT_TRUE(hasDateLine(verbose.output)) << verbose.output;
 }
 
 // Without a screen (no X or Wayland, or SDL's offscreen driver) the window session says why

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,12 +16,48 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The names of the movie classes the game's code makes itself: `rt::make<ns::Name>()` and
-// `rt::instantiateSymbol("name")` in the game's folders.
+// The names the source makes movie clips of: `rt::make<ns::Name>` (the last part of the name)
+// and `instantiateSymbol("name")`. (Read by hand: GCC 12 warns falsely in std::regex's compiler
+// under the sanitizers.)
+void collectMade(const std::string& source, std::set<std::string>& names) {
+  auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  auto word = [&](std::size_t& at) {
+    std::size_t start = at;
+    while (at < source.size() && isWord(source[at])) ++at;
+    return source.substr(start, at - start);
+  };
+  auto skipBlanks = [&](std::size_t& at) {
+    while (at < source.size() && std::isspace(static_cast<unsigned char>(source[at]))) ++at;
+  };
+  const std::string make = "rt::make<";
+  for (std::size_t at = source.find(make); at != std::string::npos; at = source.find(make, at)) {
+    at += make.size();
+    skipBlanks(at);
+    std::string last;
+    for (;;) {
+      if (source.compare(at, 2, "::") == 0) at += 2;
+      std::string part = word(at);
+      if (part.empty()) break;
+      last = part;
+    }
+    skipBlanks(at);
+    if (!last.empty() && at < source.size() && source[at] == '>') names.insert(last);
+  }
+  const std::string bySymbol = "instantiateSymbol(";
+  for (std::size_t at = source.find(bySymbol); at != std::string::npos;
+       at = source.find(bySymbol, at)) {
+    at += bySymbol.size();
+    skipBlanks(at);
+    if (at >= source.size() || source[at] != '"') continue;
+    ++at;
+    std::string name = word(at);
+    if (!name.empty() && at < source.size() && source[at] == '"') names.insert(name);
+  }
+}
+
+// The names of the movie classes the game's code makes itself, in the game's folders.
 std::set<std::string> madeByCode() {
   const fs::path root = fs::path(ZINDREL_MOVIE_DIR).parent_path();
-  const std::regex make(R"(rt::make<\s*(?:::)?(?:\w+::)*(\w+)\s*>)");
-  const std::regex bySymbol(R"(instantiateSymbol\(\s*"(\w+)\")");
   std::set<std::string> names;
   for (const char* folder : {"kit", "shell", "fight", "levels", "shop"}) {
     for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
@@ -30,10 +66,7 @@ std::set<std::string> madeByCode() {
       std::ifstream in(entry.path());
       std::stringstream text;
       text << in.rdbuf();
-      const std::string source = text.str();
-      for (const auto* pattern : {&make, &bySymbol})
-        for (std::sregex_iterator it(source.begin(), source.end(), *pattern), end; it != end; ++it)
-          names.insert((*it)[1]);
+      collectMade(text.str(), names);
     }
   }
   return names;
