@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in their own folder (FUZZ_BUILD_DIR, default
-# build-fuzz/: the runtime library and the targets, with AddressSanitizer and
+# build-fuzz/: the targets and the runtime files they link, with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each once over its seeds in fuzz/corpus/. Jobs:
 # CMAKE_BUILD_PARALLEL_LEVEL, else one per core. Fuzzing itself is by hand:
 #   build-fuzz/fuzz/fuzz_movie -max_total_time=60 fuzz/corpus/movie
