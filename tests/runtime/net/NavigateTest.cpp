@@ -63,6 +63,8 @@ TEST(NavigateToURL, TheOpenerGetsTheLinkAsOneArgumentWithoutAShell) {
   EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
   ASSERT_EQ(1u, rt::openedLinks().size());
   ::close(gameFile);
+  // Reaped between ticks: no opener is left over for the next test of the program.
+  EXPECT_TRUE(zt::pumpUntil(rt.runtime(), [] { return zt::childrenOf(getpid()).empty(); }));
 }
 
 TEST(NavigateToURL, AMissingOpenerIsLogged) {
