@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fight/FightHub.h"
+#include "kit/PlateLayout.h"
 #include "runtime/display/Stage.h"
 
 namespace fight {
@@ -23,15 +24,6 @@ rt::Bounds boxAround(rt::Point p, double reach) {
   box.add(p.x - reach, p.y - reach);
   box.add(p.x + reach, p.y + reach);
   return box;
-}
-
-bool finite(const rt::Bounds& b) {
-  return !b.empty && std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
-         std::isfinite(b.maxY);
-}
-
-double degrees(double radians) {
-  return radians * 180 / M_PI;
 }
 
 }  // namespace
@@ -58,8 +50,7 @@ BullOverCrovet_243::Layout BullOverCrovet_243::layOut(int side, const rt::Bounds
   const double lean = side == 2 ? -1 : 1;
   const rt::Point face{(speaker.minX + speaker.maxX) / 2, (speaker.minY + speaker.maxY) / 2};
   auto onStage = [](double at, double length, double stageLength) {
-    return std::clamp(at, kStageMargin,
-                      std::max(kStageMargin, stageLength - kStageMargin - length));
+    return kit::keepInside(at, length, stageLength, kStageMargin);
   };
 
   // The plate: above the face, leaning to its side; with no room above, beside the face on its
@@ -103,8 +94,7 @@ BullOverCrovet_243::Layout BullOverCrovet_243::layOut(int side, const rt::Bounds
   }
   if (!chosen) chosen = &borders[0];
   auto along = [](double at, double from, double length) {
-    return std::clamp(at, from + kCornerClear,
-                      std::max(from + kCornerClear, from + length - kCornerClear));
+    return kit::alongBorder(at, from, length, kCornerClear);
   };
   if (chosen->normal.x == 0) {
     layout.tailBase = {along(face.x + lean * kTailLean, left, plateWidth),
@@ -115,11 +105,7 @@ BullOverCrovet_243::Layout BullOverCrovet_243::layOut(int side, const rt::Bounds
   }
 
   // The tail turns from square toward the face, as far as its base stays under the plate.
-  double square = degrees(std::atan2(chosen->normal.y, chosen->normal.x));
-  double aim = degrees(std::atan2(face.y - layout.tailBase.y, face.x - layout.tailBase.x));
-  double turn = std::remainder(aim - square, 360.0);
-  if (!std::isfinite(turn)) turn = 0;
-  layout.tailRotation = square + std::clamp(turn, -kTailTurn, kTailTurn) - 90;
+  layout.tailRotation = kit::tailRotation(layout.tailBase, chosen->normal, face, kTailTurn);
   return layout;
 }
 
@@ -141,7 +127,7 @@ rt::Bounds BullOverCrovet_243::speakerBox() const {
   rt::Bounds moved;
   moved.add(drawn.minX + dx, drawn.minY + dy);
   moved.add(drawn.maxX + dx, drawn.maxY + dy);
-  return finite(moved) ? moved : boxAround(point, kFaceReach);
+  return kit::finite(moved) ? moved : boxAround(point, kFaceReach);
 }
 
 void BullOverCrovet_243::follow() {
@@ -157,17 +143,7 @@ void BullOverCrovet_243::follow() {
   Layout layout = layOut(currentFrame(), speakerBox(), plateSize.width(), plateSize.height(),
                          tailSize.maxY, stage.stageWidth(), stage.stageHeight());
 
-  rt::Point centre = globalToLocal(layout.plate);
-  plateArt->setX(centre.x - (plateSize.minX + plateSize.maxX) / 2);
-  plateArt->setY(centre.y - (plateSize.minY + plateSize.maxY) / 2);
-  boxx->setX(centre.x);
-  boxx->setY(centre.y);
-  rt::Point base = globalToLocal(layout.tailBase);
-  for (rt::MovieClip* part : {tail.get(), tailFill.get()}) {
-    part->setX(base.x);
-    part->setY(base.y);
-    part->setRotation(layout.tailRotation);
-  }
+  kit::placeArt(*this, layout, *plateArt, plateSize, {boxx.get()}, {tail.get(), tailFill.get()});
 }
 
 }  // namespace fight

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Clip.h"
+#include "kit/PlateLayout.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/timeline/Child.h"
 
@@ -20,12 +21,7 @@ class BullOverCrovet_243 : public kit::Clip {
  public:
   BullOverCrovet_243();
 
-  // Where the art goes, in stage coordinates.
-  struct Layout {
-    rt::Point plate;          // the plate's centre
-    rt::Point tailBase;       // where the tail's axis leaves the plate's border
-    double tailRotation = 0;  // degrees, 0 pointing down
-  };
+  using Layout = kit::PlateLayout;  // where the art goes, in stage coordinates
   // The layout for a plate of `plateWidth` x `plateHeight` leaning to `side` of the face
   // `speaker` (a box in stage coordinates), with a tail reaching `tailLength` out of the plate,
   // on a stage of `stageWidth` x `stageHeight`.

@@ -22,6 +22,7 @@
 #include "shell/menus/MenuBox_6copy6_87.h"
 #include "shell/menus/MenuBox_6copy7_90.h"
 #include "shell/menus/MenuBox_6copy8_91.h"
+#include "shell/menus/PauseMessage.h"
 #include "shell/menus/Symbol139_401.h"
 #include "shell/menus/Symbol139copy2_403.h"
 #include "shell/menus/Symbol139copy_402.h"
@@ -61,6 +62,7 @@ void registerMenuClasses(rt::ClassRegistry& classes) {
   KIT_CLASS(classes, MenuBox_6copy7_90);
   KIT_CLASS(classes, MenuBox_6copy8_91);
   KIT_CLASS(classes, Symbol34_264);
+  KIT_CLASS(classes, PauseMessage);
 }
 
 }  // namespace shell

@@ -7,54 +7,18 @@
 
 #include "fight/FightHub.h"
 #include "fight/enemy/Enemy_Mc.h"
+#include "tests/support/game/DrawnBounds.h"
 #include "tests/support/game/FightSupport.h"
 #include "tests/support/game/ScriptedPlayer.h"
 
 namespace {
 
-constexpr double kStageWidth = 800;
-constexpr double kStageHeight = 480;
-
-// The stage bounds of what an object draws.
-rt::Bounds drawnBounds(const rt::DisplayObject& object) {
-  rt::Bounds bounds;
-  object.addBounds(object.concatenatedMatrix(), bounds);
-  return bounds;
-}
-
-bool onStage(const rt::Bounds& b) {
-  return !b.empty && b.minX >= 0 && b.minY >= 0 && b.maxX <= kStageWidth && b.maxY <= kStageHeight;
-}
-
-bool overlap(const rt::Bounds& a, const rt::Bounds& b) {
-  return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
-}
-
-std::string describe(const rt::Bounds& b) {
-  return "(" + std::to_string(b.minX) + ", " + std::to_string(b.minY) + ")-(" +
-         std::to_string(b.maxX) + ", " + std::to_string(b.maxY) + ")";
-}
-
-// Whether the ray from `from` through `through` meets the box.
-bool rayMeets(rt::Point from, rt::Point through, const rt::Bounds& box) {
-  double dx = through.x - from.x, dy = through.y - from.y;
-  double near = 0, far = 1e9;
-  auto slab = [&](double origin, double step, double lo, double hi) {
-    if (step == 0) return origin >= lo && origin <= hi;
-    double t1 = (lo - origin) / step, t2 = (hi - origin) / step;
-    near = std::max(near, std::min(t1, t2));
-    far = std::min(far, std::max(t1, t2));
-    return near <= far;
-  };
-  return slab(from.x, dx, box.minX, box.maxX) && slab(from.y, dy, box.minY, box.maxY);
-}
-
 // The speaker's face as drawn: the finger's ring or the head of the enemy's pose shown.
 rt::Bounds face(zt::GameHarness& game) {
   auto& hub = game.hub();
-  if (hub.bulleWho == 1) return drawnBounds(*zt::world(game).finger->hitt);
+  if (hub.bulleWho == 1) return zt::drawnBounds(*zt::world(game).finger->hitt);
   rt::DisplayObject* head = zt::enemy(game).head();
-  return head ? drawnBounds(*head) : rt::Bounds{};
+  return head ? zt::drawnBounds(*head) : rt::Bounds{};
 }
 
 // The bubble as the player sees it once it has come to its speaker: the whole bubble on the
@@ -64,18 +28,19 @@ void expectBubbleAtRest(zt::GameHarness& game, const std::string& where) {
   SCOPED_TRACE(where);
   rt::MovieClip& bubble = *zt::overlay(game).bulle;
   ASSERT_TRUE(bubble.visible());
-  rt::Bounds whole = drawnBounds(bubble);
-  EXPECT_TRUE(onStage(whole)) << describe(whole);
+  rt::Bounds whole = zt::drawnBounds(bubble);
+  EXPECT_TRUE(zt::onStage(whole)) << zt::describe(whole);
   auto plateArt = bubble.getChildByName("plate");
   auto tail = bubble.getChildByName("tail");
   ASSERT_TRUE(plateArt && tail) << "the bubble has no plate or tail";
-  rt::Bounds plate = drawnBounds(*plateArt);
+  rt::Bounds plate = zt::drawnBounds(*plateArt);
   rt::Bounds speaker = face(game);
   ASSERT_FALSE(speaker.empty);
-  EXPECT_FALSE(overlap(plate, speaker)) << describe(plate) << " covers " << describe(speaker);
+  EXPECT_FALSE(zt::overlap(plate, speaker))
+      << zt::describe(plate) << " covers " << zt::describe(speaker);
   bool above = plate.maxY <= speaker.minY;
   bool beside = plate.maxX <= speaker.minX || plate.minX >= speaker.maxX;
-  EXPECT_TRUE(above || beside) << describe(plate) << " under " << describe(speaker);
+  EXPECT_TRUE(above || beside) << zt::describe(plate) << " under " << zt::describe(speaker);
   rt::Point message = bubble.child<rt::DisplayObject>("boxx")->localToGlobal({0, 0});
   EXPECT_TRUE(plate.contains(message.x, message.y)) << message.x << ", " << message.y;
 
@@ -85,9 +50,9 @@ void expectBubbleAtRest(zt::GameHarness& game, const std::string& where) {
   rt::Point tip = tail->localToGlobal({0, tailOwn.maxY});
   EXPECT_FALSE(plate.contains(tip.x, tip.y)) << "tip " << tip.x << ", " << tip.y;
   EXPECT_FALSE(speaker.contains(tip.x, tip.y)) << "tip " << tip.x << ", " << tip.y;
-  EXPECT_TRUE(rayMeets(base, tip, speaker))
+  EXPECT_TRUE(zt::rayMeets(base, tip, speaker))
       << "from " << base.x << ", " << base.y << " through " << tip.x << ", " << tip.y << " misses "
-      << describe(speaker);
+      << zt::describe(speaker);
 }
 
 // Points across the whole stage, its edges and corners included.
@@ -113,8 +78,9 @@ TEST(SpeechBubble, TheFingersBubbleIsWholeWhereverTheFingerIsHeld) {
       zt::holdFinger(game, x, y);
       for (int frame = 0; frame < 45; ++frame) {
         game.step();
-        rt::Bounds whole = drawnBounds(bubble);
-        ASSERT_TRUE(onStage(whole)) << where << ", frame " << frame << ": " << describe(whole);
+        rt::Bounds whole = zt::drawnBounds(bubble);
+        ASSERT_TRUE(zt::onStage(whole))
+            << where << ", frame " << frame << ": " << zt::describe(whole);
       }
       expectBubbleAtRest(game, where);
     }
@@ -154,8 +120,9 @@ TEST(SpeechBubble, TheEnemysBubbleIsWholeWhereverTheEnemyGoes) {
             hub.speedY = 0;
           });
           zt::stepUntouched(game, 1);
-          rt::Bounds whole = drawnBounds(bubble);
-          ASSERT_TRUE(onStage(whole)) << where << ", frame " << frame << ": " << describe(whole);
+          rt::Bounds whole = zt::drawnBounds(bubble);
+          ASSERT_TRUE(zt::onStage(whole))
+              << where << ", frame " << frame << ": " << zt::describe(whole);
         }
         expectBubbleAtRest(game, where);
       }
@@ -180,8 +147,8 @@ TEST(SpeechBubble, TheEnemysBubbleStandsAboveItsHead) {
     heard.push_back(hub.bulleMsg);
     rt::MovieClip& anims = *zt::enemy(game).anims;
     auto pose = anims.child<rt::MovieClip>("boxx_" + std::to_string(anims.currentFrame()));
-    rt::Bounds head = drawnBounds(*pose->child<rt::DisplayObject>("tete"));
-    rt::Bounds drawn = drawnBounds(bubble);
+    rt::Bounds head = zt::drawnBounds(*pose->child<rt::DisplayObject>("tete"));
+    rt::Bounds drawn = zt::drawnBounds(bubble);
     EXPECT_LE(drawn.maxY, head.minY)
         << "message " << hub.bulleMsg << " in pose " << anims.currentFrame();
   }
@@ -219,8 +186,8 @@ TEST(SpeechBubble, TheLevelsLinesStayWholeOnTheStage) {
       shownFor = hub.bulleMsg == line ? shownFor + 1 : 0;
       line = hub.bulleMsg;
       if (line == 0 || !bubble.visible()) continue;
-      rt::Bounds whole = drawnBounds(bubble);
-      ASSERT_TRUE(onStage(whole)) << "message " << line << ": " << describe(whole);
+      rt::Bounds whole = zt::drawnBounds(bubble);
+      ASSERT_TRUE(zt::onStage(whole)) << "message " << line << ": " << zt::describe(whole);
       bool settled =
           std::abs(bubble.x() - hub.bulleSx) < 0.5 && std::abs(bubble.y() - hub.bulleSy) < 0.5;
       if (shownFor < 2 || !settled || (!heard.empty() && heard.back() == line)) continue;

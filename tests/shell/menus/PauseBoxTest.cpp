@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fight/effects/oneline/Symbol112_256.h"
@@ -11,6 +12,7 @@
 #include "shell/menus/MenuBox_1copy_21.h"
 #include "shell/menus/Symbol34_264.h"
 #include "tests/shell/menus/FlowTestSupport.h"
+#include "tests/support/game/DrawnBounds.h"
 #include "tests/support/game/FightSupport.h"
 
 namespace {
@@ -26,6 +28,22 @@ std::shared_ptr<Symbol34_264> pauseAt(zt::GameHarness& game, double x, double y,
   zt::liftFinger(game);
   if (!game.stepUntil([&] { return hub.pausedd == 2; }, 200)) return nullptr;
   return zt::shownBox<Symbol34_264>(game, *zt::overlay(game).panell);
+}
+
+// The pause box shown anew for a finger that left at (x, y), as coming back from the options
+// box shows it.
+std::shared_ptr<Symbol34_264> reopenAt(zt::GameHarness& game, double x, double y) {
+  auto& hub = game.hub();
+  auto& panel = *zt::overlay(game).panell;
+  game.script([&] {
+    hub.lastPosiX = x;
+    hub.lastPosiY = y;
+    panel.gotoAndStop(3);
+  });
+  game.step();
+  game.script([&] { panel.gotoAndStop(2); });
+  game.step();
+  return zt::shownBox<Symbol34_264>(game, panel);
 }
 
 shell::LinkButton& menuButton(const Symbol34_264& box, const char* name) {
@@ -110,6 +128,74 @@ TEST(PauseBox, ItsPadLiesUnderTheMarker) {
     }
     EXPECT_EQ(pads, 1U);
     EXPECT_LT(lastPad, firstMarkerArt);
+  }
+}
+
+// Wherever the finger left, the stage's edges and corners included, in every language, from the
+// first picture of the box on: the message stands where the box's rule puts it, and its art is
+// whole on the stage, on the rule's side of the marker and close to it, clear of the marker's art
+// and of the menu, its caption on its plate and its tail aimed at the marker's centre.
+TEST(PauseBox, ItsMessageIsWholeOnTheStageBesideTheMarker) {
+  const std::vector<double> xs = {0, 5, 60, 100, 250, 399, 400, 401, 560, 700, 795, 800};
+  const std::vector<double> ys = {0, 5, 100, 240, 241, 380, 475, 480};
+  constexpr double kNear = 30;  // the most between the message's art and the marker's
+  constexpr double kAim = 15;   // how far off the marker's centre the tail may aim
+  for (int langue = 1; langue <= 11; ++langue) {
+    SCOPED_TRACE(testing::Message() << "language " << langue);
+    zt::GameHarness game;
+    ASSERT_TRUE(pauseAt(game, 600, 150));
+    auto& hub = game.hub();
+    game.script([&] { hub.setLangue(langue); });
+    std::vector<std::string> faults;
+    for (double y : ys) {
+      for (double x : xs) {
+        auto box = reopenAt(game, x, y);
+        ASSERT_TRUE(box && box->visible());
+        auto fault = [&](const std::string& what) {
+          faults.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + "): " + what);
+        };
+        rt::MovieClip& msg = *box->msg;
+        const bool above = y > 240;
+        if (msg.x() != x || msg.y() != (above ? y - 60 : y + 60) ||
+            msg.currentFrame() != (above ? 3 : 1)) {
+          fault("the message is not where the rule puts it");
+        }
+        auto plateArt = msg.getChildByName("plate");
+        rt::Bounds art = zt::drawnBounds(msg);
+        rt::Bounds plate = plateArt ? zt::drawnBounds(*plateArt) : art;
+        rt::Bounds caption = zt::drawnBounds(*msg.getChildByName("title1"));
+        rt::Bounds marker = zt::drawnBounds(*box->redCercle);
+        if (!zt::onStage(art)) fault("the message is drawn at " + zt::describe(art));
+        if (!zt::within(caption, plate)) fault("the caption leaves the plate");
+        double gap = above ? marker.minY - art.maxY : art.minY - marker.maxY;
+        if (gap < 0) fault(zt::describe(art) + " covers the marker " + zt::describe(marker));
+        if (gap > kNear || art.maxX < marker.minX || art.minX > marker.maxX) {
+          fault(zt::describe(art) + " is far from the marker " + zt::describe(marker));
+        }
+        if (zt::overlap(art, zt::drawnBounds(*box->menuu))) fault("the menu and message meet");
+        auto tail = msg.getChildByName("tail");
+        if (!tail) {
+          fault("the message has no tail");
+          continue;
+        }
+        rt::Bounds tailOwn;
+        tail->addBounds(rt::Matrix{}, tailOwn);
+        rt::Point base = tail->localToGlobal({0, 0});
+        rt::Point tip = tail->localToGlobal({0, tailOwn.maxY});
+        rt::Point centre = box->redCercle->localToGlobal({0, 0});
+        rt::Bounds aim;
+        aim.add(centre.x - kAim, centre.y - kAim);
+        aim.add(centre.x + kAim, centre.y + kAim);
+        if (plate.contains(tip.x, tip.y) || !zt::rayMeets(base, tip, aim)) {
+          fault("the tail from (" + std::to_string(base.x) + ", " + std::to_string(base.y) +
+                ") through (" + std::to_string(tip.x) + ", " + std::to_string(tip.y) +
+                ") misses the marker");
+        }
+      }
+    }
+    std::string first;
+    for (std::size_t i = 0; i < faults.size() && i < 12; ++i) first += "\n  " + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, the first:" << first;
   }
 }
 
