@@ -19,6 +19,7 @@
 #include "shell/menus/Symbol139copy2_403.h"
 #include "shell/menus/Symbol139copy_402.h"
 #include "tests/shell/menus/MenuTestSupport.h"
+#include "tests/support/game/DrawnBounds.h"
 
 namespace {
 
@@ -174,6 +175,54 @@ TEST(SubMenuPages, TheShopsPagesHoldNoneOfTheShellsBoxes) {
     auto box = hub.submenuu->getChildByName("boxx");
     EXPECT_EQ(page == 19, std::dynamic_pointer_cast<shell::MenuBox_6copy13_121>(box) != nullptr);
     EXPECT_EQ(page == 21, std::dynamic_pointer_cast<shell::MenuBox_6copy6_87>(box) != nullptr);
+  }
+}
+
+// The stage bounds of an object's first drawn shape on its current frame (its plate), empty when
+// it draws none.
+rt::Bounds plateOf(const rt::DisplayObject& object) {
+  rt::Bounds plate;
+  bool first = true;
+  object.visitShapes([&](const rt::ShapeDesc& shape) {
+    if (!first || shape.hitOnly) return;
+    first = false;
+    rt::addShapeBounds(shape, object.concatenatedMatrix(), plate);
+  });
+  return plate;
+}
+
+// The sub menu's backdrop, on every page that draws it, lies under the plates the page shows or
+// leaves a margin of at least 30 around them: never a thin band along one of their sides.
+TEST(SubMenuPages, TheBackdropShowsNoThinBandBesideAPlate) {
+  constexpr double kLeast = 30;
+  zt::GameHarness game;
+  auto& hub = startAtSubMenu(game, 1);
+  for (int page = 2; page <= 21; ++page) {
+    SCOPED_TRACE(testing::Message() << "page " << page);
+    game.script([&] { hub.submenuu->gotoAndStop(1); });
+    game.step();
+    game.script([&] {
+      hub.product = 3;
+      hub.submenuu->gotoAndStop(page);
+    });
+    game.step(3);
+    ASSERT_EQ(hub.submenuu->currentFrame(), page);
+    rt::Bounds backdrop = plateOf(*hub.submenuu);
+    if (backdrop.empty) continue;
+    rt::Bounds plates;  // the plates of the page's clips, the coin counter aside
+    hub.submenuu->visitChildren([&](const rt::DisplayObject& clip) {
+      rt::Bounds plate = plateOf(clip);
+      if (clip.name() == "coins" || !clip.visible() || plate.empty) return;
+      plates.add(plate.minX, plate.minY);
+      plates.add(plate.maxX, plate.maxY);
+    });
+    ASSERT_FALSE(plates.empty);
+    const double margins[] = {plates.minY - backdrop.minY, backdrop.maxY - plates.maxY,
+                              plates.minX - backdrop.minX, backdrop.maxX - plates.maxX};
+    for (double margin : margins) {
+      EXPECT_FALSE(margin > 0 && margin < kLeast)
+          << "a band " << margin << " wide beside the plates " << zt::describe(plates);
+    }
   }
 }
 
