@@ -1,5 +1,6 @@
 #include "shell/menus/MainMenu_Mc.h"
 
+#include "kit/Caption.h"
 #include "shell/MainTimeline.h"
 
 namespace shell {
