@@ -14,8 +14,13 @@ LabelVars& LabelClip::vars() {
   return kit::vars(allVars, *this);
 }
 
+const std::string& LabelClip::shownCaption() const {
+  static const std::string none;
+  return caption_.shown && caption_.vars.iconn == 0 ? caption_.text : none;
+}
+
 double LabelClip::captionWidth() const {
-  if (!caption_.shown || caption_.vars.iconn != 0 || !boxx1) return 0;
+  if (shownCaption().empty() || !boxx1) return 0;
   auto field = boxx1->getChildByName(caption_.field);
   const auto* text = field ? field->as<rt::TextField>() : nullptr;
   if (!text) return 0;

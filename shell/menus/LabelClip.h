@@ -19,6 +19,8 @@ class LabelClip : public kit::Clip {
 
   // allVars for an owner; null ends the owner's call.
   LabelVars& vars();
+  // The caption last shown; empty while it shows an icon or nothing yet.
+  const std::string& shownCaption() const;
   // The width of the caption last shown, as drawn, in the units of the label's parent; 0 while
   // it shows an icon or nothing yet.
   double captionWidth() const;

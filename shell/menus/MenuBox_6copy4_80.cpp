@@ -37,9 +37,14 @@ void MenuBox_6copy4_80::frame2() {
   allVars->blinkTimer = 25;
 }
 
-void MenuBox_6copy4_80::centreTitle(bool rightToLeft) {
+void MenuBox_6copy4_80::centreTitle(double langue) {
+  if (!title2 || !title4) return;
+  rt::Matrix scale = title2->concatenatedMatrix();
+  TitleMeasure measure{title2->shownCaption(), title4->shownCaption(), langue, scale.a, scale.d};
+  if (measure == titleMeasured_) return;
+  titleMeasured_ = std::move(measure);
   double shift = (title2->captionWidth() - title4->captionWidth()) / 2;
-  if (rightToLeft) shift = -shift;
+  if (TextTable::rightToLeft(langue)) shift = -shift;
   if (shift == titleShift_) return;
   for (LabelClip* part : {title2.get(), title3.get(), title4.get()})
     if (part) part->setX(part->x() + shift - titleShift_);
@@ -49,7 +54,7 @@ void MenuBox_6copy4_80::centreTitle(bool rightToLeft) {
 void MenuBox_6copy4_80::prog() {
   if (!shown()) return;
   auto main = hub(*this);
-  centreTitle(TextTable::rightToLeft(main->langue));
+  centreTitle(main->langue);
   auto menu = this->menu();
   Vars& v = vars();
   if (kit::countdown(v.blinkTimer)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "kit/Box.h"
 #include "runtime/core/Number.h"
@@ -44,9 +45,17 @@ class MenuBox_6copy4_80 : public kit::Box<MenuBox_6copy4_80> {
  private:
   // The title's halves hug its join, one on each side in reading order, so the row stands
   // centred on the join: it is moved by half the difference of the halves' widths, which
-  // centres the phrase as a whole.
-  void centreTitle(bool rightToLeft);
+  // centres the phrase as a whole. Measured again only when what the widths depend on changed.
+  void centreTitle(double langue);
 
+  // What the halves' widths were last measured for.
+  struct TitleMeasure {
+    std::string first, second;
+    double langue = 0;
+    double scaleX = 0, scaleY = 0;
+    bool operator==(const TitleMeasure&) const = default;
+  };
+  std::optional<TitleMeasure> titleMeasured_;
   double titleShift_ = 0;  // how far the row stands from where the movie placed it
 };
 
