@@ -72,6 +72,14 @@ inline bool finite(const rt::Bounds& b) {
          std::isfinite(b.maxY);
 }
 
+// The stage bounds of what an object draws (its children included); empty when it draws nothing
+// or its place is not a number.
+inline rt::Bounds drawnBounds(const rt::DisplayObject& object) {
+  rt::Bounds drawn;
+  object.addBounds(object.concatenatedMatrix(), drawn);
+  return finite(drawn) ? drawn : rt::Bounds{};
+}
+
 // Whether two boxes share more than an edge.
 inline bool overlap(const rt::Bounds& a, const rt::Bounds& b) {
   return !a.empty && !b.empty && a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY &&

@@ -119,9 +119,8 @@ rt::Bounds BullOverCrovet_243::speakerBox() const {
   } else if (world && hub->bulleWho == 2 && world->enemy) {
     face = world->enemy->head();
   }
-  if (!face) return boxAround(point, kFaceReach);
-  rt::Bounds drawn;
-  face->addBounds(face->concatenatedMatrix(), drawn);
+  rt::Bounds drawn = face ? kit::drawnBounds(*face) : rt::Bounds{};
+  if (drawn.empty) return boxAround(point, kFaceReach);
   double dx = point.x - hub->bulleSx;
   double dy = point.y - hub->bulleSy;
   rt::Bounds moved;

@@ -19,10 +19,8 @@ constexpr double kTailTurn = 50;     // the tail's widest turn off square from t
 
 // The stage bounds of what a child of `holder` named `name` draws (empty when there is none).
 rt::Bounds drawnChild(const rt::DisplayObjectContainer& holder, const char* name) {
-  rt::Bounds drawn;
-  if (auto child = holder.getChildByName(name))
-    child->addBounds(child->concatenatedMatrix(), drawn);
-  return kit::finite(drawn) ? drawn : rt::Bounds{};
+  auto child = holder.getChildByName(name);
+  return child ? kit::drawnBounds(*child) : rt::Bounds{};
 }
 
 }  // namespace

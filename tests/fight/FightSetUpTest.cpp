@@ -14,6 +14,7 @@
 #include "runtime/events/KeyboardEvent.h"
 #include "shell/PlayerRecord.h"
 #include "shell/sound/muzsfx.h"
+#include "tests/support/game/DrawnBounds.h"
 #include "tests/support/game/FightSupport.h"
 
 namespace {
@@ -300,9 +301,8 @@ TEST(FightSetUp, TheStarsOfAFightOpeningKnockedDownStartOnTheEnemy) {
       last = {enemy.x(), enemy.y()};
       rt::Point shown = stars.localToGlobal({0, 0});
       rt::Point origin = enemy.localToGlobal({0, 0});
-      rt::Bounds ring, body;
-      stars.addBounds(stars.concatenatedMatrix(), ring);
-      enemy.addBounds(enemy.concatenatedMatrix(), body);
+      rt::Bounds ring = zt::drawnBounds(stars);
+      rt::Bounds body = zt::drawnBounds(enemy);
       ASSERT_FALSE(ring.empty);
       const double slack = moved + 1e-9;
       bool overOrigin = std::abs(shown.x - origin.x) <= slack && shown.y <= origin.y + slack &&

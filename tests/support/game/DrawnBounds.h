@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "runtime/display/DisplayObject.h"
+#include "kit/PlateLayout.h"
 #include "runtime/display/Geometry.h"
 
 namespace zt {
@@ -11,21 +11,13 @@ namespace zt {
 // Boxes of what the stage shows, for tests of art that must stay on the stage or clear of
 // other art.
 
-// The stage bounds of what an object draws (its children included).
-inline rt::Bounds drawnBounds(const rt::DisplayObject& object) {
-  rt::Bounds bounds;
-  object.addBounds(object.concatenatedMatrix(), bounds);
-  return bounds;
-}
+// The stage bounds of what an object draws, and whether two boxes share more than an edge.
+using kit::drawnBounds;
+using kit::overlap;
 
 // Whether a box lies whole on the 800 x 480 stage.
 inline bool onStage(const rt::Bounds& b) {
   return !b.empty && b.minX >= 0 && b.minY >= 0 && b.maxX <= 800 && b.maxY <= 480;
-}
-
-// Whether two boxes share more than an edge.
-inline bool overlap(const rt::Bounds& a, const rt::Bounds& b) {
-  return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
 }
 
 // Whether `inner` lies whole in `outer`.
