@@ -30,18 +30,21 @@ bool shapeContains(const ShapeDesc& shape, Point p) {
 }
 
 void addShapeBounds(const ShapeDesc& shape, const Matrix& m, Bounds& bounds) {
-  auto add = [&](double x, double y) {
+  if (shape.kind != ShapeDesc::Kind::polygon)
+    return addBoxBounds(shape.x, shape.y, shape.width, shape.height, m, bounds);
+  for (auto [x, y] : shape.points) {
     Point q = m.apply({x, y});
     bounds.add(q.x, q.y);
-  };
-  if (shape.kind == ShapeDesc::Kind::polygon) {
-    for (auto [x, y] : shape.points) add(x, y);
-    return;
   }
-  add(shape.x, shape.y);
-  add(shape.x + shape.width, shape.y);
-  add(shape.x, shape.y + shape.height);
-  add(shape.x + shape.width, shape.y + shape.height);
+}
+
+void addBoxBounds(double x, double y, double width, double height, const Matrix& m,
+                  Bounds& bounds) {
+  for (Point corner :
+       {Point{x, y}, Point{x + width, y}, Point{x, y + height}, Point{x + width, y + height}}) {
+    Point q = m.apply(corner);
+    bounds.add(q.x, q.y);
+  }
 }
 
 }  // namespace rt

@@ -75,5 +75,7 @@ using ShapeVisitor = FunctionRef<void(const ShapeDesc&)>;
 bool shapeContains(const ShapeDesc& shape, Point p);
 // Adds the shape's corners (through m) to the bounds.
 void addShapeBounds(const ShapeDesc& shape, const Matrix& m, Bounds& bounds);
+// Adds the corners of the box from (x, y), `width` x `height` (through m) to the bounds.
+void addBoxBounds(double x, double y, double width, double height, const Matrix& m, Bounds& bounds);
 
 }  // namespace rt

@@ -191,6 +191,13 @@ std::string pathOf(const rt::DisplayObject& o) {
   return path + (clip && clip->symbol() ? " (" + clip->symbol()->name + ")" : "");
 }
 
+// A box through a matrix: the bounds of its four corners.
+rt::Bounds mapped(const rt::Matrix& m, const rt::Bounds& box) {
+  rt::Bounds out;
+  rt::addBoxBounds(box.minX, box.minY, box.width(), box.height(), m, out);
+  return out;
+}
+
 // Panels that let what lies behind them show through by design, by symbol (the panels and
 // boxes inside them are looked at on their own).
 const std::set<std::string, std::less<>> kSeeThroughByDesign = {
@@ -288,14 +295,7 @@ class Tour {
     }
     if (fit.ink.empty) return;
     // The glyphs' ink on the stage.
-    rt::Bounds ink;
-    for (auto [x, y] : {std::pair{fit.ink.minX, fit.ink.minY},
-                        {fit.ink.maxX, fit.ink.minY},
-                        {fit.ink.minX, fit.ink.maxY},
-                        {fit.ink.maxX, fit.ink.maxY}}) {
-      rt::Point p = m.apply({x, y});
-      ink.add(p.x, p.y);
-    }
+    rt::Bounds ink = mapped(m, fit.ink);
     bool onStage = ink.maxX > 0 && ink.maxY > 0 && ink.minX < 800 && ink.minY < 480;
     if (!onStage) return;
     checkSize(where, field, fit.size * detail, detail);
@@ -363,13 +363,7 @@ class Tour {
     const rt::TextDesc& format = field.format();
     rt::Matrix m = field.concatenatedMatrix();
     rt::Bounds onStage;
-    for (auto [x, y] : {std::pair{format.x, format.y},
-                        {format.x + format.width, format.y},
-                        {format.x, format.y + format.height},
-                        {format.x + format.width, format.y + format.height}}) {
-      rt::Point p = m.apply({x, y});
-      onStage.add(p.x, p.y);
-    }
+    rt::addBoxBounds(format.x, format.y, format.width, format.height, m, onStage);
     std::string kind =
         (symbol.className.empty() ? symbol.name : symbol.className) + " " + field.name();
     std::string copy = symbol.name + " " + std::to_string(clip->scaleX());
@@ -401,10 +395,6 @@ class Tour {
         if (alike(rows_[i], rows_[j])) group[find(i)] = find(j);
     std::map<std::size_t, std::pair<const Caption*, const Caption*>> sizes;
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-      if (find(i) == i && std::none_of(rows_.begin(), rows_.end(), [&](const Caption& c) {
-            return &c != &rows_[i] && find(static_cast<std::size_t>(&c - rows_.data())) == i;
-          }))
-        continue;
       auto& [least, most] = sizes.try_emplace(find(i), &rows_[i], &rows_[i]).first->second;
       if (rows_[i].pixels < least->pixels) least = &rows_[i];
       if (rows_[i].pixels > most->pixels) most = &rows_[i];
@@ -428,14 +418,7 @@ class Tour {
     double detail = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
     double clear = std::max(kLeastClearance, pixelSize * kClearanceOfSize) / detail;
     rt::Bounds area{ink.minX - clear, ink.minY - clear, ink.maxX + clear, ink.maxY + clear, false};
-    rt::Bounds onStage;
-    for (auto [x, y] : {std::pair{area.minX, area.minY},
-                        {area.maxX, area.minY},
-                        {area.minX, area.maxY},
-                        {area.maxX, area.maxY}}) {
-      rt::Point p = m.apply({x, y});
-      onStage.add(p.x, p.y);
-    }
+    rt::Bounds onStage = mapped(m, area);
     int x0 = std::clamp(static_cast<int>(std::floor(onStage.minX)), 0, 800);
     int x1 = std::clamp(static_cast<int>(std::ceil(onStage.maxX)), 0, 800);
     int y0 = std::clamp(static_cast<int>(std::floor(onStage.minY)), 0, 480);
@@ -532,16 +515,7 @@ class Tour {
       over(b);
     });
     if (!holds || !all) return {};
-    rt::Bounds onStage;
-    rt::Matrix m = o.concatenatedMatrix();
-    for (auto [x, y] : {std::pair{plate->minX, plate->minY},
-                        {plate->maxX, plate->minY},
-                        {plate->minX, plate->maxY},
-                        {plate->maxX, plate->maxY}}) {
-      rt::Point p = m.apply({x, y});
-      onStage.add(p.x, p.y);
-    }
-    return onStage;
+    return mapped(o.concatenatedMatrix(), *plate);
   }
 
   // Each plate of the screen drawn alone, once over black and once over white: wherever it is
@@ -664,11 +638,7 @@ class Tour {
     auto at = std::find(siblings.begin(), siblings.end(), self) - siblings.begin();
     parent.addChildAt(backdrop, static_cast<double>(at));
     for (auto* o : hidden) o->setVisible(false);
-    rt::Bounds cover;
-    for (auto [x, y] : {std::pair{-10.0, -10.0}, {810.0, -10.0}, {-10.0, 490.0}, {810.0, 490.0}}) {
-      rt::Point p = fromStage.apply({x, y});
-      cover.add(p.x, p.y);
-    }
+    rt::Bounds cover = mapped(fromStage, {-10, -10, 810, 490, false});
     std::vector<std::uint32_t> onBlack(static_cast<std::size_t>(aw) * ah);
     std::vector<std::uint8_t> through(onBlack.size());
     for (std::uint32_t colour : {0x000000u, 0xffffffu}) {
