@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/es/Utf8.h"
 #include "runtime/render/TextFit.h"
 
 namespace rt {
@@ -45,6 +46,22 @@ void keepInkInside(const TextDesc& d, FieldText& t) {
   }
 }
 
+// Where the font renderer puts the baseline in the picture of `text`: the font's ascent below the
+// top, lowered by as much as the tallest glyph rises above that ascent (the renderer grows the
+// picture upwards to keep marks stacked over capitals, such as Vietnamese "Ồ", whole).
+int baselineOf(TTF_Font* f, std::string_view text) {
+  int ascent = TTF_FontAscent(f);
+  int tallest = ascent;
+  for (std::size_t at = 0; at < text.size();) {
+    char32_t c = es::detail::decodeUtf8(text, at);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphIsProvided32(f, c) &&
+        TTF_GlyphMetrics32(f, c, &minX, &maxX, &minY, &maxY, &advance) == 0)
+      tallest = std::max(tallest, maxY);
+  }
+  return tallest;
+}
+
 }  // namespace
 
 bool renderGlyphs(FontSet& fonts, const TextPiece& piece, bool bold, int pixelSize,
@@ -74,7 +91,7 @@ bool renderGlyphs(FontSet& fonts, const TextPiece& piece, bool bold, int pixelSi
     }
     if (out.ink.empty()) out.ink = {};
     SDL_UnlockSurface(surface);
-    out.ascent = TTF_FontAscent(f);
+    out.baseline = baselineOf(f, piece.text);
     done = true;
   }
   if (surface) SDL_FreeSurface(surface);
@@ -147,7 +164,7 @@ FieldText placeFieldText(const TextDesc& d, const std::string& text, double deta
       const GlyphMask* g = source.glyphs(piece, d.bold, pixelSize);
       if (!g) continue;
       PlacedGlyphs placed{g, left + piece.x / out.pxPerUnit,
-                          lineTop + (block.ascent - g->ascent) / out.pxPerUnit,
+                          lineTop + (block.ascent - g->baseline) / out.pxPerUnit,
                           g->mask.width / out.pxPerUnit, g->mask.height / out.pxPerUnit};
       out.pieces.push_back(placed);
       if (g->ink.empty()) continue;

@@ -16,11 +16,12 @@ namespace rt {
 // The blank kept between a plain text field's box and its lines, in the field's units.
 constexpr double kTextGutter = 2;
 
-// A stretch of text as the font draws it: its coverage, the font's ascent (from the mask's top
-// to the baseline) and the box of the pixels it inks (empty when it inks none).
+// A stretch of text as the font draws it: its coverage, its baseline (rows from the mask's top:
+// the font's ascent, more where a glyph rises above it) and the box of the pixels it inks (empty
+// when it inks none).
 struct GlyphMask {
   Mask mask;
-  int ascent = 0;
+  int baseline = 0;
   PixelBox ink;
 };
 

@@ -386,7 +386,7 @@ void StageRenderer::drawHtmlText(const TextField& field, const Matrix& m, double
       for (const TextPiece& piece : line.pieces) {
         const GlyphMask* g = textMask(piece, run.bold, pixelSize);
         if (!g) continue;
-        double y = top + (block.ascent - g->ascent) / pxPerUnit;
+        double y = top + (block.ascent - g->baseline) / pxPerUnit;
         drawGlyphs(*g, left + piece.x / pxPerUnit, y, g->mask.width / pxPerUnit,
                    g->mask.height / pxPerUnit, m, run.color, alpha);
       }

@@ -229,6 +229,28 @@ TEST_F(Screenshot, TextTooLargeForItsBoxIsDrawnSmallerWhenTheFieldAllowsIt) {
   EXPECT_FALSE(rt::fitText(*h.root()->child<rt::TextField>("fixed"), 1).inside());
 }
 
+// Marks stacked high over capitals (Vietnamese "Ồ", "Ỗ") do not lower the line they stand in:
+// at every size the "N" that starts each word ends on the row the plain word's "N" ends on.
+TEST_F(Screenshot, CapitalsStandOnOneBaselineWhateverMarksRiseAboveThem) {
+  for (int size : {18, 20, 22, 24, 27, 30}) {
+    SCOPED_TRACE(size);
+    std::string texts;
+    const char* words[] = {"NGON", "NGỒN", "NỖI"};
+    for (int i = 0; i < 3; ++i)
+      texts += std::string(i ? "," : "") + R"({"box": [)" + std::to_string(50 + 250 * i) +
+               R"(, 100, 200, 80], "size": )" + std::to_string(size) + R"(, "text": ")" + words[i] +
+               "\"}";
+    zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main", "texts": [)" + texts + "]}]}");
+    Picture pic(shoot(h, "baseline" + std::to_string(size) + ".png"));
+    ASSERT_TRUE(pic.ok());
+    // The first letter's stems: a few columns from the left of each box.
+    int plain = inkedIn(pic, 50, 100, size / 4 + 3, 80).bottom;
+    EXPECT_GT(plain, 100);
+    EXPECT_EQ(inkedIn(pic, 300, 100, size / 4 + 3, 80).bottom, plain);
+    EXPECT_EQ(inkedIn(pic, 550, 100, size / 4 + 3, 80).bottom, plain);
+  }
+}
+
 TEST_F(Screenshot, TextWidthIsTheWidthOfTheTextAsDrawn) {
   zt::Harness h(R"({"main": "Main", "symbols": [
     {"name": "Main", "children": [{"name": "big", "symbol": "Word", "y": 300, "scaleX": 2,

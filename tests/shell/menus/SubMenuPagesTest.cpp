@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "runtime/display/TextField.h"
@@ -20,6 +22,7 @@
 #include "shell/menus/Symbol139copy_402.h"
 #include "tests/shell/menus/MenuTestSupport.h"
 #include "tests/support/game/DrawnBounds.h"
+#include "tests/support/game/Screenshots.h"
 
 namespace {
 
@@ -118,9 +121,11 @@ TEST(SubMenuPages, PhrasesOfSeveralLabelsStandInTheLanguagesReadingOrder) {
   }
 }
 
-// Where a label's caption line lies on the stage, as drawn: its left, right and top, the size.
+// Where a label's caption line lies on the stage, as laid out: its left, right and top, the size
+// and the box its ink is drawn in.
 struct CaptionLine {
   double left = 0, right = 0, top = 0, size = 0;
+  rt::Bounds ink;
 };
 CaptionLine captionLine(const rt::MovieClip& label) {
   auto holder = zt::holderOf(label);
@@ -130,13 +135,40 @@ CaptionLine captionLine(const rt::MovieClip& label) {
   rt::TextFit fit = rt::fitText(*field, detail);
   rt::Point topLeft = m.apply({fit.left, fit.top});
   rt::Point bottomRight = m.apply({fit.right, fit.bottom});
-  return {topLeft.x, bottomRight.x, topLeft.y, fit.size * detail};
+  rt::Bounds ink;
+  rt::addBoxBounds(fit.ink.minX, fit.ink.minY, fit.ink.width(), fit.ink.height(), m, ink);
+  return {topLeft.x, bottomRight.x, topLeft.y, fit.size * detail, ink};
+}
+
+// The row a caption's letters stand on in the picture: the row most columns of its ink end on
+// (flat and round bottoms alike; marks under a few letters and descenders are outvoted). Ink is
+// what is nearer the caption's colour than the ground's.
+int drawnBaseline(const zt::Picture& picture, const rt::Bounds& ink, zt::Rgb ground) {
+  std::map<int, int> columnsEndingOn;
+  for (int x = static_cast<int>(std::floor(ink.minX)); x < static_cast<int>(std::ceil(ink.maxX));
+       ++x) {
+    int bottom = -1;
+    for (int y = static_cast<int>(std::floor(ink.minY)) - 2;
+         y < static_cast<int>(std::ceil(ink.maxY)) + 2; ++y)
+      if (!picture.at(x, y).near(ground, 112)) bottom = y;
+    if (bottom >= 0) ++columnsEndingOn[bottom];
+  }
+  auto most = std::max_element(columnsEndingOn.begin(), columnsEndingOn.end(),
+                               [](const auto& a, const auto& b) { return a.second < b.second; });
+  return most == columnsEndingOn.end() ? -1 : most->first;
+}
+
+// Chinese, Japanese and Korean: the title is written in ideographs and syllable blocks.
+bool ideographic(double langue) {
+  return langue == 3 || langue == 7 || langue == 8;
 }
 
 // The level box's title, the game's name in two halves and their join, reads as one phrase: the
-// three on one line at one size, the join midway between the halves, the whole centred under
-// the level's line, in every language (Vietnamese marks above capitals, Arabic from the right).
+// three drawn on one baseline at one size, the join midway between the halves, the whole centred
+// under the level's line, in every language (Vietnamese marks above capitals, Arabic from the
+// right).
 TEST(SubMenuPages, TheLevelBoxTitleIsOnePhraseOnOneLineCentredUnderTheLevel) {
+  const zt::Rgb box{0x1b, 0x24, 0x33};  // the level box's ground
   for (double langue = 1; langue <= 11; ++langue) {
     SCOPED_TRACE(langue);
     zt::GameHarness game;
@@ -151,8 +183,17 @@ TEST(SubMenuPages, TheLevelBoxTitleIsOnePhraseOnOneLineCentredUnderTheLevel) {
     CaptionLine above = captionLine(*level->title1);
     CaptionLine first = captionLine(*level->title2), join = captionLine(*level->title3),
                 second = captionLine(*level->title4);
-    EXPECT_EQ(first.top, join.top);
-    EXPECT_EQ(second.top, join.top);
+    if (ideographic(langue)) {
+      // Ideographs stand on no line the picture shows: their lines' tops as laid out.
+      EXPECT_EQ(first.top, join.top);
+      EXPECT_EQ(second.top, join.top);
+    } else {
+      auto picture = zt::shootStage(game);
+      int baseline = drawnBaseline(*picture, first.ink, box);
+      EXPECT_GT(baseline, 0);
+      EXPECT_EQ(drawnBaseline(*picture, join.ink, box), baseline);
+      EXPECT_EQ(drawnBaseline(*picture, second.ink, box), baseline);
+    }
     EXPECT_EQ(first.size, join.size);
     EXPECT_EQ(second.size, join.size);
     // In reading order: from the left, or from the right in Arabic.
