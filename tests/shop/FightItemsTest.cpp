@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/es/Text.h"
 #include "shell/menus/MenuBox_6copy8_91.h"
@@ -78,6 +80,33 @@ TEST(FightItemList, HidesThePlasterAndShowsWhatIsInStock) {
   EXPECT_EQ(panelOf(game).currentFrame(), 2);
   EXPECT_TRUE(zt::shownBox<shell::Symbol34_264>(game, panelOf(game)));
   EXPECT_EQ(hub.pausedd, 2);
+}
+
+// The list leaves no hole where the hidden Plaster would stand: the two slots shown above stand
+// centred over the three below, as far apart as they are (by where the slots are drawn).
+TEST(FightItemList, TheTopRowStandsCentredOverTheRowBelow) {
+  zt::GameHarness game;
+  startFightWith(game, [](shell::PlayerRecord) {});
+  auto list = openFightList(game);
+  ASSERT_TRUE(list);
+  game.step(2);
+  std::map<double, std::vector<rt::Bounds>> rows;  // by the slots' middle on the stage
+  for (const auto& slot : list->wp) {
+    if (!slot->visible()) continue;
+    rt::Bounds drawn;
+    slot->addBounds(slot->concatenatedMatrix(), drawn);
+    rows[(drawn.minY + drawn.maxY) / 2].push_back(drawn);
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  const auto& top = rows.begin()->second;
+  const auto& below = rows.rbegin()->second;
+  ASSERT_EQ(top.size(), 2u);
+  ASSERT_EQ(below.size(), 3u);
+  auto middle = [](const std::vector<rt::Bounds>& row) {
+    return (row.front().minX + row.back().maxX) / 2;
+  };
+  EXPECT_NEAR(middle(top), middle(below), 0.5);
+  EXPECT_NEAR(top[1].minX - top[0].minX, below[1].minX - below[0].minX, 0.5);
 }
 
 // A tap on an item in stock chooses it (wpNew) without taking stock and opens the notice, which
