@@ -135,7 +135,7 @@ void MovieClip::addBinding(std::string name, void* slot, AssignChild assign) {
   for (std::size_t i = 0; symbol_ && i < placed_.size(); ++i) {
     const auto& inst = placed_[i].instance;
     if (inst && inst->parent() == this && symbol_->children[i].name == b.name) {
-      b.bound = b.assign(b.slot, inst) ? inst.get() : nullptr;
+      bind(b, inst);
       break;
     }
   }
@@ -318,16 +318,21 @@ std::vector<DisplayObjectContainer::Insertion> MovieClip::insertionsFor(
 
 void MovieClip::bindName(const std::string& name, const std::shared_ptr<DisplayObject>& o) {
   if (name.empty()) return;
-  for (auto& b : bindings_) {
-    if (b.name != name) continue;
-    if (b.assign(b.slot, o)) {
-      b.bound = o.get();
-    } else {
-      b.bound = nullptr;
-      debugLog("placed child \"" + name + "\" of " + describe(*this) +
-               " is not of the bound member's class");
-    }
+  for (auto& b : bindings_)
+    if (b.name == name) bind(b, o);
+}
+
+void MovieClip::bind(Binding& b, const std::shared_ptr<DisplayObject>& o) {
+  if (b.assign(b.slot, o)) {
+    b.bound = o.get();
+    return;
   }
+  b.bound = nullptr;
+  // A movie fault (a symbol without the class its owner's scripts expect, a renamed copy
+  // that lost it): every script using the child ends there, so it is told once per placing.
+  if (Runtime::exists())
+    warnLog(describe(*o) + " placed in " + describe(*this) +
+            " is not of the class its scripts expect (has its symbol lost its class?)");
 }
 
 void MovieClip::unbindName(const DisplayObject* o) {

@@ -54,7 +54,8 @@ class MovieClip : public DisplayObjectContainer {
   }
 
   // Keeps `member` pointing at the placed child of that instance name while it exists (null
-  // when it is absent or not a T). The member must live as long as the clip.
+  // when it is absent or not a T; a child that is not a T is a warning). The member must live
+  // as long as the clip.
   template <class T>
   void bindChild(std::string name, std::shared_ptr<T>& member) {
     addBinding(std::move(name), &member, [](void* slot, const std::shared_ptr<DisplayObject>& o) {
@@ -109,6 +110,9 @@ class MovieClip : public DisplayObjectContainer {
   std::vector<Insertion> insertionsFor(
       const std::vector<std::pair<std::size_t, std::shared_ptr<DisplayObject>>>& made) const;
   void bindName(const std::string& name, const std::shared_ptr<DisplayObject>& o);
+  // Sets a binding to the child (null unbinds); a child of another class leaves it unbound
+  // with a warning.
+  void bind(Binding& b, const std::shared_ptr<DisplayObject>& o);
   void unbindName(const DisplayObject* o);
   void startSounds();
   void runFrameScript(int frame);

@@ -90,7 +90,7 @@ TEST(FightSetUp, EveryFightsClipsMatchTheirSymbols) {
     zt::startFight(game, lvl);
     game.step(3);
     EXPECT_FALSE(game.log().contains("ignored a frame script"));
-    EXPECT_FALSE(game.log().contains("is not of the bound member's class"));
+    EXPECT_FALSE(game.log().contains("is not of the class its scripts expect"));
   }
 }
 

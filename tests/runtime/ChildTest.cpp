@@ -77,12 +77,20 @@ TEST(Child, UseWhileAbsentEndsTheScriptNamingOwnerAndChild) {
   EXPECT_EQ(abortMessage([&] { root->child<Box>("box"); }), expected);
 }
 
-TEST(Child, AChildOfAnotherClassLeavesItEmpty) {
+// A child of another class (a symbol that lost its class) leaves the member empty, with one
+// warning naming the child and its owner.
+TEST(Child, AChildOfAnotherClassLeavesItEmptyWithAWarning) {
   zt::Harness h(kMovie);
   auto root = start(h);
   ASSERT_NE(root->getChildByName("plain"), nullptr);
   EXPECT_FALSE(root->plainAsBox);
   EXPECT_THROW(root->plainAsBox->play(), rt::ScriptAbort);
+  auto warnings = h.log().lines(rt::LogLevel::warning);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find(rt::describe(*root->getChildByName("plain")) + " placed in " +
+                             rt::describe(*root) + " is not of the class its scripts expect"),
+            std::string::npos)
+      << warnings[0];
 }
 
 TEST(Children, BindTheNumberedFamilyFromOne) {

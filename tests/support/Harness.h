@@ -13,6 +13,10 @@ namespace zt {
 
 // The project's movie description (movie/).
 std::shared_ptr<const rt::Movie> realMovie();
+// The project's movie description with the first `from` of its file `file` ("flow.json")
+// written as `to`: a copy broken on purpose. A `from` not there fails the test.
+std::shared_ptr<const rt::Movie> realMovieWith(const std::string& file, const std::string& from,
+                                               const std::string& to);
 // A description given inline in a test; a broken one fails the test with the loader's message.
 std::shared_ptr<const rt::Movie> movieJson(const std::string& json);
 // A movie of one empty frame, for tests that need only a stage.

@@ -214,7 +214,8 @@ bool seeThroughByDesign(const rt::DisplayObject& o) {
 // Walks every place and box of the game in one language and collects the faults of what it
 // shows: a text with a word that is not one of the language's table texts, a text whose lines
 // leave its box, its button or the stage, a text crossed by what is drawn around it, a text
-// drawn too small to read at a glance, the captions of a row of like buttons at different sizes.
+// drawn too small to read at a glance, the captions of a row of like buttons at different sizes,
+// a plate that lets through what lies behind it, a page whose box does not show.
 class Tour {
  public:
   explicit Tour(int langue) : langue_(langue) {
@@ -245,7 +246,29 @@ class Tour {
   }
 
   virtual void look(zt::GameHarness& game, const std::string& screen) {
+    checkPages(game.hub(), screen);
     lookAt(*game.player().stage(), screen);
+  }
+
+  // A page shows what it places: each clip that the frame of a page clip (the main menu's, the
+  // sub menu's, the fight panel's) places for that page alone, its box, is shown. A box whose
+  // set-up ended early (a button of the wrong class) stays hidden and leaves an empty page.
+  void checkPages(shell::MainTimeline& hub, const std::string& screen) {
+    std::vector<const rt::MovieClip*> pages = {hub.menuu.get(), hub.submenuu.get()};
+    if (auto* overlay = hub.interr.get()) pages.push_back(overlay->panell.get());
+    for (const rt::MovieClip* page : pages) {
+      if (!page || !page->stage() || !shown(*page) || !page->symbol()) continue;
+      int frame = page->currentFrame();
+      for (const rt::PlacementDesc& placed : page->symbol()->children) {
+        bool forThisPage = placed.first <= frame && frame <= placed.last &&
+                           (placed.first > 1 || placed.last < page->totalFrames());
+        if (placed.isText || !placed.visible || !forThisPage) continue;
+        auto clip = page->getChildByName(placed.name);
+        if (clip && !shown(*clip))
+          fault(screen + ": page " + std::to_string(frame) + " of " + pathOf(*page) +
+                " shows nothing of " + pathOf(*clip));
+      }
+    }
   }
 
   void lookAt(rt::Stage& stage, const std::string& screen) {
@@ -286,7 +309,8 @@ class Tour {
     rt::Matrix m = field.concatenatedMatrix();
     double detail = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
     rt::TextFit fit = rt::fitText(field, detail);
-    noteInRow(field, fit.size * detail);
+    double height = typeHeight(m);
+    noteInRow(field, fit.size * height);
     if (!fit.inside()) {
       faults_.push_back(where + " leaves its field: ink " + span(fit.ink.minX, fit.ink.maxX) +
                         " x " + span(fit.ink.minY, fit.ink.maxY) + ", field " +
@@ -298,7 +322,7 @@ class Tour {
     rt::Bounds ink = mapped(m, fit.ink);
     bool onStage = ink.maxX > 0 && ink.maxY > 0 && ink.minX < 800 && ink.minY < 480;
     if (!onStage) return;
-    checkSize(where, field, fit.size * detail, detail);
+    checkSize(where, field, fit.size * height, height);
     rt::Point centre{(ink.minX + ink.maxX) / 2, (ink.minY + ink.maxY) / 2};
     for (const rt::DisplayObject* box = field.parent(); box; box = box->parent())
       if (auto plate = plateAt(*box, centre)) {
@@ -317,11 +341,19 @@ class Tour {
     }
   }
 
+  // How high a unit of type is drawn on the stage: the field's scale across its lines (a caption
+  // squashed to 0.77 of its height is drawn 0.77 as high, however wide).
+  static double typeHeight(const rt::Matrix& m) {
+    double along = std::hypot(m.a, m.b);
+    return along > 0 ? std::abs(m.a * m.d - m.b * m.c) / along : 0;
+  }
+
   // Type on the 800 x 480 stage read at a glance: no caption below 16 pixels (capitals about
   // 11.5 high), the pause box's one instruction larger still; nor a field that may shrink its
-  // text below that to fit it (a longer text would be drawn so). Sizes are drawn in whole pixels.
+  // text below that to fit it (a longer text would be drawn so). Sizes are the type's height as
+  // drawn (`height` stage pixels a unit), in whole pixels at an upright scale.
   void checkSize(const std::string& where, const rt::TextField& field, double drawn,
-                 double detail) {
+                 double height) {
     const std::string& text = field.text();
     bool instruction =
         std::find(instruction_.begin(), instruction_.end(), text) != instruction_.end();
@@ -329,7 +361,7 @@ class Tour {
     double least = instruction ? kLeastInstructionPixels : kLeastPixels;
     const rt::TextDesc& format = field.format();
     double floor =
-        (format.minSize > 0 ? std::min(format.minSize, format.size) : format.size) * detail;
+        (format.minSize > 0 ? std::min(format.minSize, format.size) : format.size) * height;
     const char* what = instruction ? " (the pause box's instruction)" : "";
     char size[96];
     if (drawn < least - 0.5) {
@@ -489,7 +521,8 @@ class Tour {
   }
 
   // A panel's plate on the stage: its first shape, a filled box with everything else the object
-  // draws, shapes and children, over it.
+  // draws, shapes and children, standing on it, whole or in part (a badge on its corner sticks
+  // out past its edge).
   static std::optional<rt::Bounds> panelPlate(const rt::DisplayObject& o) {
     if (o.as<rt::TextField>()) return {};
     std::optional<rt::Bounds> plate;
@@ -497,7 +530,8 @@ class Tour {
     auto over = [&](const rt::Bounds& b) {
       if (b.empty) return;
       holds = true;
-      all = all && plate->contains((b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2);
+      all = all && b.minX < plate->maxX && b.maxX > plate->minX && b.minY < plate->maxY &&
+            b.maxY > plate->minY;
     };
     o.visitShapes([&](const rt::ShapeDesc& shape) {
       if (!all || shape.hitOnly) return;
@@ -573,7 +607,7 @@ class Tour {
     std::vector<int> bare(static_cast<std::size_t>(aw + 1) * (ah + 1), 0);
     for (int y = 0; y < ah; ++y)
       for (int x = 0; x < aw; ++x) {
-        bool empty = through[static_cast<std::size_t>(y) * aw + x] >= 255 - kSameColour;
+        bool empty = through[static_cast<std::size_t>(y) * aw + x] >= 255 - kNearlyBare;
         std::size_t i = static_cast<std::size_t>(y + 1) * (aw + 1) + (x + 1);
         bare[i] = empty + bare[i - 1] + bare[i - aw - 1] - bare[i - aw - 2];
       }
@@ -678,10 +712,11 @@ class Tour {
     return rt::hashMix(h, std::uint64_t{0x3b});
   }
 
+  // Whether a pixel is not of the ground's colour.
   static bool differs(std::uint32_t a, std::uint32_t b) {
     for (int shift : {0, 8, 16}) {
       int d = static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF);
-      if (std::abs(d) > kSameColour) return true;
+      if (std::abs(d) > kSameGround) return true;
     }
     return false;
   }
@@ -696,8 +731,12 @@ class Tour {
   // The room kept around a text's ink: a fifth of its size, at least two pixels.
   static constexpr double kClearanceOfSize = 0.2;
   static constexpr double kLeastClearance = 2;
-  // Channels this close are one colour (the soft edges of one ground).
-  static constexpr int kSameColour = 24;
+  // A pixel whose colour moves with the backdrop all but this much shows nothing of the plate
+  // (the soft edge of a shape drawn there is not enough).
+  static constexpr int kNearlyBare = 24;
+  // A text's ground is one plain colour: a pixel whose channels differ from it by more than
+  // rounding is something drawn there, however close its shade (a tile on a box).
+  static constexpr int kSameGround = 2;
   // A plate's pixel shows what lies behind it when its colour moves by more than this with the
   // backdrop (rounding aside); the pixels this close to where it is not drawn are its soft edge.
   static constexpr int kSeenThrough = 2;
@@ -1194,6 +1233,24 @@ TEST(EveryScreenAtRest, DrawsTheSameFromFrameToFrame) {
 
 // ---- Each measure fails on a screen made to break it ----
 
+// What the tour finds on the one screen of a small movie.
+std::vector<std::string> faultsOn(const std::string& movie, const std::string& screen) {
+  zt::Harness h(movie);
+  h.start();
+  Tour tour(1);
+  tour.lookAt(*h.stage(), screen);
+  return tour.faults();
+}
+
+// The faults are the expected ones, in order: each holds every text given for it.
+void expectFaults(const std::vector<std::string>& faults,
+                  const std::vector<std::vector<std::string>>& expected) {
+  ASSERT_EQ(faults.size(), expected.size());
+  for (std::size_t i = 0; i < faults.size(); ++i)
+    for (const std::string& part : expected[i])
+      EXPECT_NE(faults[i].find(part), std::string::npos) << faults[i] << "\nlacks: " << part;
+}
+
 // A light that holds each of its two pictures for longer than a few frames is not at rest.
 TEST(EveryScreenMeasures, ALoopHoldingEachPictureIsNotAtRest) {
   zt::Harness h(R"({
@@ -1218,7 +1275,7 @@ TEST(EveryScreenMeasures, ALoopHoldingEachPictureIsNotAtRest) {
 // A box at 90 % over a picture and a panel at 50 % holding pictures only let it show through;
 // an opaque box holding a see-through picture does not.
 TEST(EveryScreenMeasures, APlateThatLetsThroughWhatLiesBehindIt) {
-  zt::Harness h(R"({
+  const char* movie = R"({
     "main": "Main",
     "symbols": [
       {"name": "Main", "shapes": [{"ellipse": [0, 0, 800, 480], "color": "#f0c020"}],
@@ -1237,25 +1294,16 @@ TEST(EveryScreenMeasures, APlateThatLetsThroughWhatLiesBehindIt) {
         {"rect": [0, 0, 300, 150], "color": "#1b2433"},
         {"ellipse": [100, 25, 100, 100], "color": "#f2c531", "alpha": 0.35}]}
     ]
-  })");
-  h.start();
-  Tour tour(1);
-  tour.lookAt(*h.stage(), "plates");
-  ASSERT_EQ(tour.faults().size(), 2u);
-  EXPECT_NE(tour.faults()[0].find("plates: ..box (Box) lets what lies behind it show through"),
-            std::string::npos)
-      << tour.faults()[0];
-  EXPECT_NE(tour.faults()[0].find("up to 9 %"), std::string::npos) << tour.faults()[0];
-  EXPECT_NE(tour.faults()[1].find("plates: ..panel (Panel) lets what lies behind it show through"),
-            std::string::npos)
-      << tour.faults()[1];
-  EXPECT_NE(tour.faults()[1].find("up to 49 %"), std::string::npos) << tour.faults()[1];
+  })";
+  expectFaults(faultsOn(movie, "plates"),
+               {{"plates: ..box (Box) lets what lies behind it show through", "up to 9 %"},
+                {"plates: ..panel (Panel) lets what lies behind it show through", "up to 49 %"}});
 }
 
 // Two copies of a button side by side, one at a smaller scale, and a copy of the button
 // under another name with a smaller caption: the smaller captions are reported.
 TEST(EveryScreenMeasures, ACaptionSmallerThanItsRow) {
-  zt::Harness h(R"({
+  const char* movie = R"({
     "main": "Main",
     "symbols": [
       {"name": "Main", "children": [
@@ -1278,15 +1326,109 @@ TEST(EveryScreenMeasures, ACaptionSmallerThanItsRow) {
       {"name": "HolderCopy", "texts": [{"name": "txx1", "box": [-100, -20, 200, 40], "size": 16,
         "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "456"}]}
     ]
-  })");
-  h.start();
+  })";
+  expectFaults(faultsOn(movie, "row"),
+               {{"row: \"123\" is drawn at 16.0"}, {"row: \"456\" is drawn at 16.0"}});
+}
+
+// A caption pushed 6 pixels past the top of its tile, whose shade is close to the box's (the
+// results' tiles): it crosses the tile's edge. The caption of the other tile, with room around
+// it, does not.
+TEST(EveryScreenMeasures, ACaptionPastTheEdgeOfATileOfACloseShade) {
+  const char* movie = R"({
+    "main": "Main",
+    "symbols": [
+      {"name": "Main", "children": [{"name": "box", "symbol": "Box", "x": 400, "y": 240}]},
+      {"name": "Box", "shapes": [
+        {"rect": [-300, -200, 600, 400], "color": "#1b2433", "radius": 8},
+        {"rect": [-280, -125, 270, 165], "color": "#24324a", "radius": 10},
+        {"rect": [10, -125, 270, 165], "color": "#24324a", "radius": 10}],
+       "children": [
+         {"name": "past", "symbol": "Label", "x": -145, "y": -124},
+         {"name": "inside", "symbol": "Label", "x": 145, "y": -92}]},
+      {"name": "Label", "texts": [{"name": "txx1", "box": [-100, -20, 200, 40], "size": 20,
+        "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "123"}]}
+    ]
+  })";
+  expectFaults(faultsOn(movie, "tile"),
+               {{"tile: \"123\" crosses what is drawn around it", "x 105.0..115.0"}});
+}
+
+// Type too small to read at a glance: drawn at 14 pixels; a field that may shrink its text to
+// 12; a caption squashed to 0.77 of its height (and 1.3 wide), whose 20-pixel type is drawn 15.4
+// pixels high. The same caption at its own shape reads.
+TEST(EveryScreenMeasures, ACaptionTooSmallToRead) {
+  const char* movie = R"({
+    "main": "Main",
+    "symbols": [
+      {"name": "Main", "shapes": [{"rect": [0, 0, 800, 480], "color": "#1b2433"}],
+       "children": [
+         {"name": "small", "symbol": "Small", "x": 200, "y": 100},
+         {"name": "shrinking", "symbol": "Shrinking", "x": 600, "y": 100},
+         {"name": "squashed", "symbol": "Plain", "x": 200, "y": 300, "scaleX": 1.3,
+          "scaleY": 0.77},
+         {"name": "plain", "symbol": "Plain", "x": 600, "y": 300}]},
+      {"name": "Small", "texts": [{"name": "txx1", "box": [-100, -20, 200, 40], "size": 14,
+        "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "111"}]},
+      {"name": "Shrinking", "texts": [{"name": "txx1", "box": [-100, -20, 200, 40], "size": 20,
+        "minSize": 12, "align": "center", "valign": "middle", "color": "#f4f1e8",
+        "text": "222"}]},
+      {"name": "Plain", "texts": [{"name": "txx1", "box": [-100, -20, 200, 40], "size": 20,
+        "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "333"}]}
+    ]
+  })";
+  expectFaults(faultsOn(movie, "small"),
+               {{"small: \"111\" is drawn at 14.0 pixels, below 16"},
+                {"small: \"222\" may be shrunk to 12.0 pixels to fit, below 16"},
+                {"small: \"333\" is drawn at 15.4 pixels, below 16"}});
+}
+
+// A panel at 50 % with a badge on its corner, sticking out past its edge: it lets what lies
+// behind it show through like any other panel.
+TEST(EveryScreenMeasures, ASeeThroughPanelWithABadgeOnItsCorner) {
+  const char* movie = R"({
+    "main": "Main",
+    "symbols": [
+      {"name": "Main", "shapes": [{"ellipse": [0, 0, 800, 480], "color": "#f0c020"}],
+       "children": [{"name": "panel", "symbol": "Panel", "x": 250, "y": 140}]},
+      {"name": "Panel", "shapes": [
+        {"rect": [0, 0, 300, 200], "color": "#101828", "alpha": 0.5},
+        {"ellipse": [100, 50, 100, 100], "color": "#5b7bb0"},
+        {"ellipse": [275, -35, 60, 60], "color": "#d04040"}]}
+    ]
+  })";
+  expectFaults(faultsOn(movie, "badge"),
+               {{"badge: ..panel (Panel) lets what lies behind it show through"}});
+}
+
+// A renamed copy of the difficulty buttons that lost its class: the box cannot set its buttons
+// up, never shows, and the page is empty. The tour fails the page, and the game's log says why.
+TEST(EveryScreenMeasures, APageWhoseBoxNeverShows) {
+  zt::GameOptions options;
+  options.movie = zt::realMovieWith("flow.json",
+                                    R"("name": "MainBt_1_8_Difficulty",
+      "class": "MainBt_1_8",)",
+                                    R"("name": "MainBt_1_8_Difficulty",)");
+  zt::GameHarness game(options);
+  auto& hub = game.start();
+  game.stepToFrame(19);
   Tour tour(1);
-  tour.lookAt(*h.stage(), "row");
-  ASSERT_EQ(tour.faults().size(), 2u);
-  EXPECT_NE(tour.faults()[0].find("row: \"123\" is drawn at 16.0"), std::string::npos)
-      << tour.faults()[0];
-  EXPECT_NE(tour.faults()[1].find("row: \"456\" is drawn at 16.0"), std::string::npos)
-      << tour.faults()[1];
+  tour.learnTable(hub);
+  ASSERT_TRUE(game.stepUntil([&] { return hub.gotoPlace == 1; }, 400));
+  game.script([&] {
+    hub.fromNewGame = 2;
+    hub.saveGo();
+    hub.gotoSubMenu();
+  });
+  game.step(3);
+  tour.look(game, "difficulty");
+  expectFaults(tour.faults(), {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows nothing of "
+                                "..submenuu.boxx (MenuBox_6copy8_91)"}});
+  bool told = false;
+  for (const auto& line : game.warningLines())
+    told = told || (line.find("\"mc1\"") != std::string::npos &&
+                    line.find("MainBt_1_8_Difficulty") != std::string::npos);
+  EXPECT_TRUE(told);
 }
 
 // The movie's art writes no word of its own: its texts hold no letters but the studio's name.

@@ -19,7 +19,7 @@ namespace zt {
 
 GameHarness::GameHarness(GameOptions options)
     : runtime_(options.dataDir ? TestRuntime(*options.dataDir) : TestRuntime()),
-      player_(realMovie()) {
+      player_(options.movie ? options.movie : realMovie()) {
   rt::setResourceRoot(ZINDREL_DATA_DIR);
   rt::ServiceSettings services;
   services.advertisingSupported = options.advertisingSupported;

@@ -32,6 +32,8 @@ struct GameOptions {
   std::optional<shell::GameSettings::TrackerFactory> trackerFactory;
   // The game's real trackers, sending their hits to this collection address.
   std::optional<std::string> analyticsUrl;
+  // A movie description in place of the real one (a copy broken on purpose).
+  std::shared_ptr<const rt::Movie> movie;
 };
 
 // The game headless on the real movie description: a fresh runtime with captured log, virtual
