@@ -22,7 +22,7 @@ void ScriptRunner::logAbort(const std::string& what, const ScriptAbort& abort) {
   debugLog(what + " ended: " + abort.what());
 }
 
-void ScriptRunner::flushPending() {
+void ScriptRunner::runPending() {
   if (flushing_ || depth_ > 0) return;
   Flushing flushing(flushing_);
   while (!pending_.empty()) {

@@ -37,7 +37,11 @@ class ScriptRunner {
   // Queues a script to run when the outermost call in progress ends (or at once when none is
   // in progress and flushPending is called).
   void queuePending(std::function<void()> fn) { pending_.push_back(std::move(fn)); }
-  void flushPending();
+  // Runs the queued scripts unless a call is in progress. Inline: the tick asks after every
+  // clip's advance, and mostly nothing is queued.
+  void flushPending() {
+    if (!pending_.empty()) runPending();
+  }
   bool inScript() const { return depth_ > 0; }
   std::size_t pendingCount() const { return pending_.size(); }
 
@@ -50,6 +54,7 @@ class ScriptRunner {
     int& depth;
   };
   static void logAbort(const std::string& what, const ScriptAbort& abort);
+  void runPending();
 
   int depth_ = 0;
   bool flushing_ = false;
