@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "fight/Container_140.h"
 #include "fight/StatusOverlay_Mc.h"
 #include "fight/Symbol59_134.h"
 #include "runtime/core/Number.h"
+#include "runtime/display/Geometry.h"
 #include "runtime/events/Event.h"
 #include "runtime/events/KeyboardEvent.h"
 #include "runtime/timeline/Child.h"
@@ -61,6 +63,10 @@ class FightHub : public shell::ShellHub {
   void screenShake();           // pausedd 1 and shake > 0; fight/CameraSection.cpp
   void containerClamp();        // none; fight/CameraSection.cpp
   void soundSection();          // none; fight/Gameplay.cpp (music, volumes, quality)
+  void bubbleArt();             // the bubble shown; fight/overlay/StatusDisplaySection.cpp
+  // The point the speech bubble aims at as things stand now: the finger's last point of touch
+  // (bulleWho 1), the enemy 45 units above its feet (2); none for another speaker.
+  std::optional<rt::Point> bubbleTarget() const;
 
   // ---- Place, phase, pause, game over, camera (fight/FightSetUp.cpp, fight/Gameplay.cpp,
   //      fight/CameraSection.cpp) ----

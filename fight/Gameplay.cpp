@@ -26,6 +26,7 @@ void FightHub::gameplay(rt::Event&) {
   if (pausedd == 1 && shake > 0) screenShake();
   containerClamp();
   soundSection();
+  bubbleArt();
 }
 
 void FightHub::viewEdges() {

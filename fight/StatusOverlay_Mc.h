@@ -3,6 +3,7 @@
 #include "fight/BlackTransition.h"
 #include "fight/Lieux_Mc.h"
 #include "fight/PausePanel_Mc.h"
+#include "fight/effects/BullOverCrovet_243.h"
 #include "fight/overlay/Symbol176_281.h"
 #include "fight/overlay/Symbol25_295.h"
 #include "kit/Clip.h"
@@ -32,7 +33,7 @@ class StatusOverlay_Mc : public kit::Clip {
   rt::Child<Symbol25_295> achivs{this, "achivs"};
   rt::Child<rt::MovieClip> statusBar{this, "gameplay"};
   rt::Child<rt::MovieClip> blood{this, "blood"};
-  rt::Child<rt::MovieClip> bulle{this, "bulle"};
+  rt::Child<BullOverCrovet_243> bulle{this, "bulle"};
   rt::Child<rt::MovieClip> camicon{this, "camicon"};
   rt::Child<BlackTransition> blackk{this, "blackk"};
 };

@@ -1,89 +1,106 @@
 #pragma once
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <initializer_list>
+#include <optional>
 
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Geometry.h"
 
+namespace rt {
+class Stage;
+}
+
 namespace kit {
 
-// Helpers for art that lays itself out in stage coordinates: a plate kept on the stage, with a
-// tail that leaves one of its borders toward what it points at (the speech bubble, the pause
-// box's message).
+// A plate with a tail, laid out by the clip that holds them in stage coordinates: the speech
+// bubble (fight/effects/BullOverCrovet_243) and the pause box's message (shell/menus/
+// PauseMessage). The holder keeps one PlateLayout and, each time what the art depends on changed
+// (a holder that moves keeps those inputs in a LayoutInputs):
+//   1. `plateAt` / `plateAround`  the plate's box where its rule wants it, whole on the stage;
+//   2. `borderFacing`             the border the tail leaves (one with room for it on the stage);
+//   3. `tail`                     where along that border and how far turned toward its target;
+//   4. `place`                    the art put there.
+// `measure` reads the art's sizes once, when the art shows.
+class PlateLayout {
+ public:
+  static constexpr double kStageMargin = 4;   // between the plate and the stage's edges
+  static constexpr double kCornerClear = 30;  // the tail's base from the plate's corners
+  static constexpr double kTailTurn = 50;     // the tail's widest turn off square from its border
 
-// Where the art goes, in stage coordinates.
-struct PlateLayout {
-  rt::Point plate;          // the plate's centre
-  rt::Point tailBase;       // where the tail's axis leaves the plate's border
-  double tailRotation = 0;  // degrees, 0 pointing down
+  // Where the tail goes, in stage coordinates.
+  struct Tail {
+    rt::Side border = rt::Side::bottom;  // the plate's border it leaves
+    rt::Point base;                      // where its axis leaves that border
+    double rotation = 0;                 // degrees, 0 pointing down
+  };
+
+  // Reads the plate's and the tail's art in their own coordinates (the tail drawn pointing down
+  // from its origin on the border) and the stage's size. False, and nothing kept, when either
+  // draws nothing or is not a number.
+  bool measure(const rt::DisplayObject& plate, const rt::DisplayObject& tail,
+               const rt::Stage& stage);
+  bool measured() const { return !plateOwn_.empty; }
+
+  double width() const { return plateOwn_.width(); }
+  double height() const { return plateOwn_.height(); }
+  double tailReach() const { return tailReach_; }  // how far the tail reaches out of its border
+  const rt::Bounds& stage() const { return stage_; }
+
+  // The plate's box from (left, top), or centred on `centre`, moved the least to lie whole on the
+  // stage, kStageMargin inside its edges.
+  rt::Bounds plateAt(double left, double top) const;
+  rt::Bounds plateAround(rt::Point centre) const;
+
+  // Among the borders of `plate` with room for the tail between them and the stage's edges, the
+  // one that `aim` lies farthest beyond. `current` is kept while it has room unless another lies
+  // clearly farther (so a target that wavers at a corner does not swing the tail between
+  // borders). The bottom one when none has room.
+  rt::Side borderFacing(const rt::Bounds& plate, rt::Point aim,
+                        std::optional<rt::Side> current = std::nullopt) const;
+
+  // The tail leaving `plate` through `border` at `along` (an x on the top and bottom, a y on the
+  // sides), kCornerClear from the corners, turned from square toward `aim` by at most kTailTurn.
+  Tail tail(const rt::Bounds& plate, rt::Side border, double along, rt::Point aim) const;
+
+  // Puts the art of `holder` (a clip whose parent chain maps to the stage): `plateArt` on `plate`,
+  // the parts `onPlate` (captions) at its centre, the parts `tailParts` at the tail's base turned
+  // to its rotation.
+  void place(const rt::DisplayObject& holder, const rt::Bounds& plate, const Tail& tail,
+             rt::DisplayObject& plateArt, std::initializer_list<rt::DisplayObject*> onPlate,
+             std::initializer_list<rt::DisplayObject*> tailParts) const;
+
+ private:
+  rt::Bounds plateOwn_;  // the plate's art in its own coordinates
+  rt::Bounds stage_;     // 0, 0 to the stage's width and height
+  double tailReach_ = 0;
 };
 
-// Puts the art of `holder` where `layout` says: `plateArt` (whose own bounds are `plateSize`)
-// centred on the plate's centre, the parts `onPlate` (captions) at that centre, the parts
-// `tailParts` at the tail's base, turned to its rotation.
-inline void placeArt(const rt::DisplayObject& holder, const PlateLayout& layout,
-                     rt::DisplayObject& plateArt, const rt::Bounds& plateSize,
-                     std::initializer_list<rt::DisplayObject*> onPlate,
-                     std::initializer_list<rt::DisplayObject*> tailParts) {
-  rt::Point centre = holder.globalToLocal(layout.plate);
-  plateArt.setX(centre.x - (plateSize.minX + plateSize.maxX) / 2);
-  plateArt.setY(centre.y - (plateSize.minY + plateSize.maxY) / 2);
-  for (rt::DisplayObject* part : onPlate) {
-    part->setX(centre.x);
-    part->setY(centre.y);
+// The values a layout was made from. `changed` answers whether any differs from those of the
+// last call (NaN counting as equal to NaN) and keeps the new ones; after `forget` it answers true.
+template <std::size_t N>
+class LayoutInputs {
+ public:
+  bool changed(const std::array<double, N>& now) {
+    bool same = known_;
+    for (std::size_t i = 0; same && i < N; ++i) {
+      same = now[i] == last_[i] || (std::isnan(now[i]) && std::isnan(last_[i]));
+    }
+    last_ = now;
+    known_ = true;
+    return !same;
   }
-  rt::Point base = holder.globalToLocal(layout.tailBase);
-  for (rt::DisplayObject* part : tailParts) {
-    part->setX(base.x);
-    part->setY(base.y);
-    part->setRotation(layout.tailRotation);
-  }
-}
+  void forget() { known_ = false; }
 
-// Where something `length` long that would start at `at` starts so that it lies `margin` inside
-// [0, extent] (at `margin` when it is longer than the room).
-inline double keepInside(double at, double length, double extent, double margin) {
-  return std::clamp(at, margin, std::max(margin, extent - margin - length));
-}
-
-// Where along a border from `from`, `length` long, a tail aimed at `at` leaves it, kept
-// `cornerClear` away from the border's ends (from its start when the border is too short).
-inline double alongBorder(double at, double from, double length, double cornerClear) {
-  return std::clamp(at, from + cornerClear,
-                    std::max(from + cornerClear, from + length - cornerClear));
-}
-
-// The rotation (degrees, 0 pointing down) of a tail leaving a border whose outward normal is
-// `normal` at `base`, turned from square toward `target` by at most `maxTurn` degrees.
-inline double tailRotation(rt::Point base, rt::Point normal, rt::Point target, double maxTurn) {
-  constexpr double kDegrees = 180 / M_PI;
-  double square = std::atan2(normal.y, normal.x) * kDegrees;
-  double aim = std::atan2(target.y - base.y, target.x - base.x) * kDegrees;
-  double turn = std::remainder(aim - square, 360.0);
-  if (!std::isfinite(turn)) turn = 0;
-  return square + std::clamp(turn, -maxTurn, maxTurn) - 90;
-}
-
-// Whether a box holds something and all its sides are numbers.
-inline bool finite(const rt::Bounds& b) {
-  return !b.empty && std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) &&
-         std::isfinite(b.maxY);
-}
+ private:
+  std::array<double, N> last_{};
+  bool known_ = false;
+};
 
 // The stage bounds of what an object draws (its children included); empty when it draws nothing
 // or its place is not a number.
-inline rt::Bounds drawnBounds(const rt::DisplayObject& object) {
-  rt::Bounds drawn;
-  object.addBounds(object.concatenatedMatrix(), drawn);
-  return finite(drawn) ? drawn : rt::Bounds{};
-}
-
-// Whether two boxes share more than an edge.
-inline bool overlap(const rt::Bounds& a, const rt::Bounds& b) {
-  return !a.empty && !b.empty && a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY &&
-         b.minY < a.maxY;
-}
+rt::Bounds drawnBounds(const rt::DisplayObject& object);
 
 }  // namespace kit

@@ -1,29 +1,35 @@
 #include "fight/effects/BullOverCrovet_243.h"
 
-#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "fight/FightHub.h"
-#include "kit/PlateLayout.h"
+#include "fight/overlay/StatusDisplayRule.h"
 #include "runtime/display/Stage.h"
 
 namespace fight {
 
 namespace {
 
-constexpr double kStageMargin = 4;   // between the plate and the stage's edges (border included)
-constexpr double kTailGap = 22;      // between the plate and the face: the tail's room
-constexpr double kPlateLean = 40;    // the plate's centre off the face's, toward its side
-constexpr double kTailLean = 16;     // the tail's base off the face's centre, toward the side
-constexpr double kCornerClear = 30;  // the tail's base from the plate's corners
-constexpr double kTailTurn = 50;     // the tail's widest turn off square from the border
-constexpr double kFaceReach = 24;    // half the face's box when no face is found
+constexpr double kTailGap = 22;    // between the plate and the face: the tail's room
+constexpr double kTailLean = 16;   // the tail's base off the face's centre, away from the side
+constexpr double kFaceReach = 24;  // half the face's box when no face is found
+constexpr double kPlaceHold = 12;  // the room to spare a higher place needs to take the plate
+constexpr int kSideHold = 3;       // frames a new frame holds before the art turns to its side
+constexpr double kSettled = 0.01;  // the plate's distance from its place taken as none
+constexpr double kFaceClear = 4;   // a plate going round the face keeps this far from its box
 
 rt::Bounds boxAround(rt::Point p, double reach) {
-  rt::Bounds box;
-  box.add(p.x - reach, p.y - reach);
-  box.add(p.x + reach, p.y + reach);
-  return box;
+  return rt::Bounds::box(p.x - reach, p.y - reach, 2 * reach, 2 * reach);
+}
+
+bool finite(rt::Point p) {
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+int rank(BullOverCrovet_243::Place place) {
+  using Place = BullOverCrovet_243::Place;
+  return place == Place::above ? 0 : place == Place::below ? 2 : 1;
 }
 
 }  // namespace
@@ -35,114 +41,190 @@ BullOverCrovet_243::BullOverCrovet_243() {
 
 void BullOverCrovet_243::frame1() {
   stop();
-  follow();
-  addEventListener(rt::Event::ENTER_FRAME, this, &BullOverCrovet_243::follow);
 }
 
 void BullOverCrovet_243::frame2() {
   stop();
 }
 
-BullOverCrovet_243::Layout BullOverCrovet_243::layOut(int side, const rt::Bounds& speaker,
-                                                      double plateWidth, double plateHeight,
-                                                      double tailLength, double stageWidth,
-                                                      double stageHeight) {
-  const double lean = side == 2 ? -1 : 1;
-  const rt::Point face{(speaker.minX + speaker.maxX) / 2, (speaker.minY + speaker.maxY) / 2};
-  auto onStage = [](double at, double length, double stageLength) {
-    return kit::keepInside(at, length, stageLength, kStageMargin);
-  };
-
-  // The plate: above the face, leaning to its side; with no room above, beside the face on its
-  // side, else on the other; below it as a last resort.
-  double left = onStage(face.x + lean * kPlateLean - plateWidth / 2, plateWidth, stageWidth);
-  double top = speaker.minY - kTailGap - plateHeight;
-  if (top < kStageMargin) {
-    bool placed = false;
-    for (double toward : {lean, -lean}) {
-      double at = toward > 0 ? speaker.maxX + kTailGap : speaker.minX - kTailGap - plateWidth;
-      if (at >= kStageMargin && at + plateWidth <= stageWidth - kStageMargin) {
-        left = at;
-        top = onStage(face.y - plateHeight / 2, plateHeight, stageHeight);
-        placed = true;
-        break;
-      }
-    }
-    if (!placed) top = onStage(speaker.maxY + kTailGap, plateHeight, stageHeight);
+rt::Bounds BullOverCrovet_243::plateAt(Place place, const rt::Bounds& face,
+                                       const kit::PlateLayout& art, double* room) {
+  const double w = art.width(), h = art.height();
+  const double margin = kit::PlateLayout::kStageMargin;
+  const rt::Bounds& stage = art.stage();
+  const rt::Point centre = face.centre();
+  double left = centre.x - w / 2;
+  double top = centre.y - h / 2;
+  switch (place) {
+    case Place::above:
+      top = face.minY - kTailGap - h;
+      break;
+    case Place::below:
+      top = face.maxY + kTailGap;
+      break;
+    case Place::right:
+      left = face.maxX + kTailGap;
+      break;
+    case Place::left:
+      left = face.minX - kTailGap - w;
+      break;
   }
-  Layout layout;
-  layout.plate = {left + plateWidth / 2, top + plateHeight / 2};
-
-  // The tail leaves the border that faces the face most, among those with room for it on the
-  // stage, at the face (leaning to its side along a top or bottom border), clear of the corners.
-  struct Border {
-    rt::Point normal;
-    double outside;  // how far the face's centre lies beyond the border
-    double room;     // from the border to the stage's edge
-  };
-  const rt::Point offset{face.x - layout.plate.x, face.y - layout.plate.y};
-  const Border borders[] = {
-      {{0, 1}, offset.y - plateHeight / 2, stageHeight - top - plateHeight},
-      {{0, -1}, -offset.y - plateHeight / 2, top},
-      {{-1, 0}, -offset.x - plateWidth / 2, left},
-      {{1, 0}, offset.x - plateWidth / 2, stageWidth - left - plateWidth},
-  };
-  const Border* chosen = nullptr;
-  for (const Border& border : borders) {
-    if (border.room < tailLength + 1) continue;
-    if (!chosen || border.outside > chosen->outside) chosen = &border;
-  }
-  if (!chosen) chosen = &borders[0];
-  auto along = [](double at, double from, double length) {
-    return kit::alongBorder(at, from, length, kCornerClear);
-  };
-  if (chosen->normal.x == 0) {
-    layout.tailBase = {along(face.x + lean * kTailLean, left, plateWidth),
-                       chosen->normal.y > 0 ? top + plateHeight : top};
-  } else {
-    layout.tailBase = {chosen->normal.x > 0 ? left + plateWidth : left,
-                       along(face.y, top, plateHeight)};
-  }
-
-  // The tail turns from square toward the face, as far as its base stays under the plate.
-  layout.tailRotation = kit::tailRotation(layout.tailBase, chosen->normal, face, kTailTurn);
-  return layout;
+  // Above and below the plate may slide along the stage; beside the face it must fit as it is.
+  bool acrossX = place == Place::right || place == Place::left;
+  double low = acrossX ? left - stage.minX : top - stage.minY;
+  double high = acrossX ? stage.maxX - (left + w) : stage.maxY - (top + h);
+  if (room) *room = std::min(low, high) - margin;
+  return art.plateAt(left, top);
 }
 
-rt::Bounds BullOverCrovet_243::speakerBox() const {
-  rt::Point point = localToGlobal({0, 0});
-  auto hub = std::dynamic_pointer_cast<FightHub>(root());
-  Container_140* world = hub ? hub->cnt.get() : nullptr;
-  rt::DisplayObject* face = nullptr;
-  if (world && hub->bulleWho == 1 && world->finger) {
+BullOverCrovet_243::Place BullOverCrovet_243::choosePlace(const rt::Bounds& face, int side,
+                                                          std::optional<Place> current,
+                                                          const kit::PlateLayout& art) {
+  auto roomAt = [&](Place place) {
+    double room = 0;
+    plateAt(place, face, art, &room);
+    return room;
+  };
+  const Place order[] = {Place::above, side < 0 ? Place::left : Place::right,
+                         side < 0 ? Place::right : Place::left, Place::below};
+  if (current && roomAt(*current) >= 0) {
+    for (Place place : order) {
+      if (rank(place) < rank(*current) && roomAt(place) >= kPlaceHold) return place;
+    }
+    return *current;
+  }
+  Place nearest = order[0];
+  double nearestRoom = -std::numeric_limits<double>::infinity();
+  for (Place place : order) {
+    double room = roomAt(place);
+    if (room >= 0) return place;
+    if (room > nearestRoom) {
+      nearest = place;
+      nearestRoom = room;
+    }
+  }
+  return nearest;
+}
+
+void BullOverCrovet_243::show(bool shown) {
+  if (shown && !visible()) afresh_ = true;
+  setVisible(shown);
+}
+
+rt::Bounds BullOverCrovet_243::speakerFace(const FightHub& hub) {
+  const Container_140* world = hub.cnt.get();
+  const rt::DisplayObject* face = nullptr;
+  if (world && hub.bulleWho == 1 && world->finger) {
     face = world->finger->hitt.get();
-  } else if (world && hub->bulleWho == 2 && world->enemy) {
+  } else if (world && hub.bulleWho == 2 && world->enemy) {
     face = world->enemy->head();
   }
-  rt::Bounds drawn = face ? kit::drawnBounds(*face) : rt::Bounds{};
-  if (drawn.empty) return boxAround(point, kFaceReach);
-  double dx = point.x - hub->bulleSx;
-  double dy = point.y - hub->bulleSy;
-  rt::Bounds moved;
-  moved.add(drawn.minX + dx, drawn.minY + dy);
-  moved.add(drawn.maxX + dx, drawn.maxY + dy);
-  return kit::finite(moved) ? moved : boxAround(point, kFaceReach);
+  const rt::Bounds none = boxAround({x(), y()}, kFaceReach);
+  if (!face) return none;
+
+  // The face's own box is read again only for another face or another frame of it.
+  auto* faceClip = face->as<rt::MovieClip>();
+  int frame = faceClip ? faceClip->currentFrame() : 0;
+  auto seen = face->weak_from_this();
+  if (faceSeen_.owner_before(seen) || seen.owner_before(faceSeen_) || faceSeen_.expired() ||
+      frame != faceFrameSeen_) {
+    faceOwn_ = {};
+    face->addBounds(rt::Matrix{}, faceOwn_);
+    faceSeen_ = seen;
+    faceFrameSeen_ = frame;
+  }
+  if (faceOwn_.empty) return none;
+  rt::Bounds drawn;
+  rt::addBoxBounds(faceOwn_.minX, faceOwn_.minY, faceOwn_.width(), faceOwn_.height(),
+                   face->concatenatedMatrix(), drawn);
+  return drawn.finite() ? drawn : none;
 }
 
-void BullOverCrovet_243::follow() {
-  if (!onStage(&BullOverCrovet_243::follow)) return;
-  rt::MovieClip* plateArt = plate.get();
-  if (!plateArt || !tail || !tailFill || !boxx) return;
-  rt::Bounds plateSize;
-  plateArt->addBounds(rt::Matrix{}, plateSize);
-  if (plateSize.empty) return;
-  const rt::Stage& stage = *this->stage();
-  rt::Bounds tailSize;
-  tail->addBounds(rt::Matrix{}, tailSize);
-  Layout layout = layOut(currentFrame(), speakerBox(), plateSize.width(), plateSize.height(),
-                         tailSize.maxY, stage.stageWidth(), stage.stageHeight());
+std::optional<rt::Point> BullOverCrovet_243::speakerPoint(const FightHub& hub) {
+  const Container_140* world = hub.cnt.get();
+  bool found = world && (hub.bulleWho == 1 || (hub.bulleWho == 2 && world->enemy));
+  std::optional<rt::Point> point = found ? hub.bubbleTarget() : std::nullopt;
+  return point && finite(*point) ? point : std::nullopt;
+}
 
-  kit::placeArt(*this, layout, *plateArt, plateSize, {boxx.get()}, {tail.get(), tailFill.get()});
+void BullOverCrovet_243::keepSide() {
+  int frame = currentFrame();
+  if (afresh_ || frame == sideFrame_ || ++framesOnOtherSide_ >= kSideHold) {
+    sideFrame_ = frame;
+    framesOnOtherSide_ = 0;
+  }
+}
+
+rt::Point BullOverCrovet_243::towardGoal(const rt::Bounds& face) const {
+  // A fifth of the way toward its place around the face of the last picture, as the bubble
+  // eases toward its speaker's point of the last frame.
+  const rt::Point step{eased(plateAt_.x, plateGoal_.x, kBubbleEase),
+                       eased(plateAt_.y, plateGoal_.y, kBubbleEase)};
+  if (std::abs(step.x - plateGoal_.x) < kSettled && std::abs(step.y - plateGoal_.y) < kSettled) {
+    return plateGoal_;
+  }
+  const rt::Bounds clear =
+      rt::Bounds::box(face.minX - kFaceClear, face.minY - kFaceClear, face.width() + 2 * kFaceClear,
+                      face.height() + 2 * kFaceClear);
+  // A plate clear of the face goes round it: where the step would cover the face, along one
+  // axis only, while that still makes a good part of the step.
+  auto covers = [&](rt::Point at) { return art_.plateAround(at).overlaps(clear); };
+  if (covers(plateAt_) || !covers(step)) return step;
+  const double length = std::hypot(step.x - plateAt_.x, step.y - plateAt_.y);
+  const rt::Point alongX{step.x, plateAt_.y}, alongY{plateAt_.x, step.y};
+  const double lengthX = std::abs(step.x - plateAt_.x), lengthY = std::abs(step.y - plateAt_.y);
+  bool useX = !covers(alongX) && lengthX >= length / 4;
+  bool useY = !covers(alongY) && lengthY >= length / 4;
+  if (useX && (!useY || lengthX >= lengthY)) return alongX;
+  if (useY) return alongY;
+  return step;
+}
+
+void BullOverCrovet_243::follow(const FightHub& hub) {
+  rt::MovieClip* plateArt = plate.get();
+  const rt::Stage* onStage = stage();
+  if (!plateArt || !tail || !tailFill || !boxx || !onStage) return;
+  if (afresh_ || !art_.measured()) {
+    if (!art_.measure(*plateArt, *tail, *onStage)) return;
+    afresh_ = true;
+    place_.reset();
+    border_.reset();
+    placeInputs_.forget();
+    placedInputs_.forget();
+  }
+  keepSide();
+  const int side = sideFrame_ == 2 ? -1 : 1;
+  const rt::Bounds face = speakerFace(hub);
+
+  if (afresh_) {
+    // At its place, moved as far from it as the bubble is from its speaker's point now.
+    place_ = choosePlace(face, side, std::nullopt, art_);
+    plateGoal_ = plateAt(*place_, face, art_).centre();
+    rt::Point target = speakerPoint(hub).value_or(rt::Point{x(), y()});
+    plateAt_ = {plateGoal_.x + x() - target.x, plateGoal_.y + y() - target.y};
+  } else {
+    plateAt_ = towardGoal(face);
+  }
+  if (!finite(plateAt_)) plateAt_ = plateGoal_;
+  afresh_ = false;
+
+  // The place for the next frame, around the face as this picture shows it.
+  if (placeInputs_.changed({face.minX, face.minY, face.maxX, face.maxY, double(side)})) {
+    place_ = choosePlace(face, side, place_, art_);
+    plateGoal_ = plateAt(*place_, face, art_).centre();
+  }
+
+  const rt::Point aim = face.centre();
+  // The art is the bubble's child: placed again when the bubble moved too.
+  if (!placedInputs_.changed({x(), y(), plateAt_.x, plateAt_.y, aim.x, aim.y, double(side)})) {
+    return;
+  }
+  // The tail leaves the border facing the face.
+  rt::Bounds plateBox = art_.plateAround(plateAt_);
+  border_ = art_.borderFacing(plateBox, aim, border_);
+  bool alongX = *border_ == rt::Side::top || *border_ == rt::Side::bottom;
+  auto tailStage = art_.tail(plateBox, *border_, alongX ? aim.x - side * kTailLean : aim.y, aim);
+  art_.place(*this, plateBox, tailStage, *plateArt, {boxx.get()}, {tail.get(), tailFill.get()});
 }
 
 }  // namespace fight

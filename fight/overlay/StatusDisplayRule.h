@@ -13,6 +13,9 @@ inline double eased(double value, double target, double factor) {
   return value + (target - value) * factor;
 }
 
+// The speech bubble closes this share of its gap to its target each frame.
+constexpr double kBubbleEase = 0.2;
+
 // Where an energy bar's inner clip rests: 283 units at full energy (100), 0 at none. Energies
 // outside 0..100 give positions outside the bar, as the fill slides under the bar's frame.
 inline double energyBarTarget(double energy) {

@@ -58,26 +58,38 @@ void FightHub::statusDisplaySection() {
   // The speech bubble: parked at the centre while no message is set, else easing toward its
   // speaker (the finger's touch, or the enemy 45 units above its feet) and turning its tail to
   // the side it came from.
-  rt::MovieClip& bubble = *overlay.bulle;
-  bubble.setVisible(!frozen && bulleMsg != 0);
+  BullOverCrovet_243& bubble = *overlay.bulle;
+  bubble.show(!frozen && bulleMsg != 0);
   if (bulleMsg == 0) {
     bubble.setX(400);
     bubble.setY(240);
     return;
   }
   bubble.child<rt::MovieClip>("boxx")->gotoAndStop(bulleMsg);
-  if (bulleWho == 1) {
-    bulleSx = lastPosiX;
-    bulleSy = lastPosiY;
-  } else if (bulleWho == 2) {
+  if (std::optional<rt::Point> target = bubbleTarget()) {
+    bulleSx = target->x;
+    bulleSy = target->y;
+  }
+  bubble.setX(eased(bubble.x(), bulleSx, kBubbleEase));
+  bubble.setY(eased(bubble.y(), bulleSy, kBubbleEase));
+  bubble.gotoAndStop(bubble.x() <= 400 ? 1 : 2);
+}
+
+std::optional<rt::Point> FightHub::bubbleTarget() const {
+  if (bulleWho == 1) return rt::Point{lastPosiX, lastPosiY};
+  if (bulleWho == 2) {
     Container_140& world = *cnt;
     Enemy_Mc& enemy = *world.enemy;
-    bulleSx = world.x() + enemy.x();
-    bulleSy = world.y() + enemy.y() - 45;
+    return rt::Point{world.x() + enemy.x(), world.y() + enemy.y() - 45};
   }
-  bubble.setX(eased(bubble.x(), bulleSx, 0.2));
-  bubble.setY(eased(bubble.y(), bulleSy, 0.2));
-  bubble.gotoAndStop(bubble.x() <= 400 ? 1 : 2);
+  return std::nullopt;
+}
+
+// Last in the fight frame, once the sections have moved the speaker: the bubble, when shown, lays
+// out its art (a hidden one costs nothing).
+void FightHub::bubbleArt() {
+  BullOverCrovet_243& bubble = *interr->bulle;
+  if (bubble.visible()) bubble.follow(*this);
 }
 
 }  // namespace fight

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "kit/PlateLayout.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 
@@ -11,11 +10,8 @@ namespace shell {
 
 namespace {
 
-constexpr double kStageMargin = 4;   // between the plate and the stage's edges
-constexpr double kTailClear = 4;     // between the tail's tip and the marker's art
-constexpr double kMenuClear = 6;     // between the plate and the menu
-constexpr double kCornerClear = 30;  // the tail's base from the plate's corners
-constexpr double kTailTurn = 50;     // the tail's widest turn off square from the border
+constexpr double kTailClear = 4;  // between the tail's tip and the marker's art
+constexpr double kMenuClear = 6;  // between the plate and the menu
 
 // The stage bounds of what a child of `holder` named `name` draws (empty when there is none).
 rt::Bounds drawnChild(const rt::DisplayObjectContainer& holder, const char* name) {
@@ -25,67 +21,40 @@ rt::Bounds drawnChild(const rt::DisplayObjectContainer& holder, const char* name
 
 }  // namespace
 
-PauseMessage::PauseMessage() {
-  frameScript(1, &PauseMessage::frame1);
-}
-
-void PauseMessage::frame1() {
-  follow();
-  addEventListener(rt::Event::ENTER_FRAME, this, &PauseMessage::follow);
-}
-
-PauseMessage::Layout PauseMessage::layOut(bool below, rt::Point centre, const rt::Bounds& marker,
-                                          const rt::Bounds& menu, double plateWidth,
-                                          double plateHeight, double tailLength, double stageWidth,
-                                          double stageHeight) {
-  // The plate: on its side of the marker's art with room for the tail, centred on the marker as
-  // far as the stage allows; beside the menu, on the marker's side, where it would meet it.
-  const double gap = tailLength + kTailClear;
-  double top = below ? marker.maxY + gap : marker.minY - gap - plateHeight;
-  top = kit::keepInside(top, plateHeight, stageHeight, kStageMargin);
-  double left = kit::keepInside(centre.x - plateWidth / 2, plateWidth, stageWidth, kStageMargin);
-  rt::Bounds plateBox;
-  plateBox.add(left, top);
-  plateBox.add(left + plateWidth, top + plateHeight);
-  if (kit::overlap(plateBox, menu)) {
-    bool menuOnTheRight = (menu.minX + menu.maxX) / 2 >= centre.x;
-    left = menuOnTheRight ? std::min(left, menu.minX - kMenuClear - plateWidth)
-                          : std::max(left, menu.maxX + kMenuClear);
-    left = kit::keepInside(left, plateWidth, stageWidth, kStageMargin);
+rt::Bounds PauseMessage::plateBox(bool below, rt::Point centre, const rt::Bounds& marker,
+                                  const rt::Bounds& menu, const kit::PlateLayout& art) {
+  // On its side of the marker's art with room for the tail, centred on the marker as far as the
+  // stage allows; beside the menu, on the marker's side, where it would meet it.
+  const double gap = art.tailReach() + kTailClear;
+  double top = below ? marker.maxY + gap : marker.minY - gap - art.height();
+  rt::Bounds plate = art.plateAt(centre.x - art.width() / 2, top);
+  if (plate.overlaps(menu)) {
+    bool menuOnTheRight = menu.centre().x >= centre.x;
+    double left = menuOnTheRight ? std::min(plate.minX, menu.minX - kMenuClear - art.width())
+                                 : std::max(plate.minX, menu.maxX + kMenuClear);
+    plate = art.plateAt(left, plate.minY);
   }
-  Layout layout;
-  layout.plate = {left + plateWidth / 2, top + plateHeight / 2};
-
-  // The tail leaves the border that faces the marker, under it where the plate reaches, and
-  // turns toward the marker's centre.
-  const rt::Point normal{0, below ? -1.0 : 1.0};
-  layout.tailBase = {kit::alongBorder(centre.x, left, plateWidth, kCornerClear),
-                     below ? top : top + plateHeight};
-  layout.tailRotation = kit::tailRotation(layout.tailBase, normal, centre, kTailTurn);
-  return layout;
+  return plate;
 }
 
-void PauseMessage::follow() {
-  if (!onStage(&PauseMessage::follow)) return;
+void PauseMessage::layOut() {
   rt::MovieClip* plateArt = plate.get();
   rt::DisplayObjectContainer* box = parent();
-  if (!plateArt || !tail || !title1 || !box) return;
+  const rt::Stage* onStage = stage();
+  if (!plateArt || !tail || !title1 || !box || !onStage) return;
   auto marker = box->getChildByName("redCercle");
   if (!marker) return;
   rt::Bounds markerArt = drawnChild(*box, "redCercle");
   rt::Point centre = marker->localToGlobal({0, 0});
   if (markerArt.empty || !std::isfinite(centre.x) || !std::isfinite(centre.y)) return;
-  rt::Bounds plateSize;
-  plateArt->addBounds(rt::Matrix{}, plateSize);
-  if (plateSize.empty) return;
-  rt::Bounds tailSize;
-  tail->addBounds(rt::Matrix{}, tailSize);
-  const rt::Stage& stage = *this->stage();
-  Layout layout =
-      layOut(currentFrame() != 3, centre, markerArt, drawnChild(*box, "menuu"), plateSize.width(),
-             plateSize.height(), tailSize.maxY, stage.stageWidth(), stage.stageHeight());
+  if (!art_.measure(*plateArt, *tail, *onStage)) return;
 
-  kit::placeArt(*this, layout, *plateArt, plateSize, {title1.get()}, {tail.get()});
+  bool below = currentFrame() != 3;
+  rt::Bounds plateStage = plateBox(below, centre, markerArt, drawnChild(*box, "menuu"), art_);
+  // The tail leaves the border that faces the marker, under it where the plate reaches.
+  auto tailStage =
+      art_.tail(plateStage, below ? rt::Side::top : rt::Side::bottom, centre.x, centre);
+  art_.place(*this, plateStage, tailStage, *plateArt, {title1.get()}, {tail.get()});
 }
 
 }  // namespace shell

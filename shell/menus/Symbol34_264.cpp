@@ -44,6 +44,7 @@ void Symbol34_264::frame2() {
     msg->setY(msg->y() + 60);
     msg->gotoAndStop(1);
   }
+  msg->layOut();
   open();
 }
 

@@ -7,6 +7,7 @@
 #include "runtime/timeline/Child.h"
 #include "shell/menus/LabelClip.h"
 #include "shell/menus/LinkButton.h"
+#include "shell/menus/PauseMessage.h"
 
 namespace shell {
 
@@ -16,7 +17,8 @@ namespace shell {
 // of it for seven frames in a row resumes the fight (pausedd 1, panel page 1). The pause menu
 // `menuu` (a plain clip with `title1` and the buttons `mc1` items, `mc2` options, `mc3` quit,
 // opening panel pages 11, 3 and 5; `mc1` disabled on level 4) sits opposite the marker, and the
-// message `msg` (label `title1`; frame 1 below the marker, 3 above it) beside it.
+// message `msg` (label `title1`; frame 1 below the marker, 3 above it) beside it, its art laid
+// out once it is placed (PauseMessage).
 class Symbol34_264 : public kit::Box<Symbol34_264> {
  public:
   struct Vars {
@@ -29,7 +31,7 @@ class Symbol34_264 : public kit::Box<Symbol34_264> {
   std::optional<Vars> allVars;
   rt::Child<rt::MovieClip> redCercle{this, "redCercle"};
   rt::Child<rt::MovieClip> menuu{this, "menuu"};
-  rt::Child<rt::MovieClip> msg{this, "msg"};
+  rt::Child<PauseMessage> msg{this, "msg"};
 
   void frame2();
   void prog();

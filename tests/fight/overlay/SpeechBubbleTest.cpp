@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,3 +200,278 @@ TEST(SpeechBubble, TheLevelsLinesStayWholeOnTheStage) {
 }
 
 }  // namespace
+
+// ---- The bubble while its speaker moves ----
+// What the player sees, from the art's own numbers mapped onto the stage by the runtime: the
+// plate is a 150 x 62 box round its origin with a 3-unit outline, the tail points 16 down from its
+// origin (movie/effectclips.json), the finger's ring is a 48-unit circle with a 3-unit outline
+// (movie/finger.json), the head of the enemy's first costume spans -21..21 by -26..22
+// (movie/actor.json). The bubble's own point is the one the status display eases.
+
+namespace {
+
+rt::Bounds mapped(const rt::DisplayObject& object, double minX, double minY, double maxX,
+                  double maxY) {
+  rt::Bounds box;
+  for (rt::Point corner : {rt::Point{minX, minY}, rt::Point{maxX, minY}, rt::Point{minX, maxY},
+                           rt::Point{maxX, maxY}}) {
+    rt::Point at = object.localToGlobal(corner);
+    box.add(at.x, at.y);
+  }
+  return box;
+}
+
+struct Seen {
+  bool shown = false;
+  rt::Point bubble;  // bulle.x, bulle.y
+  rt::Bounds plate;
+  rt::Point tip;
+  rt::Bounds face;
+};
+
+Seen see(zt::GameHarness& game) {
+  rt::MovieClip& bubble = *zt::overlay(game).bulle;
+  Seen seen;
+  seen.shown = bubble.visible();
+  seen.bubble = {bubble.x(), bubble.y()};
+  seen.plate = mapped(*bubble.getChildByName("plate"), -76.5, -32.5, 76.5, 32.5);
+  seen.tip = bubble.getChildByName("tail")->localToGlobal({0, 17.5});
+  if (game.hub().bulleWho == 1) {
+    seen.face = mapped(*zt::world(game).finger->hitt, -25.5, -25.5, 25.5, 25.5);
+  } else if (rt::DisplayObject* head = zt::enemy(game).head()) {
+    seen.face = mapped(*head, -21, -26, 21, 22);
+  }
+  return seen;
+}
+
+rt::Point middle(const rt::Bounds& b) {
+  return {(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2};
+}
+double distance(rt::Point a, rt::Point b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+bool shareArea(const rt::Bounds& a, const rt::Bounds& b) {
+  return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+}
+bool wholeOnStage(const Seen& seen) {
+  const rt::Bounds& p = seen.plate;
+  return p.minX >= 0 && p.minY >= 0 && p.maxX <= 800 && p.maxY <= 480 && seen.tip.x >= 0 &&
+         seen.tip.y >= 0 && seen.tip.x <= 800 && seen.tip.y <= 480;
+}
+// The plate's centre from the bubble's point.
+rt::Point offset(const Seen& seen) {
+  rt::Point plate = middle(seen.plate);
+  return {plate.x - seen.bubble.x, plate.y - seen.bubble.y};
+}
+
+// How far the camera may move the finger's ring from the point of touch in a frame.
+constexpr double kCameraSlack = 0.5;
+
+// Frame by frame: the bubble shows, is whole on the stage, and its plate moves no farther than
+// the bubble's point plus `allowance` (how far a change of place may add in a frame).
+void expectGlides(const std::vector<Seen>& frames, double allowance, const std::string& where) {
+  SCOPED_TRACE(where);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const Seen& now = frames[i];
+    ASSERT_TRUE(now.shown) << "frame " << i;
+    EXPECT_TRUE(wholeOnStage(now)) << "frame " << i << ": " << zt::describe(now.plate) << ", tip "
+                                   << now.tip.x << ", " << now.tip.y;
+    if (i == 0) continue;
+    const Seen& before = frames[i - 1];
+    double plate = distance(middle(now.plate), middle(before.plate));
+    double bubble = distance(now.bubble, before.bubble);
+    EXPECT_LE(plate, bubble + allowance + kCameraSlack)
+        << "frame " << i << ": the plate moved " << plate << ", the bubble " << bubble;
+  }
+}
+
+// A fight without level scripts in which the finger says "...".
+shell::MainTimeline& fingerSpeaks(zt::GameHarness& game, double x, double y) {
+  zt::withoutLevelScripts(game);
+  auto& hub = zt::startFight(game, 2);
+  zt::holdFinger(game, x, y);
+  game.step(5);
+  game.script([&] {
+    hub.bulleMsg = 8;
+    hub.bulleWho = 1;
+  });
+  game.step(60);
+  return hub;
+}
+
+}  // namespace
+
+// The finger swings across the stage every two frames, at heights where the plate stands above
+// it, beside it and at the edges: the plate eases as the bubble does, never farther in a frame,
+// whole on the stage; held still, it stands clear of the ring.
+TEST(SpeechBubbleInMotion, TheFingersPlateGlidesWithTheBubbleThroughASwing) {
+  struct Swing {
+    double y, from, to;
+  };
+  for (Swing swing :
+       {Swing{300, 250, 550}, Swing{150, 250, 550}, Swing{60, 250, 550}, Swing{20, 250, 550},
+        Swing{440, 250, 550}, Swing{240, 10, 790}, Swing{10, 10, 790}}) {
+    std::string where = "swing at y " + std::to_string(swing.y) + " from " +
+                        std::to_string(swing.from) + " to " + std::to_string(swing.to);
+    zt::GameHarness game;
+    fingerSpeaks(game, (swing.from + swing.to) / 2, swing.y);
+    std::vector<Seen> frames;
+    for (int frame = 0; frame < 80; ++frame) {
+      zt::holdFinger(game, (frame / 2) % 2 == 0 ? swing.from : swing.to, swing.y);
+      game.step();
+      frames.push_back(see(game));
+    }
+    expectGlides(frames, 0, where);
+    game.step(45);
+    Seen still = see(game);
+    EXPECT_FALSE(shareArea(still.plate, still.face))
+        << where << ": " << zt::describe(still.plate) << " covers " << zt::describe(still.face);
+  }
+}
+
+// The case on level 2 itself: its "..." follows a finger swung between x 250 and 550.
+TEST(SpeechBubbleInMotion, LevelTwosLineGlidesWithASwingingFinger) {
+  zt::GameHarness game;
+  auto& hub = zt::startFight(game, 2);
+  zt::holdFinger(game, 400, 300);
+  ASSERT_TRUE(game.stepUntil([&] { return hub.bulleMsg == 8; }, 600));
+  game.step(2);
+  std::vector<Seen> frames;
+  for (int frame = 0; frame < 100 && hub.bulleMsg == 8; ++frame) {
+    zt::holdFinger(game, (frame / 2) % 2 == 0 ? 250 : 550, 300);
+    game.step();
+    frames.push_back(see(game));
+  }
+  EXPECT_GE(frames.size(), 60u);
+  expectGlides(frames, 0, "level 2");
+}
+
+// The enemy is thrown across the stage every two frames, standing and knocked down, low and
+// with its head near the top: its plate eases as the bubble does and stays whole on the stage.
+TEST(SpeechBubbleInMotion, TheEnemysPlateGlidesWithTheBubbleThroughASwing) {
+  for (double anim : {0.0, 8.0}) {
+    for (double feet : {400.0, 150.0}) {
+      std::string where = "feet at " + std::to_string(feet) + " in pose " + std::to_string(anim);
+      zt::GameHarness game;
+      zt::withoutLevelScripts(game);
+      auto& hub = zt::startFight(game, 1);
+      fight::Container_140& world = zt::world(game);
+      fight::Enemy_Mc& enemy = zt::enemy(game);
+      game.script([&] {
+        hub.bulleMsg = 3;
+        hub.bulleWho = 2;
+        hub.customAnim = anim;
+        hub.gravity = 0;
+        enemy.setX(400 - world.x());
+        enemy.setY(feet - world.y());
+        hub.speedX = 0;
+        hub.speedY = 0;
+      });
+      zt::stepUntouched(game, 60);
+      std::vector<Seen> frames;
+      for (int frame = 0; frame < 80; ++frame) {
+        double to = (frame / 2) % 2 == 0 ? 250 : 550;
+        // The fight's own motion carries it there within the frame.
+        game.script([&] {
+          hub.speedX = to - world.x() - enemy.x();
+          hub.speedY = 0;
+        });
+        zt::stepUntouched(game, 1);
+        frames.push_back(see(game));
+      }
+      expectGlides(frames, 0, where);
+      game.script([&] { hub.speedX = 0; });
+      zt::stepUntouched(game, 45);
+      Seen still = see(game);
+      EXPECT_FALSE(shareArea(still.plate, still.face))
+          << where << ": " << zt::describe(still.plate) << " covers " << zt::describe(still.face);
+    }
+  }
+}
+
+// Held where the plate goes from above the speaker to beside it, and wavering 3 units up and
+// down every frame: the plate changes place at most once, easing there (a fifth of the way a
+// frame), and never covers the face.
+TEST(SpeechBubbleInMotion, AJitterAtTheSwitchBetweenAboveAndBesideNeverFlipsThePlate) {
+  auto watch = [](zt::GameHarness& game, const std::function<void(double)>& hold, double at,
+                  const std::string& where) {
+    SCOPED_TRACE(where);
+    std::vector<Seen> frames;
+    for (int frame = 0; frame < 40; ++frame) {
+      hold(at + (frame % 2 ? 3 : -3));
+      frames.push_back(see(game));
+    }
+    int changes = 0;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const Seen& now = frames[i];
+      EXPECT_FALSE(shareArea(now.plate, now.face))
+          << "frame " << i << ": " << zt::describe(now.plate) << " covers "
+          << zt::describe(now.face);
+      if (i == 0) continue;
+      const Seen& before = frames[i - 1];
+      bool above = now.plate.maxY <= now.face.minY;
+      changes += above != (before.plate.maxY <= before.face.minY);
+    }
+    EXPECT_LE(changes, 1);
+    double placeChange = distance(offset(frames.front()), offset(frames.back()));
+    expectGlides(frames, placeChange / 5, where);
+  };
+  for (double y = 90; y <= 140; y += 2) {
+    zt::GameHarness game;
+    fingerSpeaks(game, 600, y);
+    watch(
+        game,
+        [&](double at) {
+          zt::holdFinger(game, 600, at);
+          game.step();
+        },
+        y, "finger at 600, " + std::to_string(y));
+  }
+  for (double feet = 196; feet <= 228; feet += 2) {
+    zt::GameHarness game;
+    zt::withoutLevelScripts(game);
+    auto& hub = zt::startFight(game, 1);
+    fight::Container_140& world = zt::world(game);
+    fight::Enemy_Mc& enemy = zt::enemy(game);
+    auto place = [&](double at) {
+      game.script([&] {
+        hub.bulleMsg = 3;
+        hub.bulleWho = 2;
+        hub.gravity = 0;
+        hub.lookAtFinger = 1;
+        enemy.setX(600 - world.x());
+        enemy.setY(at - world.y());
+        enemy.setScaleX(1);
+        hub.speedX = 0;
+        hub.speedY = 0;
+      });
+      zt::stepUntouched(game, 1);
+    };
+    for (int frame = 0; frame < 60; ++frame) place(feet);
+    watch(game, place, feet, "enemy's feet at 600, " + std::to_string(feet));
+  }
+}
+
+// The finger rises one unit a frame from the middle of the stage to its top edge: the plate
+// eases from above the ring to beside it, going round the ring, never jumping.
+TEST(SpeechBubbleInMotion, ARisingFingerTakesThePlateRoundToItsSide) {
+  zt::GameHarness game;
+  fingerSpeaks(game, 600, 200);
+  std::vector<Seen> frames;
+  for (double y = 200; y >= 20; --y) {
+    zt::holdFinger(game, 600, y);
+    game.step();
+    frames.push_back(see(game));
+  }
+  const Seen& first = frames.front();
+  const Seen& last = frames.back();
+  ASSERT_LE(first.plate.maxY, first.face.minY) << "above the ring at first";
+  ASSERT_TRUE(last.plate.maxX <= last.face.minX || last.plate.minX >= last.face.maxX)
+      << "beside it at last: " << zt::describe(last.plate);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    EXPECT_FALSE(shareArea(frames[i].plate, frames[i].face))
+        << "frame " << i << ": " << zt::describe(frames[i].plate) << " covers "
+        << zt::describe(frames[i].face);
+  }
+  expectGlides(frames, distance(offset(first), offset(last)) / 5, "rising");
+}

@@ -11,9 +11,13 @@ namespace zt {
 // Boxes of what the stage shows, for tests of art that must stay on the stage or clear of
 // other art.
 
-// The stage bounds of what an object draws, and whether two boxes share more than an edge.
+// The stage bounds of what an object draws.
 using kit::drawnBounds;
-using kit::overlap;
+
+// Whether two boxes share more than an edge.
+inline bool overlap(const rt::Bounds& a, const rt::Bounds& b) {
+  return a.overlaps(b);
+}
 
 // Whether a box lies whole on the 800 x 480 stage.
 inline bool onStage(const rt::Bounds& b) {
