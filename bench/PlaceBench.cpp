@@ -87,4 +87,25 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame)->ArgsProduct({{0, 1, 2}, {1, 2, 3, 4, 5, 6, 7}});
 
+// The same fight on level 1 frozen on its pause box: the finger lifted (the tutorial hints seen,
+// so the pause box is what freezes it), nothing touched; entered again should it run.
+void BM_PausedFrame(benchmark::State& state) {
+  placeFrames(
+      state,
+      [](zb::GameSession& game) {
+        game.script([&] {
+          shell::MainTimeline& hub = game.hub();
+          for (int n = 1; n <= shell::key::kHintsInPlay; ++n)
+            hub.userVars->set(shell::key::tuto_n(n), 2);
+        });
+        game.enterFight(1);
+        game.player().pointerUp(400, 240);
+        shell::MainTimeline& hub = game.hub();
+        for (int tick = 0; tick < 400 && hub.pausedd != 2; ++tick) game.player().tick();
+        game.player().run(10);  // the pause box comes in
+      },
+      [](shell::MainTimeline& hub) { return hub.gotoPlace == 4 && hub.pausedd == 2; });
+}
+BENCHMARK(BM_PausedFrame)->Arg(0)->Arg(1);
+
 }  // namespace
