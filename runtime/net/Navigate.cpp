@@ -62,16 +62,20 @@ void reapOpeners(NetService& s) {
   });
 }
 
-// Starts the opener with the address as its one argument: no shell, stdin from /dev/null, no
-// descriptor of the game but the console's, every signal at its default and unblocked, in a
-// process group of its own (an interrupt of the game's terminal does not reach the browser).
-// Answers 0 or the error.
+// Starts the opener with the address as its one argument: no shell, /dev/null on its stdin,
+// stdout and stderr and no other descriptor of the game (a browser it leaves running holds no
+// pipe of whoever reads the game's output), every signal at its default and unblocked (the
+// game's ignored SIGXFSZ stays out), in a process group of its own (an interrupt of the game's
+// terminal does not reach the browser). Its failure is told by its exit status. Answers 0 or the
+// error.
 int startOpener(const std::string& opener, const std::string& url, pid_t& pid) {
   posix_spawn_file_actions_t files;
   posix_spawnattr_t attr;
   posix_spawn_file_actions_init(&files);
   posix_spawnattr_init(&attr);
   posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&files, 1, 2);
   posix_spawn_file_actions_addclosefrom_np(&files, 3);
   sigset_t all, none;
   sigfillset(&all);

@@ -87,6 +87,9 @@ bool readFor(int fd, int ms, const std::string& needle, std::string& seen) {
   return seen.find(needle) != std::string::npos;
 }
 
+// The line of the game opening the main menu's store link.
+const std::string kStoreLink = "navigateToURL https://store.vornak.invalid/games";
+
 bool haveXvfb() {
   return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
 }
@@ -166,41 +169,52 @@ TEST_F(Window, DestroyedByTheWindowSystemEndsAsClosed) {
   EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json")) << out;
 }
 
-// A link tapped in the window opens once, with the desktop's opener found on PATH (here a
-// stand-in that notes its arguments); the game goes on meanwhile and leaves no zombie.
-TEST_F(Window, ATappedLinkOpensOnceWithTheDesktopsOpener) {
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
-  fs::create_directories(dir_ / "bin");
-  const fs::path calls = dir_ / "calls.txt";
-  std::ofstream(dir_ / "bin" / "xdg-open")
-      << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" >> '" << calls.string() << "'\n";
-  fs::permissions(dir_ / "bin" / "xdg-open", fs::perms::owner_all);
+// A program folder with a stand-in for the desktop's opener (an executable shell script of
+// `body`), and the PATH that finds it first.
+std::string pathWithOpener(const fs::path& bin, const std::string& body) {
+  fs::create_directories(bin);
+  std::ofstream(bin / "xdg-open") << "#!/bin/sh\n" << body;
+  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
   const char* path = std::getenv("PATH");
-  Child game =
-      spawn({ZINDREL_BINARY, "--mute", "--verbose", "--data-dir", (dir_ / "data").string()},
-            {"DISPLAY=" + display_,
-             "PATH=" + (dir_ / "bin").string() + ":" + (path ? path : "/usr/bin:/bin")});
-  // The main menu writes today's date ("2025/3/7") when it opens.
+  return "PATH=" + bin.string() + ":" + (path ? path : "/usr/bin:/bin");
+}
+
+// Waits for the game's main menu (the date line it writes when it opens), then taps its game-pad
+// button until the game opens the store link. False, with what was read in `out`, when it
+// does not.
+bool tapTheStoreLink(const Child& game, const std::string& display, std::string& out) {
   std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   const std::string dateLine = std::to_string(local.tm_year + 1900) + "/" +
                                std::to_string(local.tm_mon + 1) + "/" +
                                std::to_string(local.tm_mday) + "\n";
-  std::string out;
-  bool menu = readUntil(game.out, dateLine, out);
-  // The game-pad button of the main box, tapped until the box has come to rest under it.
-  const std::string tap = "DISPLAY=" + display_ +
+  if (!readUntil(game.out, dateLine, out)) return false;
+  // Tapped until the main box has come to rest under it.
+  const std::string tap = "DISPLAY=" + display +
                           " xdotool search --name '^Zindrel$' mousemove --window %1 270 360 "
                           "mousedown 1 sleep 0.1 mouseup 1";
-  const std::string link = "navigateToURL https://store.vornak.invalid/games";
-  bool tapped = false;
-  for (int attempt = 0; menu && !tapped && attempt < 30; ++attempt) {
-    if (std::system(tap.c_str()) != 0) break;
-    tapped = readFor(game.out, 2000, link, out);
+  for (int attempt = 0; attempt < 30; ++attempt) {
+    if (std::system(tap.c_str()) != 0) return false;
+    if (readFor(game.out, 2000, kStoreLink, out)) return true;
   }
+  return false;
+}
+
+// A link tapped in the window opens once, with the desktop's opener found on PATH (here a
+// stand-in that notes its arguments); the game goes on meanwhile and leaves no zombie.
+TEST_F(Window, ATappedLinkOpensOnceWithTheDesktopsOpener) {
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  const fs::path calls = dir_ / "calls.txt";
+  const std::string path =
+      pathWithOpener(dir_ / "bin", "printf '%s|%s\\n' \"$#\" \"$1\" >> '" + calls.string() + "'\n");
+  Child game =
+      spawn({ZINDREL_BINARY, "--mute", "--verbose", "--data-dir", (dir_ / "data").string()},
+            {"DISPLAY=" + display_, path});
+  std::string out;
+  const bool tapped = tapTheStoreLink(game, display_, out);
   // A line reaches the pipe whole (the console sink flushes each line in one write).
-  const bool opened = out.find(link + " opened with xdg-open") != std::string::npos;
+  const bool opened = out.find(kStoreLink + " opened with xdg-open") != std::string::npos;
   // The stand-in has run and the game reaped it, while it went on.
   bool called = false, reaped = false;
   for (int waited = 0; opened && waited < 20000 && !(called && reaped); waited += 50) {
@@ -210,13 +224,70 @@ TEST_F(Window, ATappedLinkOpensOnceWithTheDesktopsOpener) {
   }
   kill(game.pid, SIGTERM);
   int status = awaitEnd(game, out);
-  ASSERT_TRUE(menu) << out;
   ASSERT_TRUE(tapped) << out;
   ASSERT_TRUE(opened) << out;
   EXPECT_TRUE(reaped) << out;
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(zt::readFile(calls), "1|https://store.vornak.invalid/games\n") << out;
   EXPECT_EQ(out.find("[warning]"), std::string::npos) << out;
+}
+
+// The play command ends with the game. An opener still running when the window is closed (a
+// stand-in that stays, as a browser does) holds neither the game nor the script, which pipes the
+// game's errors through tee: the opener started with /dev/null on its descriptors, no signal
+// ignored or blocked (the game ignores SIGXFSZ) and a process group of its own.
+TEST_F(Window, ThePlayCommandEndsWithTheGameWhileAnOpenerRuns) {
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  // scripts/play.sh as it stands, in a tree whose install and build steps are done already.
+  const fs::path tree = dir_ / "tree";
+  fs::create_directories(tree / "scripts");
+  fs::create_directories(tree / "build" / "app");
+  fs::copy_file(fs::path(ZINDREL_TEST_DIR).parent_path() / "scripts" / "play.sh",
+                tree / "scripts" / "play.sh");
+  for (const char* step : {"deps.sh", "build.sh"}) {
+    std::ofstream(tree / "scripts" / step) << "#!/bin/sh\n";
+    fs::permissions(tree / "scripts" / step, fs::perms::owner_all);
+  }
+  fs::create_symlink(ZINDREL_BINARY, tree / "build" / "app" / "zindrel");
+  // The stand-in notes how it was started, then stays (a minute at most) under its own id.
+  const fs::path note = dir_ / "started.txt";
+  const std::string path =
+      pathWithOpener(dir_ / "bin", zt::noteHowStarted(note) + "exec sleep 60\n");
+  Child play = spawn({(tree / "scripts" / "play.sh").string(), "--mute", "--verbose", "--data-dir",
+                      (dir_ / "data").string()},
+                     {"DISPLAY=" + display_, path, "BUILD_DIR=build"});
+  std::string out;
+  const bool tapped = tapTheStoreLink(play, display_, out);
+  bool noted = false;
+  for (int waited = 0; tapped && waited < 20000 && !noted; waited += 50) {
+    readFor(play.out, 50, "\n\n", out);
+    noted = fs::exists(note);
+  }
+  const int closed = std::system(
+      ("DISPLAY=" + display_ + " xdotool search --name '^Zindrel$' windowclose").c_str());
+  // The script ends while the opener runs on.
+  int status = -1;
+  pid_t ended = 0;
+  for (int waited = 0; ended == 0 && waited < 30000; waited += 50) {
+    readFor(play.out, 50, "\n\n", out);
+    ended = waitpid(play.pid, &status, WNOHANG);
+  }
+  pid_t opener = 0;
+  const std::string faults = noted ? zt::startFaults(note, &opener) : "not started";
+  const bool openerRan = opener > 0 && kill(opener, 0) == 0;
+  if (opener > 0) kill(opener, SIGKILL);
+  if (ended == 0) {
+    kill(play.pid, SIGKILL);
+    waitpid(play.pid, &status, 0);
+  }
+  close(play.out);
+  ASSERT_TRUE(tapped) << out;
+  EXPECT_EQ(faults, "") << out;
+  EXPECT_EQ(closed, 0) << out;
+  EXPECT_EQ(ended, play.pid) << "the script waited for the opener\n" << out;
+  EXPECT_TRUE(openerRan) << out;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  EXPECT_NE(out.find("[debug] ran "), std::string::npos) << out;
 }
 
 // An audio device that cannot open (ALSA asked for a card no machine has) costs the game's one

@@ -56,6 +56,22 @@ LoopbackServer::LoopbackServer() {
     requests_[found->second].body = req.body;
     inProgress_.erase(found);
   });
+  // Every path is looked up in routes_ under the lock, so tests may add routes while it serves.
+  auto route = [this](const httplib::Request& req, httplib::Response& res) {
+    Handler handler;
+    {
+      std::lock_guard lock(mutex_);
+      auto found = routes_.find(req.path);
+      if (found != routes_.end()) handler = found->second;
+    }
+    if (handler) {
+      handler(req, res);
+    } else {
+      res.status = 404;
+    }
+  };
+  server_.Get(".*", route);
+  server_.Post(".*", route);
   // One request per connection, so that stopping never waits for an idle kept-alive one.
   server_.set_keep_alive_max_count(1);
   port_ = server_.bind_to_any_port("127.0.0.1");
@@ -97,14 +113,8 @@ void LoopbackServer::serveFile(const std::string& path, const std::filesystem::p
 }
 
 void LoopbackServer::handle(const std::string& path, Handler handler) {
-  // Paths are literal, not patterns.
-  std::string pattern;
-  for (char c : path) {
-    if (std::string_view(".^$|()[]{}*+?\\").find(c) != std::string_view::npos) pattern += '\\';
-    pattern += c;
-  }
-  server_.Get(pattern, handler);
-  server_.Post(pattern, handler);
+  std::lock_guard lock(mutex_);
+  routes_.emplace(path, std::move(handler));
 }
 
 void LoopbackServer::redirect(const std::string& path, const std::string& to) {

@@ -41,7 +41,8 @@ class LoopbackServer {
              int status = 200);
   void serveFile(const std::string& path, const std::filesystem::path& file,
                  std::string contentType);
-  // Any method on the path; the handler runs on a server thread.
+  // GET or POST on the path (the whole decoded path, literally); the handler runs on a server
+  // thread. The first handler given for a path answers. Routes may be added at any time.
   void handle(const std::string& path, Handler handler);
   // Answers a redirect (302) to `to` (a path of this server or a whole address).
   void redirect(const std::string& path, const std::string& to);
@@ -54,14 +55,13 @@ class LoopbackServer {
   std::vector<Request> requests() const;
   std::size_t requestCount(const std::string& path) const;
 
-  httplib::Server& server() { return server_; }
-
  private:
   httplib::Server server_;
   std::thread thread_;
   int port_ = 0;
   mutable std::mutex mutex_;
   std::vector<Request> requests_;
+  std::map<std::string, Handler> routes_;  // by path
   std::map<const httplib::Request*, std::size_t> inProgress_;
   std::mutex stallMutex_;
   std::condition_variable stallWake_;

@@ -1,7 +1,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +67,66 @@ TEST(NavigateToURL, TheOpenerGetsTheLinkAsOneArgumentWithoutAShell) {
   ASSERT_EQ(1u, rt::openedLinks().size());
   ::close(gameFile);
   // Reaped between ticks: no opener is left over for the next test of the program.
+  EXPECT_TRUE(zt::pumpUntil(rt.runtime(), [] { return zt::childrenOf(getpid()).empty(); }));
+}
+
+// The standard descriptors of this process on one file while the object lives: an opener that
+// inherited them would not see /dev/null.
+class ConsoleOnFile {
+ public:
+  explicit ConsoleOnFile(const std::filesystem::path& file) {
+    std::fflush(nullptr);
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    for (int i = 0; i < 3; ++i) {
+      saved_[i] = ::fcntl(i, F_DUPFD_CLOEXEC, 10);
+      ::dup2(fd, i);
+    }
+    ::close(fd);
+  }
+  ~ConsoleOnFile() {
+    for (int i = 0; i < 3; ++i) {
+      ::dup2(saved_[i], i);
+      ::close(saved_[i]);
+    }
+  }
+  ConsoleOnFile(const ConsoleOnFile&) = delete;
+  ConsoleOnFile& operator=(const ConsoleOnFile&) = delete;
+
+ private:
+  int saved_[3] = {-1, -1, -1};
+};
+
+// The opener starts clean whatever the game's state: /dev/null on its stdin, stdout and stderr
+// (a browser it leaves running keeps no pipe of the game's console open), no signal ignored
+// (the game ignores SIGXFSZ) or blocked, and a process group of its own.
+TEST(NavigateToURL, TheOpenerStartsWithNullDescriptorsDefaultSignalsAndItsOwnGroup) {
+  zt::TestRuntime rt;
+  auto dir = rt.dataDir();
+  auto seen = dir / "seen.txt";
+  auto opener = dir / "opener.sh";
+  writeScript(opener, zt::noteHowStarted(seen));
+  rt::netSettings().openLinks = true;
+  rt::netSettings().opener = opener.string();
+
+  // As the game runs: SIGXFSZ ignored; and SIGUSR1 blocked on this thread.
+  struct sigaction ignore = {};
+  struct sigaction keptAction = {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ASSERT_EQ(0, sigaction(SIGXFSZ, &ignore, &keptAction));
+  sigset_t usr1, keptMask;
+  sigemptyset(&usr1);
+  sigaddset(&usr1, SIGUSR1);
+  ASSERT_EQ(0, pthread_sigmask(SIG_BLOCK, &usr1, &keptMask));
+  {
+    ConsoleOnFile console(dir / "console");
+    rt::navigateToURL(rt::URLRequest("https://example.org/"));
+  }
+  pthread_sigmask(SIG_SETMASK, &keptMask, nullptr);
+  sigaction(SIGXFSZ, &keptAction, nullptr);
+
+  ASSERT_TRUE(zt::pumpUntil(rt.runtime(), [&] { return std::filesystem::exists(seen); }));
+  EXPECT_EQ("", zt::startFaults(seen));
   EXPECT_TRUE(zt::pumpUntil(rt.runtime(), [] { return zt::childrenOf(getpid()).empty(); }));
 }
 
