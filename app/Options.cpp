@@ -103,6 +103,16 @@ CLI::Validator trueOrFalse() {
       "");
 }
 
+// The name of a file or folder (`what`): an empty value, as "$DIR" writes it when DIR is unset,
+// names none.
+CLI::Validator aName(const std::string& what) {
+  return CLI::Validator(
+      [what](const std::string& given) -> std::string {
+        return given.empty() ? "\"\" names no " + what : "";
+      },
+      "");
+}
+
 CLI::Validator existingFolder() {
   return CLI::Validator(
       [](const std::string& given) -> std::string {
@@ -203,15 +213,15 @@ std::string commandLineProblem(const CLI::App& cli, const CLI::ParseError& e) {
     return text + " (--help lists the options)";
   }
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    // CLI11 names the option at fault first: "--scale: 1 required FLOAT missing" (no value),
+    // "--frames: At Most 1 required but received 2" (given again). A flag may be repeated.
     const std::string what = e.what();
     for (const CLI::Option* option : cli.get_options()) {
-      if (option->count() > 1)
-        return option->get_name() + " is given " + std::to_string(option->count()) +
-               " times: once is allowed";
-    }
-    for (const CLI::Option* option : cli.get_options()) {
-      if (what.rfind(option->get_name() + ":", 0) == 0)
-        return option->get_name() + " needs a value";
+      const std::string name = option->get_name();
+      if (what.rfind(name + ": ", 0) != 0) continue;
+      if (what.compare(name.size() + 2, 8, "At Most ") == 0)
+        return name + " is given " + std::to_string(option->count()) + " times: once is allowed";
+      return name + " needs a value";
     }
   }
   return e.what();  // the checks' own: "--frames: \"abc\" is not a whole number"
@@ -238,9 +248,11 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
                  "writer must close it within " +
                      std::to_string(kInputScriptWait.count()) +
                      " s. A script that cannot be read ends the program (status " +
-                     std::to_string(kRefusedStatus) + ")");
+                     std::to_string(kRefusedStatus) + ")")
+      ->check(aName("file"));
   cli.add_option("--screenshot", options.screenshotFile,
-                 "Write the last frame as a PNG file (drawn without a display)");
+                 "Write the last frame as a PNG file (drawn without a display)")
+      ->check(aName("file"));
   cli.add_option("--scale", options.scale,
                  "Size of the window and screenshot: the stage's 800 x 480 times this")
       ->check(numberIn(0.25, 4.0))
@@ -267,6 +279,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
           ->transform(wholeNumber(std::numeric_limits<std::uint64_t>::max())),
       "ZINDREL_SEED");
   environment->add(cli.add_option("--data-dir", options.dataDir, "Directory of the saved data")
+                       ->check(aName("folder"))
                        ->default_str(rt::defaultDataDirectory().string()),
                    "ZINDREL_DATA_DIR");
   environment->add(cli.add_option("--analytics-account", options.analyticsAccount,

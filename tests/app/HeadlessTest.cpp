@@ -124,6 +124,14 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
       {"--no-such-flag", "", "unknown argument --no-such-flag (--help lists the options)"},
       {"--frames 1", "", "--frames is given 2 times: once is allowed"},
       {"--scale", "", "--scale needs a value"},
+      // A flag may be repeated: the refusal names the option at fault, not the repeated flag.
+      {"--mute --mute --scale", "", "--scale needs a value"},
+      {"--headless --scale 1 --scale 2", "", "--scale is given 2 times: once is allowed"},
+      {"--mute --ads true --mute --ads false", "", "--ads is given 2 times: once is allowed"},
+      // An empty name ("$DIR" with DIR unset) names no file or folder.
+      {"--data-dir ''", "", "--data-dir: \"\" names no folder"},
+      {"--input ''", "", "--input: \"\" names no file"},
+      {"--screenshot ''", "", "--screenshot: \"\" names no file"},
       {"--movie /no/such/folder", "", "--movie: \"/no/such/folder\" does not exist"},
       {"--ads maybe", "", "--ads: \"maybe\" is not true or false"},
       {"--mute=maybe", "", "--mute: \"maybe\" is not true or false"},
@@ -141,6 +149,13 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.output, "zindrel: " + std::string(c.line) + "\n");
   }
+  // An empty variable is none: the default folder holds the data.
+  std::filesystem::path home = zt::makeTempDir();
+  EXPECT_EQ(
+      zindrel("--headless --frames 1", "ZINDREL_DATA_DIR= XDG_DATA_HOME=" + home.string()).status,
+      0);
+  EXPECT_TRUE(std::filesystem::exists(home / "zindrel" / "sharedobjects" / "analytics.json"));
+  std::filesystem::remove_all(home);
   // The command line's value stands; the environment's is not read then.
   EXPECT_EQ(zindrel("--headless --frames 1 --ads false", "ZINDREL_ADS=maybe").status, 0);
   // Numbers are decimal, whatever their leading zeros.
