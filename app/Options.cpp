@@ -141,16 +141,14 @@ CLI::Validator webAddress() {
       "http(s)://HOST...");
 }
 
-// A host name, with a port if need be: what may stand between "https://" and the first "/".
+// A host name, with a port if need be (see rt::net::isHostName).
 CLI::Validator hostName() {
   return CLI::Validator(
       [](const std::string& given) -> std::string {
-        bool bare = given.find_first_of("/?#@\\") == std::string::npos;
-        rt::net::WebAddress address = rt::net::readWebAddress("https://" + given + "/");
-        if (!bare || !address.problem.empty())
-          return inQuotes(given) + " is not a host name" +
-                 (address.problem.empty() ? "" : " (" + address.problem + ")");
-        return "";
+        std::string reason;
+        if (rt::net::isHostName(given, &reason)) return "";
+        return inQuotes(given) + " is not a host name" +
+               (reason.empty() ? "" : " (" + reason + ")");
       },
       "HOST");
 }

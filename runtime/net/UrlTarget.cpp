@@ -20,6 +20,8 @@ struct ParsedUrl {
 
 ParsedUrl parseWithCurl(const std::string& url) {
   ParsedUrl out;
+  // curl reads a C string: whatever follows a NUL byte would go unread.
+  if (url.find('\0') != std::string::npos) return {"NUL byte in the URL", "", false};
   CURLU* parsed = curl_url();
   if (!parsed) return {"out of memory", "", false};
   if (CURLUcode code = curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0); code != CURLUE_OK) {
@@ -91,6 +93,12 @@ WebAddress readWebAddress(std::string_view given) {
   if (text.compare(colon, 3, "://") != 0)
     return {"", "\"//\" must follow \"" + parsed.scheme + ":\""};
   return {parsed.scheme + text.substr(colon), ""};
+}
+
+bool isHostName(std::string_view given, std::string* reason) {
+  WebAddress address = readWebAddress("https://" + std::string(given) + "/");
+  if (reason) *reason = address.problem;
+  return given.find_first_of("/?#@\\") == std::string_view::npos && address.problem.empty();
 }
 
 }  // namespace rt::net

@@ -23,4 +23,9 @@ struct WebAddress {
 };
 WebAddress readWebAddress(std::string_view given);
 
+// A host name given as a setting, with a port if need be: what may stand between "https://" and
+// the first "/" (no '/', '?', '#', '@' or '\\'), as curl's parser reads it. When it is none,
+// `reason` gets curl's reason if curl refused it, "" otherwise.
+bool isHostName(std::string_view given, std::string* reason = nullptr);
+
 }  // namespace rt::net

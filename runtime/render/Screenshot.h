@@ -9,8 +9,9 @@ namespace rt {
 class Stage;
 
 // Draws the stage with the software renderer (no display needed) at `scale` times its size and
-// writes it as a PNG file. A failure (no such folder, no permission, a full disk) is logged
-// and answers false.
+// writes it as a PNG file: a regular file is replaced whole (through a temporary file beside it),
+// a device or pipe is written through. A failure (no such folder, no permission, a full disk, a
+// file-size limit) is logged and answers false, and leaves the file as it was.
 bool writeScreenshot(const Stage& stage, const std::string& file, double scale = 1);
 
 // The two steps of writeScreenshot: the picture (empty when there is no memory for it), and the

@@ -108,7 +108,7 @@ void SaveWriter::work(State* s) {
     s->writing = job.file;
     WriteFile write = s->write;
     lock.unlock();
-    std::string error = write ? write(job.file, job.text) : writeFileAtomically(job.file, job.text);
+    std::string error = write ? write(job.file, job.text) : writeSaveFile(job.file, job.text);
     for (Done& done : job.done) done(error);
     job = {};
     lock.lock();

@@ -10,7 +10,7 @@ namespace rt::storage {
 
 // Writes save files on a worker thread of the process (one, started on the first save), so the
 // game's thread never waits for the disk. Saves are written one at a time in the order they were
-// handed over (unless one is handed over `first`), each through writeFileAtomically (a file holds
+// handed over (unless one is handed over `first`), each through writeSaveFile (a file holds
 // its last complete save whatever happens); a save still waiting for its turn is replaced by a
 // newer one of the same file (the newer goes to the back of the line, or to its front). A child
 // made by fork() starts with no saves of its own.
@@ -18,7 +18,7 @@ class SaveWriter {
  public:
   // What became of a save: "" or the error. Called on the writer's thread.
   using Done = std::function<void(const std::string& error)>;
-  // What writes a file: writeFileAtomically, unless a test plugs another.
+  // What writes a file: writeSaveFile, unless a test plugs another.
   using WriteFile = std::function<std::string(const std::filesystem::path&, std::string_view)>;
 
   static SaveWriter& instance();
@@ -30,7 +30,7 @@ class SaveWriter {
   // Waits until no save (of `file` only, when given) is waiting or being written, for at most
   // `limit`. True when none is.
   bool settle(std::chrono::milliseconds limit, const std::filesystem::path& file = {});
-  // Answers the one it replaces; an empty one means writeFileAtomically.
+  // Answers the one it replaces; an empty one means writeSaveFile.
   WriteFile setWriteFile(WriteFile write);
 
  private:

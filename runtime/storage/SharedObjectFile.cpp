@@ -1,14 +1,10 @@
 #include "runtime/storage/SharedObjectFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
+#include "runtime/core/AtomicFile.h"
 #include "runtime/core/JsonNesting.h"
 
 namespace rt::storage {
@@ -142,10 +138,6 @@ Value decodeValue(const Json& j, int depth) {
   }
 }
 
-std::string errnoText(const std::string& what, const fs::path& p) {
-  return what + " " + p.string() + ": " + std::strerror(errno);
-}
-
 }  // namespace
 
 std::string escapePart(std::string_view part) {
@@ -217,49 +209,11 @@ DecodeResult decodeFile(std::string_view text) {
   }
 }
 
-std::string writeFileAtomically(const fs::path& file, std::string_view text) {
+std::string writeSaveFile(const fs::path& file, std::string_view text) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   if (ec) return "cannot create " + file.parent_path().string() + ": " + ec.message();
-  fs::path temp = file;
-  temp += ".tmp";
-  // A fresh file: whatever an earlier save left there (a link included) is not written through.
-  ::unlink(temp.c_str());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return errnoText("cannot create", temp);
-  const char* p = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      std::string err = errnoText("cannot write", temp);
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return err;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    std::string err = errnoText("cannot sync", temp);
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return err;
-  }
-  ::close(fd);
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    std::string err = errnoText("cannot replace", file);
-    ::unlink(temp.c_str());
-    return err;
-  }
-  // Make the rename itself durable.
-  int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return "";
+  return writeFileAtomically(file, text);
 }
 
 }  // namespace rt::storage

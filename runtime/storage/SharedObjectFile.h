@@ -32,8 +32,9 @@ struct DecodeResult {
 // Reads the text of a file; never throws.
 DecodeResult decodeFile(std::string_view text);
 
-// Writes `text` to `file` through a temporary file beside it, fsync and rename (then syncs the
-// folder), so the file always holds the old or the new text. Returns an error text or "".
-std::string writeFileAtomically(const std::filesystem::path& file, std::string_view text);
+// Creates the file's folder if need be and writes it through rt::writeFileAtomically
+// (runtime/core/AtomicFile.h): it always holds the old or the new text. Returns an error text or
+// "".
+std::string writeSaveFile(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace rt::storage

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "tests/app/RunZindrel.h"
 #include "tests/runtime/render/Picture.h"
@@ -91,6 +93,29 @@ TEST_F(HeadlessScreenshot, AnUnwritableScreenshotEndsTheRunWithAnError) {
               std::string::npos)
         << out;
   }
+}
+
+// A screenshot that cannot be written whole (here past a file-size limit of 4 KiB; the picture
+// takes 10 KiB) leaves the file as it was, or no file where there was none: never a part, never
+// a temporary file.
+TEST_F(HeadlessScreenshot, AScreenshotCutShortLeavesTheFileAsItWas) {
+  const fs::path kept = write("kept.png", "the last picture");
+  const fs::path fresh = dir_ / "fresh.png";
+  for (const fs::path& shot : {kept, fresh}) {
+    SCOPED_TRACE(shot);
+    zt::ZindrelRun r =
+        zt::runCommand("ulimit -f 4 && " + zt::zindrelCommand("--headless --frames 2 " + movie_ +
+                                                              " --screenshot " + shot.string()));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("File too large"), std::string::npos) << r.output;
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"kept.png"});
+  EXPECT_EQ(zt::readFile(kept), "the last picture");
+  // Without the limit the same command replaces it.
+  EXPECT_EQ(run("--headless --frames 2 " + movie_ + " --screenshot " + kept.string()), "");
+  EXPECT_TRUE(zt::Picture(kept).ok());
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ void storeSpoiledRecord(const fs::path& dir, const Spoiled& c) {
   data->set("userVars", rt::Value(record));
   fs::path file = rt::storage::fileFor(dir, "Zindrel_001", "/");
   fs::create_directories(file.parent_path());
-  ASSERT_EQ(rt::storage::writeFileAtomically(file, rt::storage::encodeFile(*data)), "");
+  ASSERT_EQ(rt::storage::writeSaveFile(file, rt::storage::encodeFile(*data)), "");
 }
 
 bool same(const rt::Value& a, const rt::Value& b) {

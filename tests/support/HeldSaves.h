@@ -25,7 +25,7 @@ class HeldSaves {
           startedOne_.notify_all();
           released_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; });
           lock.unlock();
-          return rt::storage::writeFileAtomically(file, text);
+          return rt::storage::writeSaveFile(file, text);
         });
   }
   ~HeldSaves() {

@@ -42,11 +42,34 @@ TEST(WebAddress, RefusedWithTheReason) {
       {" http://host.example/", "bad scheme"},
       {"ftp://host.example/x", "the scheme ftp is not http or https"},
       {"http:/host.example", "\"//\" must follow \"http:\""},
+      // Nothing after a NUL byte goes unread.
+      {std::string("http://host.example/\0x", 22), "NUL byte in the URL"},
   };
   for (const auto& c : cases) {
     rt::net::WebAddress address = rt::net::readWebAddress(c.given);
     EXPECT_EQ(address.problem, c.reason) << c.given;
     EXPECT_EQ(address.url, "");
+  }
+}
+
+// A host name (with a port if need be) is what may stand between "https://" and the first "/".
+TEST(WebAddress, HostNamesAreBareHosts) {
+  for (const char* host : {"social.example", "social.example:8443", "[::1]:80", "127.0.0.1"})
+    EXPECT_TRUE(rt::net::isHostName(host)) << host;
+  const struct {
+    std::string given;
+    const char* reason;  // curl's, or "" when only the bare-host rule refuses it
+  } refused[] = {
+      {"host.example/path", ""},
+      {"host.example?x", ""},
+      {"user@host.example", ""},
+      {"a b", "bad hostname"},
+      {std::string("ho\0st", 5), "NUL byte in the URL"},
+  };
+  for (const auto& c : refused) {
+    std::string reason = "?";
+    EXPECT_FALSE(rt::net::isHostName(c.given, &reason)) << c.given;
+    EXPECT_EQ(reason, c.reason) << c.given;
   }
 }
 
