@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/app/RunZindrel.h"
@@ -20,6 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 // A child process with its standard output (and error) on a pipe.
 struct Child {
@@ -258,9 +261,14 @@ TEST_F(Window, ThePlayCommandEndsWithTheGameWhileAnOpenerRuns) {
                      {"DISPLAY=" + display_, path, "BUILD_DIR=build"});
   std::string out;
   const bool tapped = tapTheStoreLink(play, display_, out);
+  // What the script writes is read on meanwhile (it may end early: then the time is slept).
+  auto readOn = [&] {
+    if (!readFor(play.out, 50, "\n\n", out)) std::this_thread::sleep_for(50ms);
+  };
   bool noted = false;
-  for (int waited = 0; tapped && waited < 20000 && !noted; waited += 50) {
-    readFor(play.out, 50, "\n\n", out);
+  for (auto end = std::chrono::steady_clock::now() + 20s;
+       tapped && !noted && std::chrono::steady_clock::now() < end;) {
+    readOn();
     noted = fs::exists(note);
   }
   const int closed = std::system(
@@ -268,8 +276,9 @@ TEST_F(Window, ThePlayCommandEndsWithTheGameWhileAnOpenerRuns) {
   // The script ends while the opener runs on.
   int status = -1;
   pid_t ended = 0;
-  for (int waited = 0; ended == 0 && waited < 30000; waited += 50) {
-    readFor(play.out, 50, "\n\n", out);
+  for (auto end = std::chrono::steady_clock::now() + 30s;
+       ended == 0 && std::chrono::steady_clock::now() < end;) {
+    readOn();
     ended = waitpid(play.pid, &status, WNOHANG);
   }
   pid_t opener = 0;

@@ -78,6 +78,12 @@ LoopbackServer::LoopbackServer() {
   if (port_ <= 0) throw std::runtime_error("cannot bind a loopback port");
   thread_ = std::thread([this] { server_.listen_after_bind(); });
   while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  // One request served before the test's own, and forgotten. The cpp-httplib library is built
+  // without ThreadSanitizer, which does not see the guard of a static the server builds on its
+  // first request: two first requests served at once are reported as a race.
+  httplib::Client(url("")).Get("/");
+  std::lock_guard lock(mutex_);
+  requests_.clear();
 }
 
 LoopbackServer::~LoopbackServer() {
