@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -12,7 +11,6 @@
 #include "app/Headless.h"
 #include "app/WindowLoss.h"
 #include "runtime/app/NativeApplication.h"
-#include "runtime/core/HashMix.h"
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
@@ -72,12 +70,7 @@ class GameWindow {
     if (player_.stage()->pictureHeld()) return std::nullopt;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
-    std::uint64_t shown = rt::visibleStateHash(*player_.stage());
-    shown = rt::hashMix(rt::hashMix(shown, std::uint64_t(w) << 32 | std::uint32_t(h)),
-                        std::uint64_t(renderer_.antialiased()));
-    if (shown == shown_ && !mustDraw_) return std::nullopt;
-    shown_ = shown;
-    mustDraw_ = false;
+    if (!shown_.mustDraw(*player_.stage(), w, h, renderer_)) return std::nullopt;
     box_ = rt::Letterbox::fit(w, h);
     Uint64 start = SDL_GetPerformanceCounter();
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -112,7 +105,7 @@ class GameWindow {
         quit_ = true;
         break;
       case rt::WindowInput::Outcome::redraw:
-        mustDraw_ = true;
+        shown_.lose();
         break;
       case rt::WindowInput::Outcome::none:
         break;
@@ -137,8 +130,7 @@ class GameWindow {
   bool quit_ = false;
   bool keptAwake_ = false;
   int slowFrames_ = 0;
-  std::uint64_t shown_ = 0;  // visibleStateHash of what the screen shows
-  bool mustDraw_ = true;     // the screen lost what was shown
+  rt::PictureChange shown_;  // what the screen shows
 };
 
 // The environment's value of `name`; empty when not set.

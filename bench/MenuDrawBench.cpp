@@ -1,5 +1,5 @@
 // Drawing the real main menu: a frame at each quality, the window's check for a changed
-// picture, a screenshot, and the window itself idling at the menu.
+// picture, a screenshot, and the window itself idling at the menu and resting on the home page.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -46,11 +46,14 @@ BENCHMARK(BM_DrawMainMenuLow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawMainMenuMedium)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawMainMenuHigh)->Unit(benchmark::kMillisecond);
 
-// What the window pays each frame to learn that the menu looks as it did.
+// What the window pays each frame to learn that the menu looks as it did (its visible state on
+// the renderer's grid).
 void BM_MainMenuVisibleStateHash(benchmark::State& state) {
   zb::GameSession game;
   game.startAtMainMenu();
-  for (auto _ : state) benchmark::DoNotOptimize(rt::visibleStateHash(*game.player().stage()));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        rt::visibleStateHash(*game.player().stage(), 800, 480, rt::StatePrecision::grid));
 }
 BENCHMARK(BM_MainMenuVisibleStateHash);
 
@@ -89,6 +92,48 @@ double cpuSeconds(pid_t pid) {
   return (utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
+// A virtual X server (Xvfb) for the benchmark's windows, stopped at the end.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    pid_ = zb::spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                     {}, ready[1]);
+    close(ready[1]);
+    char c;
+    while (read(ready[0], &c, 1) == 1 && c != '\n') number_ += c;
+    close(ready[0]);
+  }
+  ~VirtualDisplay() {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  // "DISPLAY=:n".
+  std::string variable() const { return "DISPLAY=:" + number_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string number_;
+};
+
+// The share of one core a process takes over `seconds` from now.
+double coreShare(pid_t pid, int seconds) {
+  double before = cpuSeconds(pid);
+  auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  double used = cpuSeconds(pid) - before;
+  return used / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A fresh data folder for one benchmark's game, removed at the end.
+struct DataFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("zindrel-bench-window-" + std::to_string(getpid()));
+  DataFolder() { std::filesystem::create_directories(path / "sharedobjects"); }
+  ~DataFolder() { std::filesystem::remove_all(path); }
+};
+
 // The share of one core the game's process takes at the idle main menu (`core_share`), over
 // five seconds after ten to reach and settle the menu. Skipped without Xvfb.
 void BM_WindowIdleMainMenu(benchmark::State& state) {
@@ -96,37 +141,64 @@ void BM_WindowIdleMainMenu(benchmark::State& state) {
     state.SkipWithError("Xvfb is not installed");
     return;
   }
-  int ready[2];
-  if (pipe(ready) != 0) return;
-  pid_t xvfb = zb::spawn(
-      {"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, {}, ready[1]);
-  close(ready[1]);
-  std::string number;
-  char c;
-  while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-  close(ready[0]);
-  std::filesystem::path data =
-      std::filesystem::temp_directory_path() / ("zindrel-bench-window-" + std::to_string(getpid()));
-  std::filesystem::create_directories(data);
+  VirtualDisplay display;
+  DataFolder data;
   double share = 0;
   for (auto _ : state) {
-    pid_t game = zb::spawn({ZINDREL_BINARY, "--mute", "--data-dir", data.string()},
-                           {"DISPLAY=:" + number, "LIBGL_ALWAYS_SOFTWARE=1"});
+    pid_t game = zb::spawn({ZINDREL_BINARY, "--mute", "--data-dir", data.path.string()},
+                           {display.variable(), "LIBGL_ALWAYS_SOFTWARE=1"});
     std::this_thread::sleep_for(std::chrono::seconds(10));
-    double before = cpuSeconds(game);
-    auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(5));
-    double used = cpuSeconds(game) - before;
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    share = used / wall;
+    share = coreShare(game, 5);
     kill(game, SIGTERM);
     waitpid(game, nullptr, 0);
   }
   state.counters["core_share"] = share;
-  kill(xvfb, SIGTERM);
-  waitpid(xvfb, nullptr, 0);
-  std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_WindowIdleMainMenu)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The home page at rest beside the idle main menu, in one game's window: a stored record on
+// level 2, the menu measured (`menu_core_share`), then PLAY and CONTINUE tapped with xdotool and
+// the pointer moved off the buttons, and the home page measured (`home_core_share`), each over
+// five seconds once settled; `home_over_menu` is their ratio. The home page's coin panel and
+// costume preview ease in for ever by less than a pixel; a window that drew each such frame
+// took eight times the menu's share. Skipped without Xvfb or xdotool (about 30 s).
+void BM_WindowHomePageAtRest(benchmark::State& state) {
+  if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
+    state.SkipWithError("Xvfb or xdotool is not installed");
+    return;
+  }
+  VirtualDisplay display;
+  DataFolder data;
+  std::ofstream(data.path / "sharedobjects" / "Zindrel_001.json")
+      << R"({"format": "zindrel-shared-object", "version": 1,
+             "data": {"langue": 1,
+                      "userVars": {"lvl": 2, "coins": 500, "dailyGiftDate": ""}}})";
+  // Taps at stage points of the window (800 x 480, the stage's size), then the pointer off.
+  auto tap = [&](int x, int y) {
+    std::string command = display.variable() +
+                          " xdotool search --sync --name '^Zindrel$' mousemove --window %1 " +
+                          std::to_string(x) + " " + std::to_string(y) +
+                          " click 1 mousemove --window %1 795 5 >/dev/null 2>&1";
+    bool done = std::system(command.c_str()) == 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    return done;
+  };
+  double menu = 0, home = 0;
+  for (auto _ : state) {
+    pid_t game = zb::spawn({ZINDREL_BINARY, "--mute", "--data-dir", data.path.string()},
+                           {display.variable(), "LIBGL_ALWAYS_SOFTWARE=1"});
+    std::this_thread::sleep_for(std::chrono::seconds(10));
+    menu = coreShare(game, 5);
+    if (!tap(400, 240) || !tap(400, 290)) state.SkipWithError("the taps did not reach the window");
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    home = coreShare(game, 5);
+    kill(game, SIGTERM);
+    waitpid(game, nullptr, 0);
+  }
+  state.counters["menu_core_share"] = menu;
+  state.counters["home_core_share"] = home;
+  state.counters["home_over_menu"] = menu > 0 ? home / menu : 0;
+}
+BENCHMARK(BM_WindowHomePageAtRest)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextSettings.h"
+#include "runtime/render/DrawnPlace.h"
 #include "runtime/render/Tessellate.h"
 #include "runtime/render/TextFit.h"
 #include "runtime/render/VisibleState.h"
@@ -130,7 +131,7 @@ void StageRenderer::drawStage(const Stage& stage, int width, int height) {
   groupSizes_.clear();
   canvas_.resetClip();
   target_ = &canvas_;
-  base_ = {width / Stage::kWidth, 0, 0, height / Stage::kHeight, 0, 0};
+  base_ = stageToOutput(width, height);
   cover_ = nullptr;
   coverPath_.clear();
   for (const auto& child : stage.children()) findCover(*child, base_, 1, false);
@@ -138,6 +139,7 @@ void StageRenderer::drawStage(const Stage& stage, int width, int height) {
   if (!hidden_) canvas_.fill(0xff000000 | (background_ & 0xffffff));
   subtrees_.clear();
   layersCopied_ = layersMade_ = 0;
+  betweenPixels_ = false;
   if (layerPolicy_ != Layers::none) {
     for (const auto& child : stage.children()) hashSubtree(*child);
   } else {
@@ -148,13 +150,7 @@ void StageRenderer::drawStage(const Stage& stage, int width, int height) {
 }
 
 bool StageRenderer::clipToMask(const DisplayObject& o) {
-  Bounds b;
-  o.mask()->addBounds(base_.after(o.mask()->concatenatedMatrix()), b);
-  if (b.empty || !std::isfinite(b.minX + b.minY + b.maxX + b.maxY)) return false;
-  auto pixel = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
-  PixelBox box{pixel(std::floor(b.minX)), pixel(std::floor(b.minY)), pixel(std::ceil(b.maxX)),
-               pixel(std::ceil(b.maxY))};
-  target_->setClip(target_->clip().intersect(box));
+  target_->setClip(target_->clip().intersect(maskPixels(*o.mask(), base_)));
   return !target_->clip().empty();
 }
 
@@ -254,7 +250,7 @@ const StageRenderer::CachedShape& StageRenderer::tessellated(const ShapeDesc& s,
 }
 
 void StageRenderer::drawShape(const ShapeDesc& s, const Matrix& m, double alpha) {
-  double detail = detailOf(m);
+  double detail = detailOf(matrixOnGrid(m));
   if (!(detail > 0) || !std::isfinite(detail)) return;
   int fillAlpha = alpha255(alpha * s.alpha), strokeAlpha = alpha255(alpha * s.strokeAlpha);
   // Plain boxes need no outline of their own.
@@ -286,13 +282,15 @@ void StageRenderer::drawGlyphs(const GlyphMask& g, double x, double y, double w,
   int a = alpha255(alpha);
   if (a == 0 || g.mask.width <= 0 || g.mask.height <= 0) return;
   Matrix place{w / g.mask.width, 0, 0, h / g.mask.height, x, y};
-  Matrix toCanvas = m.after(place);
-  // Upright text at its own size sits on whole pixels, as the font drew it.
-  if (toCanvas.b == 0 && toCanvas.c == 0 && std::abs(toCanvas.a - 1) < 2e-3 &&
-      std::abs(toCanvas.d - 1) < 2e-3) {
-    toCanvas = {1, 0, 0, 1, std::round(toCanvas.tx), std::round(toCanvas.ty)};
+  // Upright text at its own size sits on whole pixels, as the font drew it (chosen on the grid).
+  Matrix onGrid = matrixOnGrid(m).after(place);
+  if (onGrid.b == 0 && onGrid.c == 0 && std::abs(onGrid.a - 1) < 2e-3 &&
+      std::abs(onGrid.d - 1) < 2e-3) {
+    Matrix snapped{1, 0, 0, 1, std::round(onGrid.tx), std::round(onGrid.ty)};
+    work_ += target_->drawMask(g.mask, snapped, rgb, a, true);
+    return;
   }
-  work_ += target_->drawMask(g.mask, toCanvas, rgb, a, true);
+  work_ += target_->drawMask(g.mask, m.after(place), rgb, a, true);
 }
 
 const TextBlock& StageRenderer::layout(const std::string& text, bool bold, int pixelSize,
@@ -339,16 +337,16 @@ void StageRenderer::drawText(const TextField& field, const Matrix& m, double alp
   const std::string& text = field.text();
   if (text.empty()) return;
   const TextDesc& d = field.format();
-  double k = detailOf(m);
+  double k = detailOf(matrixOnGrid(m));
   if (!(k > 0) || !(d.size > 0)) return;
   Glyphs source(*this);
   int pixelSize = fittedPixelSize(d, text, k);
   if (!d.fitGroup.empty() && stage_) {
     auto [it, added] = groupSizes_.try_emplace(d.fitGroup, 0);
     if (added)
-      it->second = groupPixelSize(
-          *stage_, d.fitGroup, detailOf(base_),
-          [&](const TextField& f, double kf) { return fittedPixelSize(f.format(), f.text(), kf); });
+      it->second = groupPixelSize(*stage_, d.fitGroup, base_, [&](const TextField& f, double kf) {
+        return fittedPixelSize(f.format(), f.text(), kf);
+      });
     if (it->second > 0) pixelSize = std::min(pixelSize, it->second);
   }
   FieldText placed = placeFieldText(d, text, k, pixelSize, source);
@@ -372,7 +370,7 @@ int StageRenderer::fittedPixelSize(const TextDesc& d, const std::string& text, d
 }
 
 void StageRenderer::drawHtmlText(const TextField& field, const Matrix& m, double alpha) {
-  double k = detailOf(m);
+  double k = detailOf(matrixOnGrid(m));
   if (!(k > 0)) return;
   const TextDesc& d = field.format();
   for (const TextRun& run : field.runs()) {
@@ -428,7 +426,9 @@ void StageRenderer::drawBitmap(const Bitmap& b, const Matrix& m, double alpha) {
   }
   it->second.usedInFrame = frame_;
   bool smooth = b.smoothing() && !lowQuality_;
-  work_ += target_->drawImage(it->second.image, m, alpha255(alpha), smooth);
+  // Texels sampled without smoothing jump between neighbours: chosen on the grid.
+  work_ +=
+      target_->drawImage(it->second.image, smooth ? m : matrixOnGrid(m), alpha255(alpha), smooth);
 }
 
 StageRenderer::Subtree StageRenderer::hashSubtree(const DisplayObject& o) {
@@ -474,17 +474,20 @@ bool StageRenderer::drawFromLayer(const DisplayObject& o, const Matrix& m, doubl
   }
   ++layer.sameDraws;
   if (layer.notWorth || layer.sameDraws < layer.patience) return false;
-  double dx = m.tx - layer.matrix.tx, dy = m.ty - layer.matrix.ty;
+  // Where the layer goes is decided on the grid, so a container creeping by less than a step of
+  // it rests.
+  Matrix g = matrixOnGrid(m);
+  double dx = g.tx - layer.matrix.tx, dy = g.ty - layer.matrix.ty;
   int margin = layerMargin(canvas_.width(), canvas_.height());
-  bool fits = layer.kept && m.a == layer.matrix.a && m.b == layer.matrix.b &&
-              m.c == layer.matrix.c && m.d == layer.matrix.d && alpha == layer.alpha &&
+  bool fits = layer.kept && g.a == layer.matrix.a && g.b == layer.matrix.b &&
+              g.c == layer.matrix.c && g.d == layer.matrix.d && alphaOnGrid(alpha) == layer.alpha &&
               std::abs(dx) <= margin && std::abs(dy) <= margin;
-  bool whole = std::abs(dx - std::round(dx)) < 1e-6 && std::abs(dy - std::round(dy)) < 1e-6;
+  bool whole = dx == std::round(dx) && dy == std::round(dy);
   // Off by a fraction of a pixel while it moves: drawn anew once it stops.
-  bool resting = layer.kept && m.tx == layer.restX && m.ty == layer.restY;
+  bool resting = layer.kept && g.tx == layer.restX && g.ty == layer.restY;
   layer.restingDraws = resting ? layer.restingDraws + 1 : 0;
-  layer.restX = m.tx;
-  layer.restY = m.ty;
+  layer.restX = g.tx;
+  layer.restY = g.ty;
   if (!fits || (!whole && layer.restingDraws >= kLayerRestDraws)) {
     if (!layer.kept && keptLayers() >= kMaxLayers) return false;
     makeLayer(o, m, alpha, layer);
@@ -494,13 +497,9 @@ bool StageRenderer::drawFromLayer(const DisplayObject& o, const Matrix& m, doubl
     layer.restingDraws = 0;
   }
   // Between pixels the copy is a little soft until it rests and is drawn anew.
-  Matrix at{1,
-            0,
-            0,
-            1,
-            layer.left + (whole ? std::round(dx) : dx),
-            layer.top + (whole ? std::round(dy) : dy)};
+  Matrix at{1, 0, 0, 1, layer.left + dx, layer.top + dy};
   work_ += target_->drawImage(layer.image, at, 255, !whole);
+  betweenPixels_ = betweenPixels_ || !whole;
   layersCopied_ += layer.kept;
   if (layer.notWorth) {
     layer.kept = false;
@@ -551,8 +550,8 @@ void StageRenderer::makeLayer(const DisplayObject& o, const Matrix& m, double al
   layerCanvas_.clearTouched();
   layer.left = used.x0 - margin;
   layer.top = used.y0 - margin;
-  layer.matrix = m;
-  layer.alpha = alpha;
+  layer.matrix = matrixOnGrid(m);
+  layer.alpha = alphaOnGrid(alpha);
   layer.kept = true;
   // A layer that costs about as much to copy as to draw is not kept; copies between pixels
   // cost more.

@@ -55,6 +55,7 @@ class StageRenderer {
   void setBackground(std::uint32_t rgb) { background_ = rgb; }
   // Off: hard edges whatever the quality, for slow machines.
   void setAntialiasing(bool on) { antialiasing_ = on; }
+  bool antialiasing() const { return antialiasing_; }
   // Whether the last drawing smoothed its edges.
   bool antialiased() const { return lastAntialiased_; }
   // Which containers that stay the same are kept as layers: none (everything is drawn anew
@@ -64,6 +65,9 @@ class StageRenderer {
   // Containers the last drawing copied from their layers, and layers it made.
   int layersCopied() const { return layersCopied_; }
   int layersMade() const { return layersMade_; }
+  // Whether the last drawing copied a layer between pixels (a little soft): drawing the same
+  // stage again soon draws it anew, sharp.
+  bool drewBetweenPixels() const { return betweenPixels_; }
 
  private:
   struct TextMask {
@@ -108,10 +112,10 @@ class StageRenderer {
     bool kept = false;
     bool notWorth = false;  // drawn once as a layer and cheaper to draw
     Image image;
-    int left = 0, top = 0;  // the picture's corner on the output when drawn
-    Matrix matrix;          // the container's matrix when drawn
-    double alpha = 1;
-    double restX = 0, restY = 0;  // where it was last drawn
+    int left = 0, top = 0;        // the picture's corner on the output when drawn
+    Matrix matrix;                // the container's matrix when drawn, on the grid (DrawnPlace.h)
+    double alpha = 1;             // on the grid
+    double restX = 0, restY = 0;  // where it was last drawn, on the grid
     int restingDraws = 0;         // drawn in a row from that spot
     long usedInFrame = 0;
   };
@@ -163,6 +167,7 @@ class StageRenderer {
   bool inLayer_ = false;
   long work_ = 0;  // pixel operations, to tell whether a layer pays
   int layersCopied_ = 0, layersMade_ = 0;
+  bool betweenPixels_ = false;
   SpanFiller filler_;
   // The cover: the last opaque box over the whole canvas (shape `coverShape_`, counted from 1,
   // of `cover_`), the objects down to it, and whether drawing has not reached it yet.

@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextSettings.h"
+#include "runtime/render/DrawnPlace.h"
 
 namespace rt {
 
@@ -33,25 +34,26 @@ double scaleOf(const Matrix& m) {
   return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
 }
 
-void visitGroup(const DisplayObject& o, const std::string& group, double outputScale,
+// `m`: the object's matrix to the output, concatenated as the renderer does.
+void visitGroup(const DisplayObject& o, const Matrix& m, const std::string& group,
                 FunctionRef<int(const TextField&, double)> fitted, int& least) {
-  if (!o.visible() || o.isMask()) return;
   if (auto* field = o.as<TextField>()) {
     if (field->format().fitGroup != group || field->isHtml() || field->text().empty()) return;
-    int size = fitted(*field, outputScale * scaleOf(field->concatenatedMatrix()));
+    int size = fitted(*field, scaleOf(matrixOnGrid(m)));
     if (size > 0 && (least == 0 || size < least)) least = size;
     return;
   }
-  o.visitChildren(
-      [&](const DisplayObject& c) { visitGroup(c, group, outputScale, fitted, least); });
+  o.visitChildren([&](const DisplayObject& c) {
+    if (c.visible() && !c.isMask()) visitGroup(c, m.after(c.localMatrix()), group, fitted, least);
+  });
 }
 
 }  // namespace
 
-int groupPixelSize(const DisplayObject& root, const std::string& group, double outputScale,
+int groupPixelSize(const DisplayObject& root, const std::string& group, const Matrix& stageToOutput,
                    FunctionRef<int(const TextField&, double detail)> fitted) {
   int least = 0;
-  visitGroup(root, group, outputScale, fitted, least);
+  if (root.visible() && !root.isMask()) visitGroup(root, stageToOutput, group, fitted, least);
   return least;
 }
 
@@ -66,7 +68,8 @@ TextFit fitText(const TextField& field, double detail, FontSet& fonts) {
   int pixelSize = fieldPixelSize(d, field.text(), detail, glyphs);
   double scale = scaleOf(field.concatenatedMatrix());
   if (!d.fitGroup.empty() && field.stage() && scale > 0) {
-    int shared = groupPixelSize(*field.stage(), d.fitGroup, detail / scale,
+    double outputScale = detail / scale;
+    int shared = groupPixelSize(*field.stage(), d.fitGroup, {outputScale, 0, 0, outputScale, 0, 0},
                                 [&](const TextField& f, double k) {
                                   return fieldPixelSize(f.format(), f.text(), k, glyphs);
                                 });

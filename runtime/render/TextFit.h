@@ -45,10 +45,10 @@ struct TextFit {
 };
 
 // The size the shown plain fields of fit group `group` under `root` (the stage) are drawn at, in
-// screen pixels at `outputScale` pixels a stage unit: the least of the sizes `fitted` gives each
-// of them that has a text, at its own detail (the output scale times its scale on the stage).
-// 0 when none has a text.
-int groupPixelSize(const DisplayObject& root, const std::string& group, double outputScale,
+// output pixels through `stageToOutput`: the least of the sizes `fitted` gives each of them that
+// has a text, at its own detail (the scale of its matrix to the output on the grid the renderer
+// sizes texts by, rt::matrixOnGrid). 0 when none has a text.
+int groupPixelSize(const DisplayObject& root, const std::string& group, const Matrix& stageToOutput,
                    FunctionRef<int(const TextField&, double detail)> fitted);
 
 // Lays the field's plain text out as it is drawn (an empty text has no lines); a field of a fit

@@ -1,12 +1,16 @@
 #include "runtime/render/VisibleState.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/core/HashMix.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextSettings.h"
+#include "runtime/render/DrawnPlace.h"
+#include "runtime/render/Letterbox.h"
+#include "runtime/render/StageRenderer.h"
 
 namespace rt {
 
@@ -61,31 +65,53 @@ std::uint64_t hashOwnDrawing(std::uint64_t h, const DisplayObject& o) {
 
 namespace {
 
-// Mirrors the renderer's walk: what it skips does not count.
-void hashObject(const DisplayObject& o, double parentAlpha, std::uint64_t& h) {
+// Mirrors the renderer's walk: what it skips does not count, and each object counts by its
+// matrix to the output and its opacity.
+void hashObject(const DisplayObject& o, const Matrix& parent, double parentAlpha,
+                const Matrix& toOutput, StatePrecision precision, std::uint64_t& h) {
   if (!o.visible() || o.isMask()) return;
   double alpha = parentAlpha * std::min(o.alpha(), 1.0);
   if (!(alpha > 0)) return;
-  const Matrix& m = o.localMatrix();
-  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, alpha}) h = hashMix(h, v);
+  Matrix m = parent.after(o.localMatrix());
+  if (!std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) return;
+  bool grid = precision == StatePrecision::grid;
+  Matrix g = grid ? matrixOnGrid(m) : m;
+  for (double v : {g.a, g.b, g.c, g.d, g.tx, g.ty, grid ? alphaOnGrid(alpha) : alpha})
+    h = hashMix(h, v);
   if (auto mask = o.mask(); mask && mask->stage()) {
-    Bounds b;
-    mask->addBounds(mask->concatenatedMatrix(), b);
-    for (double v : {b.minX, b.minY, b.maxX, b.maxY}) h = hashMix(h, v);
-    h = hashMix(h, std::uint64_t(b.empty));
+    PixelBox box = maskPixels(*mask, toOutput);
+    h = hashMix(h, (std::uint64_t(std::uint32_t(box.x0)) << 32) | std::uint32_t(box.y0));
+    h = hashMix(h, (std::uint64_t(std::uint32_t(box.x1)) << 32) | std::uint32_t(box.y1));
   }
   h = hashOwnDrawing(h, o);
   h = hashMix(h, std::uint64_t(0x2c));  // children start
-  o.visitChildren([&](const DisplayObject& c) { hashObject(c, alpha, h); });
+  o.visitChildren([&](const DisplayObject& c) { hashObject(c, m, alpha, toOutput, precision, h); });
   h = hashMix(h, std::uint64_t(0x3b));  // children end
 }
 
 }  // namespace
 
-std::uint64_t visibleStateHash(const Stage& stage) {
+std::uint64_t visibleStateHash(const Stage& stage, int width, int height,
+                               StatePrecision precision) {
   std::uint64_t h = hashMix(hashMix(0, stage.quality()), textLanguage());
-  for (const auto& child : stage.children()) hashObject(*child, 1, h);
+  h = hashMix(h, (std::uint64_t(std::uint32_t(width)) << 32) | std::uint32_t(height));
+  Matrix toOutput = stageToOutput(width, height);
+  for (const auto& child : stage.children())
+    hashObject(*child, toOutput, 1, toOutput, precision, h);
   return h;
+}
+
+bool PictureChange::mustDraw(const Stage& stage, int outputWidth, int outputHeight,
+                             const StageRenderer& renderer) {
+  Letterbox box = Letterbox::fit(outputWidth, outputHeight);
+  std::uint64_t shown = visibleStateHash(stage, box.width, box.height, StatePrecision::grid);
+  shown = hashMix(shown,
+                  (std::uint64_t(std::uint32_t(outputWidth)) << 32) | std::uint32_t(outputHeight));
+  shown = hashMix(shown, std::uint64_t(renderer.antialiasing()));
+  if (shown == shown_ && !lost_ && !renderer.drewBetweenPixels()) return false;
+  shown_ = shown;
+  lost_ = false;
+  return true;
 }
 
 }  // namespace rt

@@ -1,13 +1,18 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextSettings.h"
+#include "runtime/render/Letterbox.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/render/VisibleState.h"
 #include "tests/support/Harness.h"
@@ -117,6 +122,178 @@ TEST(VisibleState, TextsKeptInLayersFollowTheTextLanguage) {
   rt::StageRenderer fresh;
   fresh.setLayers(rt::StageRenderer::Layers::none);
   EXPECT_EQ(drawn(kept), drawn(fresh));
+}
+
+// ---- The window's judgement (PictureChange): the visible state on the renderer's grid ----
+
+// A box, a lamp whose frame 2 is another colour, and a caption.
+const char* kWindowMovie = R"({"main": "Main", "symbols": [
+  {"name": "Main", "children": [
+    {"name": "box", "symbol": "Box", "x": 100, "y": 100},
+    {"name": "lamp", "symbol": "Lamp", "x": 300, "y": 100}
+  ], "texts": [{"name": "caption", "box": [0, 300, 400, 40], "size": 20, "text": "Play"}]},
+  {"name": "Box", "shapes": [{"rect": [0, 0, 50, 50], "color": "#ff0000"}]},
+  {"name": "Lamp", "frames": 2, "stops": [1, 2], "shapes": [
+    {"ellipse": [0, 0, 40, 40], "color": "#f0f0f0", "first": 1, "last": 1},
+    {"ellipse": [0, 0, 40, 40], "color": "#d04040", "first": 2, "last": 2}]}
+]})";
+
+// Window outputs: a quarter of the stage, the stage, a letterboxed one, 1.5 and 4 times it.
+constexpr int kOutputs[][2] = {{200, 120}, {800, 480}, {1000, 700}, {1200, 720}, {3200, 1920}};
+
+// The largest difference of a colour channel between two pictures of one size.
+int largestDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  int most = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (int shift : {0, 8, 16})
+      most = std::max(most, std::abs(int((a[i] >> shift) & 0xff) - int((b[i] >> shift) & 0xff)));
+  return most;
+}
+
+TEST(WindowJudgement, DrawsEveryChangeOfThePictureAndNoCreepBelowItAtEveryWindowSize) {
+  struct Case {
+    const char* what;
+    // `pixel`: one pixel of the output in stage units.
+    std::function<void(rt::MovieClip&, double pixel)> change;
+    bool drawn;
+  };
+  auto box = [](rt::MovieClip& m) { return m.child<rt::DisplayObject>("box"); };
+  const Case cases[] = {
+      {"a move by a pixel", [&](rt::MovieClip& m, double px) { box(m)->setX(100 + px); }, true},
+      {"a move by a 256th of a pixel",
+       [&](rt::MovieClip& m, double px) { box(m)->setX(100 + px / 256); }, true},
+      {"a turn by a tenth of a degree", [&](rt::MovieClip& m, double) { box(m)->setRotation(0.1); },
+       true},
+      {"a fade by a level", [&](rt::MovieClip& m, double) { box(m)->setAlpha(254 / 255.0); }, true},
+      {"hiding", [&](rt::MovieClip& m, double) { box(m)->setVisible(false); }, true},
+      {"another frame",
+       [](rt::MovieClip& m, double) { m.child<rt::MovieClip>("lamp")->gotoAndStop(2); }, true},
+      {"another text",
+       [](rt::MovieClip& m, double) { m.child<rt::TextField>("caption")->setText("Quit"); }, true},
+      {"a creep by a thousandth of a pixel",
+       [&](rt::MovieClip& m, double px) { box(m)->setX(100 + px / 1000); }, false},
+      {"a growth by a ten millionth",
+       [&](rt::MovieClip& m, double) { box(m)->setScaleX(1 + 1e-7); }, false},
+      {"a fade by a millionth", [&](rt::MovieClip& m, double) { box(m)->setAlpha(1 - 1e-6); },
+       false},
+  };
+  for (const Case& c : cases) {
+    for (auto [width, height] : kOutputs) {
+      zt::Harness h(kWindowMovie);
+      h.start();
+      h.step(1);
+      rt::StageRenderer renderer;
+      rt::PictureChange window;
+      EXPECT_TRUE(window.mustDraw(*h.stage(), width, height, renderer)) << "the first picture";
+      h.step(1);
+      EXPECT_FALSE(window.mustDraw(*h.stage(), width, height, renderer)) << "a still tick";
+      double pixel = rt::Stage::kWidth / rt::Letterbox::fit(width, height).width;
+      c.change(*h.root(), pixel);
+      EXPECT_EQ(window.mustDraw(*h.stage(), width, height, renderer), c.drawn)
+          << c.what << " at " << width << " x " << height;
+    }
+  }
+}
+
+// What the grid does not tell apart is drawn alike, to a level of anti-aliasing: a group of a
+// turned ellipse, a caption at its own size (its glyphs snap to whole pixels), a caption scaled
+// 1.45 and a picture drawn without smoothing (its texels jump) slides by steps of about a
+// thousandth of a pixel over more than half a pixel, so every snap and texel changes somewhere
+// inside a step of the grid.
+TEST(WindowJudgement, PicturesTheGridCallsTheSameDifferByALevelAtMost) {
+  zt::Harness h(R"({"main": "Main", "symbols": [
+    {"name": "Main", "children": [{"name": "group", "symbol": "Group", "x": 100, "y": 50}]},
+    {"name": "Group", "shapes": [{"ellipse": [0, 0, 160, 60], "color": "#3060c0"}],
+     "children": [{"name": "turned", "symbol": "Oval", "x": 200, "y": 0, "rotation": 30},
+                  {"name": "big", "symbol": "Caption", "x": 0, "y": 220, "scaleX": 1.45,
+                   "scaleY": 1.45}],
+     "texts": [{"name": "caption", "box": [0, 100, 300, 40], "size": 20, "text": "Still Home"}]},
+    {"name": "Oval", "shapes": [{"ellipse": [0, 0, 120, 50], "color": "#c04030"}]},
+    {"name": "Caption",
+     "texts": [{"name": "txx", "box": [0, 0, 300, 40], "size": 20, "text": "Costume"}]}
+  ]})");
+  h.start();
+  h.step(1);
+  auto group = h.root()->child<rt::MovieClip>("group");
+  auto data = std::make_shared<rt::BitmapData>();
+  data->width = data->height = 8;
+  for (int i = 0; i < 64; ++i)
+    for (std::uint8_t v : {std::uint8_t((i * 37) & 0xff), std::uint8_t((i * 91) & 0xff),
+                           std::uint8_t(i * 4), std::uint8_t(255)})
+      data->rgba.push_back(v);
+  auto picture = std::make_shared<rt::Bitmap>(data);
+  picture->setSmoothing(false);
+  picture->setX(400);
+  picture->setScaleX(7);
+  picture->setScaleY(7);
+  group->addChild(picture);
+
+  rt::StageRenderer fresh;
+  fresh.setLayers(rt::StageRenderer::Layers::none);
+  std::uint64_t lastHash = 0;
+  std::vector<std::uint32_t> last;
+  int alike = 0, apart = 0;
+  for (int step = 0; step < 600; ++step) {
+    group->setX(100 + step / 997.0);
+    std::uint64_t hash = rt::visibleStateHash(*h.stage(), 800, 480, rt::StatePrecision::grid);
+    fresh.drawPicture(*h.stage(), 800, 480);
+    if (step > 0 && hash == lastHash) {
+      ++alike;
+      ASSERT_LE(largestDifference(fresh.picture().pixels, last), 1) << "at step " << step;
+    }
+    apart += step > 0 && hash != lastHash;
+    lastHash = hash;
+    last = fresh.picture().pixels;
+  }
+  EXPECT_GT(alike, 400);
+  EXPECT_GT(apart, 100);
+}
+
+// A container kept as a layer that comes to rest between pixels, or creeps on to its rest for
+// ever, is drawn anew, sharp, and then not again: the window's frames with the window's renderer
+// (every container kept as a layer).
+TEST(WindowJudgement, ALayerThatComesToRestBetweenPixelsEndsSharpAndIsNotDrawnAgain) {
+  const char* movie = R"({"main": "Main", "symbols": [
+    {"name": "Main", "children": [{"name": "panel", "symbol": "Panel", "x": 100, "y": 100}]},
+    {"name": "Panel", "shapes": [{"rect": [0, 0, 300, 120], "color": "#1b2433"}],
+     "children": [{"name": "coin", "symbol": "Coin", "x": 20, "y": 20}]},
+    {"name": "Coin", "shapes": [{"ellipse": [0, 0, 80, 80], "color": "#e0b030"}]}
+  ]})";
+  struct Case {
+    const char* what;
+    std::function<double(double x, int frame)> move;  // the panel's next x
+  };
+  const Case cases[] = {
+      // 0.37 of a pixel a frame for 40 frames, then still at 114.8.
+      {"a slide", [](double x, int frame) { return frame < 40 ? x + 0.37 : x; }},
+      // 8 % of the gap a frame towards 140.3, for ever.
+      {"an ease", [](double x, int) { return x + (140.3 - x) * 0.08; }},
+  };
+  for (const Case& c : cases) {
+    zt::Harness h(movie);
+    h.start();
+    h.step(1);
+    auto panel = h.root()->child<rt::DisplayObject>("panel");
+    rt::StageRenderer renderer;
+    renderer.setLayers(rt::StageRenderer::Layers::all);
+    rt::PictureChange window;
+    int copied = 0, lateDraws = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+      panel->setX(c.move(panel->x(), frame));
+      h.step(1);
+      if (!window.mustDraw(*h.stage(), 800, 480, renderer)) continue;
+      renderer.drawPicture(*h.stage(), 800, 480);
+      copied += renderer.layersCopied();
+      // The ease comes within a step of the grid of its rest in about 120 frames.
+      lateDraws += frame >= 160;
+    }
+    EXPECT_GT(copied, 0) << c.what << ": the panel was drawn from its layer";
+    EXPECT_EQ(lateDraws, 0) << c.what;
+    rt::StageRenderer fresh;
+    fresh.setLayers(rt::StageRenderer::Layers::none);
+    fresh.drawPicture(*h.stage(), 800, 480);
+    EXPECT_LE(largestDifference(renderer.picture().pixels, fresh.picture().pixels), 1) << c.what;
+  }
 }
 
 }  // namespace
