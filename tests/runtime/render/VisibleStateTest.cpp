@@ -150,6 +150,13 @@ int largestDifference(const std::vector<std::uint32_t>& a, const std::vector<std
   return most;
 }
 
+// A square drawn by code in a colour.
+void paint(rt::Shape& shape, std::uint32_t rgb) {
+  shape.graphics().clear();
+  shape.graphics().beginFill(rgb);
+  shape.graphics().drawRect(500, 100, 40, 40);
+}
+
 TEST(WindowJudgement, DrawsEveryChangeOfThePictureAndNoCreepBelowItAtEveryWindowSize) {
   struct Case {
     const char* what;
@@ -170,6 +177,8 @@ TEST(WindowJudgement, DrawsEveryChangeOfThePictureAndNoCreepBelowItAtEveryWindow
        [](rt::MovieClip& m, double) { m.child<rt::MovieClip>("lamp")->gotoAndStop(2); }, true},
       {"another text",
        [](rt::MovieClip& m, double) { m.child<rt::TextField>("caption")->setText("Quit"); }, true},
+      {"a colour a level bluer",
+       [](rt::MovieClip& m, double) { paint(*m.child<rt::Shape>("paint"), 0xff0001); }, true},
       {"a creep by a thousandth of a pixel",
        [&](rt::MovieClip& m, double px) { box(m)->setX(100 + px / 1000); }, false},
       {"a growth by a ten millionth",
@@ -181,6 +190,10 @@ TEST(WindowJudgement, DrawsEveryChangeOfThePictureAndNoCreepBelowItAtEveryWindow
     for (auto [width, height] : kOutputs) {
       zt::Harness h(kWindowMovie);
       h.start();
+      auto shape = std::make_shared<rt::Shape>();
+      shape->setName("paint");
+      paint(*shape, 0xff0000);
+      h.root()->addChild(shape);
       h.step(1);
       rt::StageRenderer renderer;
       rt::PictureChange window;
