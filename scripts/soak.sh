@@ -12,6 +12,8 @@
 #   scripts/soak.sh --long   without sanitizers, in the build of scripts/build.sh (BUILD_DIR),
 #                            100000 frames then on to 1000000 unless SOAK_WARMUP/SOAK_FRAMES say.
 #   scripts/soak.sh --suite  builds everything and runs the whole test suite under the sanitizers.
+#   scripts/soak.sh --threads  the whole test suite under ThreadSanitizer, in build-tsan/: any race
+#                            report fails its test.
 # Leaks inside the system's libraries (SDL's drivers, D-Bus) are suppressed by scripts/lsan.supp;
 # the project's own never are. SOAK_BUILD_DIR overrides build-soak/; SOAK_JOBS sets the build's
 # and the suite's jobs (default 3 at most: every file compiles heavy).
@@ -21,8 +23,9 @@ mode=sanitized
 case "${1:-}" in
   --suite) mode=suite ;;
   --long) mode=long ;;
+  --threads) mode=threads ;;
   "") ;;
-  *) echo "usage: scripts/soak.sh [--long | --suite]" >&2; exit 2 ;;
+  *) echo "usage: scripts/soak.sh [--long | --suite | --threads]" >&2; exit 2 ;;
 esac
 cores="$(nproc)"
 jobs="${SOAK_JOBS:-$((cores < 3 ? cores : 3))}"
@@ -30,6 +33,15 @@ if [[ $mode == long ]]; then
   CMAKE_BUILD_PARALLEL_LEVEL="$jobs" scripts/build.sh --target soak_tests
   ZINDREL_SOAK_WARMUP="${SOAK_WARMUP:-100000}" ZINDREL_SOAK_FRAMES="${SOAK_FRAMES:-1000000}" \
     "${BUILD_DIR:-build}/tests/soak_tests" --gtest_filter='Soak.*'
+  exit
+fi
+if [[ $mode == threads ]]; then
+  build_dir="${SOAK_BUILD_DIR:-build-tsan}"
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="-fsanitize=thread" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
+  cmake --build "$build_dir" -j "$jobs"
+  TSAN_OPTIONS="halt_on_error=1:exitcode=66" \
+    ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --timeout 900
   exit
 fi
 build_dir="${SOAK_BUILD_DIR:-build-soak}"

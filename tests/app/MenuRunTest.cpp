@@ -80,6 +80,7 @@ int countOf(const std::string& output, const std::string& text) {
 // Under a file-size limit (ulimit -f 0) no save can be written: each file's failure is one line,
 // play goes on to its end (status 0), and the files keep their last complete saves.
 TEST_F(MenuRuns, SavesPastAFileSizeLimitCostOneLineEachAndPlayGoesOn) {
+  if (zt::kFileSizeLimitsKillTheProgram) GTEST_SKIP() << "no file-size limit under ThreadSanitizer";
   const std::string newGame =
       "300 down 400 240\n301 up 400 240\n310 down 215 295\n311 up 215 295\n";
   run(newGame, 480);

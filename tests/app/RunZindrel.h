@@ -12,6 +12,20 @@
 
 namespace zt {
 
+// ThreadSanitizer's runtime writes a file of 512 KiB as the program starts, so a run under a
+// small file-size limit (ulimit -f) dies before main in that build.
+#if defined(__SANITIZE_THREAD__)
+inline constexpr bool kFileSizeLimitsKillTheProgram = true;
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+inline constexpr bool kFileSizeLimitsKillTheProgram = true;
+#else
+inline constexpr bool kFileSizeLimitsKillTheProgram = false;
+#endif
+#else
+inline constexpr bool kFileSizeLimitsKillTheProgram = false;
+#endif
+
 // A file's whole content (empty when it cannot be read).
 inline std::string readFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

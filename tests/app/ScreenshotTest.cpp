@@ -99,6 +99,7 @@ TEST_F(HeadlessScreenshot, AnUnwritableScreenshotEndsTheRunWithAnError) {
 // takes 10 KiB) leaves the file as it was, or no file where there was none: never a part, never
 // a temporary file.
 TEST_F(HeadlessScreenshot, AScreenshotCutShortLeavesTheFileAsItWas) {
+  if (zt::kFileSizeLimitsKillTheProgram) GTEST_SKIP() << "no file-size limit under ThreadSanitizer";
   const fs::path kept = write("kept.png", "the last picture");
   const fs::path fresh = dir_ / "fresh.png";
   for (const fs::path& shot : {kept, fresh}) {
