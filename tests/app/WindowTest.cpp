@@ -281,6 +281,8 @@ TEST_F(Window, ThePlayCommandEndsWithTheGameWhileAnOpenerRuns) {
     readOn();
     ended = waitpid(play.pid, &status, WNOHANG);
   }
+  // What the script wrote last may still be in the pipe.
+  if (ended == play.pid) readFor(play.out, 2000, "[debug] ran ", out);
   pid_t opener = 0;
   const std::string faults = noted ? zt::startFaults(note, &opener) : "not started";
   const bool openerRan = opener > 0 && kill(opener, 0) == 0;
