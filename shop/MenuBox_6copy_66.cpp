@@ -74,8 +74,9 @@ void MenuBox_6copy_66::layOut(shell::MainTimeline& hub, rt::MovieClip& strip) {
     card->setY(150);
     auto face = card->child<rt::MovieClip>("boxx");
     face->child<rt::MovieClip>("boxx")->gotoAndStop(i);
-    // The record's flag (1 not done, 2 done) is the frame of the face and of the tick.
-    double done = record.number(key::ac_n(i));
+    // The record's flag (1 not done, 2 done) is the frame of the face and of the tick; a flag
+    // the page cannot use (missing, damaged) shows not done.
+    double done = record.isSet(key::ac_n(i)) ? 2 : 1;
     face->gotoAndStop(done);
     auto& title = card->child<shell::LabelClip>("title1")->vars();
     kit::caption(title, hub.text(20 + i), 6);

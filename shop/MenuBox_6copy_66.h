@@ -16,8 +16,9 @@ namespace shop {
 
 // The achievements list (sub-menu page 5): the eight achievements as a strip of cards `boxx`,
 // card i (`mc1`..`mc8` in the strip) at x 390 i - 350 with its picture, its title and, when the
-// record marks it done (`ac_i` 2), its done face and tick; refreshed every frame from the
-// record, which the list only reads. Back (`mc3`) returns to the home page (2).
+// record marks it done (`ac_i` 2), its done face and tick (any other flag, or none, shows not
+// done); refreshed every frame from the record, which the list only reads. Back (`mc3`) returns
+// to the home page (2).
 // On a touch device (the hub's `mobile` 2) the strip follows a finger held down from its fourth
 // frame on, at 0.65 of its movement, and glides on after release, slowing 8 % a frame; on a
 // desktop build the arrows `mc1` and `mc2` move it one card at a time (7 positions for 8 cards).

@@ -5,7 +5,8 @@
 namespace fight {
 
 // The eight achievements' conditions (fight/overlay/AchievementsSection.cpp), besides the
-// record's flag `ac_` + n still being 1. Achievement n is announced with text 20 + n and icon n.
+// record's flag `ac_` + n not being 2 (earned). Achievement n is announced with text 20 + n
+// and icon n.
 inline constexpr int kAchievements = 8;
 
 // What the conditions read: the hub's values and the record's, as stored.

@@ -23,9 +23,10 @@ AchievementFacts factsOf(const FightHub& hub, const shell::PlayerRecord& record)
 
 // The first 150 running frames test nothing. Then the lowest achievement not yet earned whose
 // condition holds starts the banner, when the banner is idle (frame 1); the others wait for it
-// to wrap. The announcement is all or nothing: every clip, label, text and the sound holder is
-// found before anything is written, so a missing one ends the frame with `achivGo` kept and
-// nothing announced, recorded or heard; the next running frame tries again.
+// to wrap. Earned is a flag of 2: a record that lacks the flag or holds one the game cannot use
+// can still earn it. The announcement is all or nothing: every clip, label, text and the sound
+// holder is found before anything is written, so a missing one ends the frame with `achivGo`
+// kept and nothing announced, recorded or heard; the next running frame tries again.
 void FightHub::achievementsSection() {
   if (achivTimer > 0) {
     achivTimer -= 1;
@@ -33,7 +34,7 @@ void FightHub::achievementsSection() {
     shell::PlayerRecord userRecord = record();
     AchievementFacts facts = factsOf(*this, userRecord);
     for (int n = 1; n <= kAchievements; ++n) {
-      if (userRecord.get(shell::key::ac_n(n)).looseEquals(1) && achievementCondition(n, facts) &&
+      if (!userRecord.isSet(shell::key::ac_n(n)) && achievementCondition(n, facts) &&
           interr->achivs->currentFrame() == 1) {
         interr->achivs->gotoAndPlay(2);
         achivGo = n;

@@ -29,15 +29,30 @@ std::shared_ptr<rt::MovieClip> card(const MenuBox_6copy_66& list, int i) {
   return list.boxx->child<rt::MovieClip>("mc" + std::to_string(i));
 }
 
+// A record that lacks a flag (3 and 6 here: damaged or edited by hand) shows that card not done,
+// and still: its face and tick rest on frame 1.
 TEST(AchievementsList, ShowsTheEightAchievementsFromTheRecordEveryFrame) {
   zt::GameHarness game;
   auto list = openList(game, [](MainTimeline& hub) {
     for (int done : {1, 4, 8, 9}) hub.record().set(key::ac_n(done), 2);
+    for (int lacking : {3, 6}) hub.record().object().remove(key::ac_n(lacking));
   });
   ASSERT_TRUE(list);
   auto& hub = game.hub();
   ASSERT_EQ(pageOf(hub), 5);
   game.step();
+  for (int frame = 0; frame < 2; ++frame) {
+    if (frame > 0) game.step();
+    for (int i = 1; i <= 8; ++i) {
+      SCOPED_TRACE(testing::Message() << "card " << i << ", frame " << frame);
+      int done = (i == 1 || i == 4 || i == 8) ? 2 : 1;  // ac_9 has no card
+      for (const char* part : {"boxx", "coche"}) {
+        auto clip = card(*list, i)->child<rt::MovieClip>(part);
+        EXPECT_EQ(clip->currentFrame(), done) << part;
+        EXPECT_FALSE(clip->isPlaying()) << part;
+      }
+    }
+  }
   EXPECT_EQ(zt::captionOf(*list->title1), rt::es::toUpperCase(hub.text(17)));
   EXPECT_EQ(zt::holderOf(*list->title1)->currentFrame(), 4);
   EXPECT_EQ(zt::iconOf(*list->mc1), 7);
@@ -53,9 +68,6 @@ TEST(AchievementsList, ShowsTheEightAchievementsFromTheRecordEveryFrame) {
     EXPECT_EQ(c->x(), 390 * i - 350);
     EXPECT_EQ(c->y(), 150);
     auto face = c->child<rt::MovieClip>("boxx");
-    int done = (i == 1 || i == 4 || i == 8) ? 2 : 1;  // ac_9 has no card
-    EXPECT_EQ(face->currentFrame(), done);
-    EXPECT_EQ(c->child<rt::MovieClip>("coche")->currentFrame(), done);
     EXPECT_EQ(face->child<rt::MovieClip>("boxx")->currentFrame(), i);
     auto title = c->child<shell::LabelClip>("title1");
     EXPECT_EQ(zt::captionOf(*title), rt::es::toUpperCase(hub.text(20 + i)));

@@ -144,24 +144,31 @@ TEST(Achievements, TwoAtOnceAreAnnouncedOneAfterTheOther) {
   EXPECT_EQ(zt::soundsNamed(game, "sfx_118"), 2);
 }
 
-// The record's flags compare loosely: "1" is not yet earned, "2" earned.
-TEST(Achievements, RecordFlagsStoredAsTextCompareLoosely) {
+// The record's flags compare loosely: "1" is not yet earned, "2" earned. A flag the rule cannot
+// use, or none (a record damaged or edited by hand), is not earned: it can be earned.
+TEST(Achievements, OnlyAFlagOf2IsEarnedComparedLoosely) {
   struct Case {
-    rt::Value flag;
+    rt::Value flag;  // undefined: the record lacks it
     bool announced;
   };
-  const std::vector<Case> cases = {{"1", true}, {1, true}, {"2", false}, {2, false}, {"x", false}};
+  const std::vector<Case> cases = {{"1", true}, {1, true},   {"2", false},
+                                   {2, false},  {"x", true}, {rt::Value(), true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.flag.toString());
     zt::GameHarness game;
     auto& hub = zt::startFight(game, 2);
     game.script([&] {
       hub.costume = 2;
-      hub.record().set(key::ac_n(4), c.flag);
+      if (c.flag.isUndefined()) {
+        hub.record().object().remove(key::ac_n(4));
+      } else {
+        hub.record().set(key::ac_n(4), c.flag);
+      }
     });
     zt::holdFinger(game);
     game.step(151);
     EXPECT_EQ(hub.fromAchivDone, c.announced ? 4 : 0);
+    EXPECT_TRUE(hub.record().isSet(key::ac_n(4)));
   }
 }
 

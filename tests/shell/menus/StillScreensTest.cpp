@@ -74,8 +74,9 @@ std::vector<int> drawsAtRest(zt::GameHarness& game) {
 }
 
 // A stored player record on level 2 with coins to show (a new game's record otherwise): what a
-// player who comes back between fights has. Written before the game starts.
-void storeLevel2Record(zt::GameHarness& game) {
+// player who comes back between fights has; without `achievementFlags`, damaged: it lacks the
+// achievements' flags. Written before the game starts.
+void storeLevel2Record(zt::GameHarness& game, bool achievementFlags) {
   nlohmann::json record = {{"lvl", 2},           {"coins", 500},       {"lives", 5},
                            {"costume", 1},       {"objectsBroken", 0}, {"dif", 1},
                            {"dailyGiftDate", ""}};
@@ -87,7 +88,7 @@ void storeLevel2Record(zt::GameHarness& game) {
   family("wp", shell::key::kItems, 0);
   family("costume", shell::key::kCostumes, 1);
   record["costume_1"] = 2;
-  family("ac", shell::key::kAchievements, 1);
+  if (achievementFlags) family("ac", shell::key::kAchievements, 1);
   family("tuto", shell::key::kTutorials, 1);
   nlohmann::json file = {{"format", "zindrel-shared-object"},
                          {"version", 1},
@@ -97,8 +98,8 @@ void storeLevel2Record(zt::GameHarness& game) {
 }
 
 // The home page as the player reaches it: the main menu's PLAY, then CONTINUE.
-shop::MenuBox_6_35& home(zt::GameHarness& game) {
-  storeLevel2Record(game);
+shop::MenuBox_6_35& home(zt::GameHarness& game, bool achievementFlags = true) {
+  storeLevel2Record(game, achievementFlags);
   auto& hub = game.startAtMainMenu();
   tapButton(game, *zt::shownBox<shell::MenuBox_1_15>(game, *hub.menuu)->mc2);
   tapButton(game, *zt::shownBox<shell::MenuBox_1copy4_28>(game, *hub.menuu)->mc1);
@@ -109,8 +110,8 @@ shop::MenuBox_6_35& home(zt::GameHarness& game) {
 }
 
 // The home page's button n (1 items, 2 achievements, 4 options) tapped.
-void fromHome(zt::GameHarness& game, std::size_t button) {
-  tapButton(game, *home(game).mc[button - 1]);
+void fromHome(zt::GameHarness& game, std::size_t button, bool achievementFlags = true) {
+  tapButton(game, *home(game, achievementFlags).mc[button - 1]);
 }
 
 // The pause box of a level 2 fight the finger left.
@@ -157,6 +158,8 @@ TEST(StillScreens, AreNotDrawnAgainAtRestAtAnyWindowSize) {
        },
        subMenuPage, 17},
       {"the achievements", [](zt::GameHarness& g) { fromHome(g, 2); }, subMenuPage, 5},
+      {"the achievements of a record without their flags",
+       [](zt::GameHarness& g) { fromHome(g, 2, false); }, subMenuPage, 5},
       {"the home page's options", [](zt::GameHarness& g) { fromHome(g, 4); }, subMenuPage, 3},
       {"the pause box", [](zt::GameHarness& g) { pauseBox(g); }, panelPage, 2},
       {"the pause box's item list",
