@@ -33,6 +33,10 @@ double alphaOnGrid(double alpha) {
   return onGrid(alpha, kAlphaSteps);
 }
 
+double detailOf(const Matrix& m) {
+  return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+}
+
 PixelBox maskPixels(const DisplayObject& mask, const Matrix& stageToOutput) {
   Bounds b;
   mask.addBounds(stageToOutput.after(mask.concatenatedMatrix()), b);

@@ -41,11 +41,6 @@ int alpha255(double alpha) {
   return static_cast<int>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
 }
 
-// Pixels per unit of a transform (the mean of its two scales).
-double detailOf(const Matrix& m) {
-  return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-}
-
 // Shapes are tessellated at detail steps of an eighth of an octave, rounded up, so a figure
 // that grows or shrinks a little keeps its triangles.
 constexpr double kDetailStepsPerOctave = 8;

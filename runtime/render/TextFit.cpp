@@ -28,32 +28,27 @@ bool FontMeasure::provides(Face face, char32_t cp) {
   return f && TTF_GlyphIsProvided32(f, cp);
 }
 
-namespace {
-
-double scaleOf(const Matrix& m) {
-  return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-}
-
-// `m`: the object's matrix to the output, concatenated as the renderer does.
-void visitGroup(const DisplayObject& o, const Matrix& m, const std::string& group,
-                FunctionRef<int(const TextField&, double)> fitted, int& least) {
+void visitFitMembers(const DisplayObject& o, const Matrix& toOutput,
+                     FunctionRef<void(const TextField&, double detail)> member) {
   if (auto* field = o.as<TextField>()) {
-    if (field->format().fitGroup != group || field->isHtml() || field->text().empty()) return;
-    int size = fitted(*field, scaleOf(matrixOnGrid(m)));
-    if (size > 0 && (least == 0 || size < least)) least = size;
+    if (!field->format().fitGroup.empty() && !field->isHtml())
+      member(*field, detailOf(matrixOnGrid(toOutput)));
     return;
   }
   o.visitChildren([&](const DisplayObject& c) {
-    if (c.visible() && !c.isMask()) visitGroup(c, m.after(c.localMatrix()), group, fitted, least);
+    if (c.visible() && !c.isMask()) visitFitMembers(c, toOutput.after(c.localMatrix()), member);
   });
 }
-
-}  // namespace
 
 int groupPixelSize(const DisplayObject& root, const std::string& group, const Matrix& stageToOutput,
                    FunctionRef<int(const TextField&, double detail)> fitted) {
   int least = 0;
-  if (root.visible() && !root.isMask()) visitGroup(root, stageToOutput, group, fitted, least);
+  if (!root.visible() || root.isMask()) return least;
+  visitFitMembers(root, stageToOutput, [&](const TextField& field, double detail) {
+    if (field.format().fitGroup != group || field.text().empty()) return;
+    int size = fitted(field, detail);
+    if (size > 0 && (least == 0 || size < least)) least = size;
+  });
   return least;
 }
 
@@ -66,7 +61,7 @@ TextFit fitText(const TextField& field, double detail, FontSet& fonts) {
   fit.boxBottom = d.y + d.height;
   FontGlyphs glyphs(fonts, cjkFaceOfLanguage(textLanguage()));
   int pixelSize = fieldPixelSize(d, field.text(), detail, glyphs);
-  double scale = scaleOf(field.concatenatedMatrix());
+  double scale = detailOf(field.concatenatedMatrix());
   if (!d.fitGroup.empty() && field.stage() && scale > 0) {
     double outputScale = detail / scale;
     int shared = groupPixelSize(*field.stage(), d.fitGroup, {outputScale, 0, 0, outputScale, 0, 0},

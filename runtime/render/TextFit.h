@@ -44,10 +44,17 @@ struct TextFit {
   }
 };
 
+// Calls `member` for each plain field of a fit group that counts for its group's size, in `o`
+// (itself included) whose matrix to the output is `toOutput`: every one under visible parents
+// and no mask, however transparent (a member fading out keeps its row's size), with its detail,
+// the scale of its matrix to the output on the grid the renderer sizes texts by
+// (rt::matrixOnGrid).
+void visitFitMembers(const DisplayObject& o, const Matrix& toOutput,
+                     FunctionRef<void(const TextField&, double detail)> member);
+
 // The size the shown plain fields of fit group `group` under `root` (the stage) are drawn at, in
-// output pixels through `stageToOutput`: the least of the sizes `fitted` gives each of them that
-// has a text, at its own detail (the scale of its matrix to the output on the grid the renderer
-// sizes texts by, rt::matrixOnGrid). 0 when none has a text.
+// output pixels through `stageToOutput`: the least of the sizes `fitted` gives each member
+// (visitFitMembers) that has a text, at its own detail. 0 when none has a text.
 int groupPixelSize(const DisplayObject& root, const std::string& group, const Matrix& stageToOutput,
                    FunctionRef<int(const TextField&, double detail)> fitted);
 

@@ -11,6 +11,7 @@
 #include "runtime/render/DrawnPlace.h"
 #include "runtime/render/Letterbox.h"
 #include "runtime/render/StageRenderer.h"
+#include "runtime/render/TextFit.h"
 
 namespace rt {
 
@@ -65,15 +66,20 @@ std::uint64_t hashOwnDrawing(std::uint64_t h, const DisplayObject& o) {
 
 namespace {
 
-// Mirrors the renderer's walk: what it skips does not count, and each object counts by its
-// matrix to the output and its opacity.
+// Mirrors the renderer's walk: each object counts by its matrix to the output and its opacity.
+// What it skips counts only by what a fit group's size reads of its members there (a field at
+// opacity 0 still sizes its shown partners): their text and format and their detail.
 void hashObject(const DisplayObject& o, const Matrix& parent, double parentAlpha,
                 const Matrix& toOutput, StatePrecision precision, std::uint64_t& h) {
   if (!o.visible() || o.isMask()) return;
   double alpha = parentAlpha * std::min(o.alpha(), 1.0);
-  if (!(alpha > 0)) return;
   Matrix m = parent.after(o.localMatrix());
-  if (!std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) return;
+  if (!(alpha > 0) || !std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) {
+    visitFitMembers(o, m, [&](const TextField& field, double detail) {
+      h = hashMix(hashText(h, field), detail);
+    });
+    return;
+  }
   bool grid = precision == StatePrecision::grid;
   Matrix g = grid ? matrixOnGrid(m) : m;
   for (double v : {g.a, g.b, g.c, g.d, g.tx, g.ty, grid ? alphaOnGrid(alpha) : alpha})

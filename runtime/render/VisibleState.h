@@ -17,10 +17,11 @@ enum class StatePrecision { exact, grid };
 // A hash of everything drawing the stage at width x height pixels reads: the stage's quality,
 // the text language (textSettings) and, in display order, every drawn object's matrix to the
 // output and opacity (at that precision), the pixels its mask lets through, its shapes (geometry
-// and colours), text and format, and bitmap. Two equal hashes mean the same picture (barring a
-// collision): exact, the same pixels; on the grid, the same to within a level of anti-aliasing
-// on the edges of shapes. Costs a walk of the display list without drawing (microseconds for a
-// menu).
+// and colours), text and format, and bitmap; and of the fit groups' members drawing skips (at
+// opacity 0) what sizes their groups: text, format and detail (TextFit.h). Two equal hashes mean
+// the same picture (barring a collision): exact, the same pixels; on the grid, the same to within a
+// level of anti-aliasing on the edges of shapes. Costs a walk of the display list without drawing
+// (microseconds for a menu).
 std::uint64_t visibleStateHash(const Stage& stage, int width = int(Stage::kWidth),
                                int height = int(Stage::kHeight),
                                StatePrecision precision = StatePrecision::exact);

@@ -330,7 +330,10 @@ TEST_F(Screenshot, FieldsOfAFitGroupShareTheSizeTheLongestFitsAt) {
   EXPECT_NEAR(row.bottom - row.top, longest.bottom - longest.top, 1);
   EXPECT_GT(alone.bottom - alone.top, row.bottom - row.top + 3);
 
-  // A member that leaves the stage or hides no longer holds the others down.
+  // A member at opacity 0 still holds the others down; one that leaves the stage or hides no
+  // longer does.
+  h.root()->child<rt::MovieClip>("c")->setAlpha(0);
+  EXPECT_EQ(rt::fitText(*field("a"), 1).size, shared);
   field("c")->setVisible(false);
   EXPECT_EQ(rt::fitText(*field("a"), 1).size, 32);
 }

@@ -126,13 +126,18 @@ TEST(VisibleState, TextsKeptInLayersFollowTheTextLanguage) {
 
 // ---- The window's judgement (PictureChange): the visible state on the renderer's grid ----
 
-// A box, a lamp whose frame 2 is another colour, and a caption.
+// A box, a lamp whose frame 2 is another colour, a caption, and a row of two captions of one fit
+// group, one of them at opacity 0 (it still sizes the other).
 const char* kWindowMovie = R"({"main": "Main", "symbols": [
   {"name": "Main", "children": [
     {"name": "box", "symbol": "Box", "x": 100, "y": 100},
-    {"name": "lamp", "symbol": "Lamp", "x": 300, "y": 100}
+    {"name": "lamp", "symbol": "Lamp", "x": 300, "y": 100},
+    {"name": "shown", "symbol": "Member", "x": 0, "y": 400},
+    {"name": "faded", "symbol": "Member", "x": 400, "y": 400, "alpha": 0}
   ], "texts": [{"name": "caption", "box": [0, 300, 400, 40], "size": 20, "text": "Play"}]},
   {"name": "Box", "shapes": [{"rect": [0, 0, 50, 50], "color": "#ff0000"}]},
+  {"name": "Member", "texts": [{"name": "t", "box": [0, 0, 200, 40], "size": 32, "minSize": 8,
+                                "fitGroup": "row", "text": "HARD"}]},
   {"name": "Lamp", "frames": 2, "stops": [1, 2], "shapes": [
     {"ellipse": [0, 0, 40, 40], "color": "#f0f0f0", "first": 1, "last": 1},
     {"ellipse": [0, 0, 40, 40], "color": "#d04040", "first": 2, "last": 2}]}
@@ -165,6 +170,7 @@ TEST(WindowJudgement, DrawsEveryChangeOfThePictureAndNoCreepBelowItAtEveryWindow
     bool drawn;
   };
   auto box = [](rt::MovieClip& m) { return m.child<rt::DisplayObject>("box"); };
+  auto faded = [](rt::MovieClip& m) { return m.child<rt::MovieClip>("faded"); };
   const Case cases[] = {
       {"a move by a pixel", [&](rt::MovieClip& m, double px) { box(m)->setX(100 + px); }, true},
       {"a move by a 256th of a pixel",
@@ -179,6 +185,13 @@ TEST(WindowJudgement, DrawsEveryChangeOfThePictureAndNoCreepBelowItAtEveryWindow
        [](rt::MovieClip& m, double) { m.child<rt::TextField>("caption")->setText("Quit"); }, true},
       {"a colour a level bluer",
        [](rt::MovieClip& m, double) { paint(*m.child<rt::Shape>("paint"), 0xff0001); }, true},
+      {"a long text in a fit group's member at opacity 0 (its partner shrinks)",
+       [&](rt::MovieClip& m, double) {
+         faded(m)->child<rt::TextField>("t")->setText("ЭКСТРЕМАЛЬНАЯ");
+       },
+       true},
+      {"a move of a fit group's member at opacity 0",
+       [&](rt::MovieClip& m, double) { faded(m)->setX(300); }, false},
       {"a creep by a thousandth of a pixel",
        [&](rt::MovieClip& m, double px) { box(m)->setX(100 + px / 1000); }, false},
       {"a growth by a ten millionth",
