@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -116,11 +117,12 @@ class Picture {
     draw(stage);
     for (auto* o : hidden) o->setVisible(true);
   }
-  // The stage as drawn without its texts: the ground every text stands on.
-  void drawWithoutTexts(rt::Stage& stage) {
+  // The stage as drawn without its texts (the ground every text stands on), or with `kept` its
+  // only text.
+  void drawWithoutTexts(rt::Stage& stage, const rt::TextField* kept = nullptr) {
     std::vector<rt::DisplayObject*> hidden;
     std::function<void(rt::DisplayObject&)> hide = [&](rt::DisplayObject& o) {
-      if (o.as<rt::TextField>() && o.visible()) {
+      if (o.as<rt::TextField>() && o.visible() && &o != kept) {
         o.setVisible(false);
         hidden.push_back(&o);
       }
@@ -206,16 +208,35 @@ const std::set<std::string, std::less<>> kSeeThroughByDesign = {
     "EnergyBar_Finger",
 };
 
-bool seeThroughByDesign(const rt::DisplayObject& o) {
+std::string symbolOf(const rt::DisplayObject& o) {
   auto* clip = o.as<rt::MovieClip>();
-  return clip && clip->symbol() && kSeeThroughByDesign.contains(clip->symbol()->name);
+  return clip && clip->symbol() ? clip->symbol()->name : std::string();
+}
+
+bool seeThroughByDesign(const rt::DisplayObject& o) {
+  return kSeeThroughByDesign.contains(symbolOf(o));
+}
+
+// Clips that stand wholly off the stage by design, by symbol (one partly on it is read as any
+// other).
+const std::set<std::string, std::less<>> kOffTheStageByDesign = {
+    // The sub menu's coin display slides out of view above the stage on the pages that have no
+    // use for it.
+    "Symbol2_60",
+    // The achievements list's strip of cards: the cards beyond the two on view are dragged in.
+    "AchievementStrip_Mc",
+};
+
+bool offTheStageByDesign(const rt::DisplayObject& o) {
+  return kOffTheStageByDesign.contains(symbolOf(o));
 }
 
 // Walks every place and box of the game in one language and collects the faults of what it
 // shows: a text with a word that is not one of the language's table texts, a text whose lines
-// leave its box, its button or the stage, a text crossed by what is drawn around it, a text
-// drawn too small to read at a glance, the captions of a row of like buttons at different sizes,
-// a plate that lets through what lies behind it, a page whose box does not show.
+// leave its box, its button or the stage, a text crossed by what is drawn around it or across
+// another text, a text drawn too small to read at a glance, the captions of a row of like
+// buttons at different sizes, a plate that lets through what lies behind it, a page whose box
+// does not show whole on the stage.
 class Tour {
  public:
   explicit Tour(int langue) : langue_(langue) {
@@ -264,11 +285,53 @@ class Tour {
                            (placed.first > 1 || placed.last < page->totalFrames());
         if (placed.isText || !placed.visible || !forThisPage) continue;
         auto clip = page->getChildByName(placed.name);
-        if (clip && !shown(*clip))
-          fault(screen + ": page " + std::to_string(frame) + " of " + pathOf(*page) +
-                " shows nothing of " + pathOf(*clip));
+        if (!clip) continue;
+        std::string what = screen + ": page " + std::to_string(frame) + " of " + pathOf(*page);
+        if (!shown(*clip)) {
+          fault(what + " shows nothing of " + pathOf(*clip));
+          continue;
+        }
+        // A box is read whole on the stage, its buttons with it.
+        rt::Bounds drawn;
+        addDrawnBounds(*clip, clip->concatenatedMatrix(), drawn);
+        bool inside =
+            drawn.minX >= -0.5 && drawn.minY >= -0.5 && drawn.maxX <= 800.5 && drawn.maxY <= 480.5;
+        if (drawn.empty || !inside)
+          fault(what + " shows " + pathOf(*clip) +
+                (drawn.empty ? std::string(" drawing nothing")
+                             : " off the stage: drawn at " + span(drawn.minX, drawn.maxX) + " x " +
+                                   span(drawn.minY, drawn.maxY)));
       }
     }
+  }
+
+  // Whether the object is, or is inside, a clip that stands off the stage by design.
+  static bool withinOffTheStageByDesign(const rt::DisplayObject& o) {
+    for (const rt::DisplayObject* p = &o; p; p = p->parent())
+      if (offTheStageByDesign(*p)) return true;
+    return false;
+  }
+
+  // The bounds on the stage (through `toStage`) of what the object draws: its shapes and their
+  // strokes, its texts' ink, but for the clips that stand off the stage by design.
+  static void addDrawnBounds(const rt::DisplayObject& o, const rt::Matrix& toStage,
+                             rt::Bounds& bounds) {
+    if (!o.visible() || o.isMask() || !(o.alpha() > 0.05) || offTheStageByDesign(o)) return;
+    if (auto* field = o.as<rt::TextField>()) {
+      if (field->text().empty() || field->isHtml()) return;
+      rt::TextFit fit =
+          rt::fitText(*field, std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c)));
+      if (!fit.ink.empty)
+        rt::addBoxBounds(fit.ink.minX, fit.ink.minY, fit.ink.width(), fit.ink.height(), toStage,
+                         bounds);
+      return;
+    }
+    o.visitShapes([&](const rt::ShapeDesc& shape) {
+      if (!shape.hitOnly && shape.alpha > 0) rt::addShapeBounds(shape, toStage, bounds);
+    });
+    o.visitChildren([&](const rt::DisplayObject& c) {
+      addDrawnBounds(c, toStage.after(c.localMatrix()), bounds);
+    });
   }
 
   void lookAt(rt::Stage& stage, const std::string& screen) {
@@ -276,7 +339,9 @@ class Tour {
     ground_.drawWithoutTexts(stage);
     rows_.clear();
     plates_.clear();
+    inks_.clear();
     visit(stage, screen);
+    checkOverlaps(stage, screen);
     checkRows(screen);
     checkPlates(stage, screen);
     if (!shots_.empty()) {
@@ -318,10 +383,15 @@ class Tour {
       return;
     }
     if (fit.ink.empty) return;
-    // The glyphs' ink on the stage.
+    // The glyphs' ink on the stage: a text wholly off it is no more read than one partly off.
     rt::Bounds ink = mapped(m, fit.ink);
     bool onStage = ink.maxX > 0 && ink.maxY > 0 && ink.minX < 800 && ink.minY < 480;
+    if (!onStage && withinOffTheStageByDesign(field)) return;
+    if (ink.minX < -0.5 || ink.minY < -0.5 || ink.maxX > 800.5 || ink.maxY > 480.5)
+      faults_.push_back(where + " leaves the stage: ink " + span(ink.minX, ink.maxX) + " x " +
+                        span(ink.minY, ink.maxY));
     if (!onStage) return;
+    inks_.push_back({&field, where, m, fit.ink});
     checkSize(where, field, fit.size * height, height);
     rt::Point centre{(ink.minX + ink.maxX) / 2, (ink.minY + ink.maxY) / 2};
     for (const rt::DisplayObject* box = field.parent(); box; box = box->parent())
@@ -329,8 +399,6 @@ class Tour {
         notePlate(*box, *plate);
         break;
       }
-    if (ink.minX < -0.5 || ink.minY < -0.5 || ink.maxX > 800.5 || ink.maxY > 480.5)
-      faults_.push_back(where + " leaves the stage");
     // The whole stage counts: what shows through a see-through plate crosses its text too.
     std::string crossing = crossingAround(ground_, m, fit.ink, fit.size * detail);
     if (!crossing.empty()) faults_.push_back(where + crossing);
@@ -339,6 +407,87 @@ class Tour {
       if (c < kLeastContrast)
         faults_.push_back(where + " stands out from its ground by " + std::to_string(c) + ":1");
     }
+  }
+
+  // A text's ink: its box in the field's coordinates, drawn on the stage through `m`.
+  struct Ink {
+    const rt::TextField* field;
+    std::string where;
+    rt::Matrix m;
+    rt::Bounds box;
+  };
+
+  // Whether the boxes of two inks share some of the stage. Each is a parallelogram there: two are
+  // apart when their shadows on the normal of a side of one of them are.
+  static bool overlap(const Ink& a, const Ink& b) {
+    auto corners = [](const Ink& ink) {
+      const rt::Bounds& r = ink.box;
+      return std::array<rt::Point, 4>{ink.m.apply({r.minX, r.minY}), ink.m.apply({r.maxX, r.minY}),
+                                      ink.m.apply({r.maxX, r.maxY}), ink.m.apply({r.minX, r.maxY})};
+    };
+    auto p = corners(a), q = corners(b);
+    for (const auto* sides : {&p, &q})
+      for (int i = 0; i < 2; ++i) {
+        rt::Point n{(*sides)[i].y - (*sides)[i + 1].y, (*sides)[i + 1].x - (*sides)[i].x};
+        auto shadow = [&](const std::array<rt::Point, 4>& c) {
+          double lo = HUGE_VAL, hi = -HUGE_VAL;
+          for (rt::Point at : c) {
+            double v = at.x * n.x + at.y * n.y;
+            lo = std::min(lo, v), hi = std::max(hi, v);
+          }
+          return std::pair{lo, hi};
+        };
+        auto [p0, p1] = shadow(p);
+        auto [q0, q1] = shadow(q);
+        if (!(p1 > q0 && q1 > p0)) return false;
+      }
+    return true;
+  }
+
+  // Where a text shows on the screen: the pixels at which the stage drawn with it as its only
+  // text is not the ground (none where a plate over it hides it).
+  const std::vector<rt::Point>& shownInk(rt::Stage& stage, const Ink& ink) {
+    auto [known, fresh] = shownInk_.try_emplace(ink.field);
+    if (!fresh) return known->second;
+    alone_.setBackground(0xffffff);
+    alone_.drawWithoutTexts(stage, ink.field);
+    rt::Bounds b = mapped(ink.m, ink.box);
+    int x0 = std::clamp(static_cast<int>(std::floor(b.minX)) - 2, 0, Picture::kWidth);
+    int x1 = std::clamp(static_cast<int>(std::ceil(b.maxX)) + 2, 0, Picture::kWidth);
+    int y0 = std::clamp(static_cast<int>(std::floor(b.minY)) - 2, 0, Picture::kHeight);
+    int y1 = std::clamp(static_cast<int>(std::ceil(b.maxY)) + 2, 0, Picture::kHeight);
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (differs(alone_.at(x, y), ground_.at(x, y))) known->second.push_back({x + 0.5, y + 0.5});
+    return known->second;
+  }
+
+  // A text over another: two texts whose inks cross, each showing on the screen within the
+  // other's ink, are read as neither. A text hidden under a plate is not read at all.
+  void checkOverlaps(rt::Stage& stage, const std::string& screen) {
+    shownInk_.clear();
+    for (std::size_t i = 0; i < inks_.size(); ++i)
+      for (std::size_t j = i + 1; j < inks_.size(); ++j) {
+        const Ink &a = inks_[i], &b = inks_[j];
+        if (!overlap(a, b)) continue;
+        rt::Bounds crossed;
+        int pixels[2] = {0, 0};
+        for (int k : {0, 1}) {
+          const Ink &over = k ? b : a, &under = k ? a : b;
+          rt::Matrix back;
+          if (!under.m.invert(back)) continue;
+          for (rt::Point at : shownInk(stage, over)) {
+            rt::Point p = back.apply(at);
+            if (!under.box.contains(p.x, p.y)) continue;
+            ++pixels[k];
+            crossed.add(at.x - 0.5, at.y - 0.5);
+          }
+        }
+        if (pixels[0] == 0 || pixels[1] == 0) continue;
+        fault(a.where + " crosses \"" + b.field->text() +
+              "\": " + std::to_string(pixels[0] + pixels[1]) + " pixels of the two at " +
+              span(crossed.minX, crossed.maxX + 1) + " x " + span(crossed.minY, crossed.maxY + 1));
+      }
   }
 
   // How high a unit of type is drawn on the stage: the field's scale across its lines (a caption
@@ -752,6 +901,8 @@ class Tour {
   std::vector<std::string> faults_;
   std::vector<Caption> rows_;
   std::vector<Plate> plates_;
+  std::vector<Ink> inks_;
+  std::map<const rt::TextField*, std::vector<rt::Point>> shownInk_;
   std::map<std::uint64_t, std::string> seenThrough_;
   Picture alone_;
 };
@@ -978,11 +1129,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, EveryScreen, testing::Range(1, 12),
                          });
 
 // ---- At rest: a screen where nothing is meant to move draws the same from frame to frame ----
-
-std::string symbolOf(const rt::DisplayObject& o) {
-  auto* clip = o.as<rt::MovieClip>();
-  return clip && clip->symbol() ? clip->symbol()->name : std::string();
-}
 
 // Clips that move by design while their screen rests: by symbol, by "owner symbol/instance" or
 // "owner symbol/*" (every clip the owner holds). Their pictures are left out of the comparison;
@@ -1401,6 +1547,55 @@ TEST(EveryScreenMeasures, ASeeThroughPanelWithABadgeOnItsCorner) {
                {{"badge: ..panel (Panel) lets what lies behind it show through"}});
 }
 
+// The game started on its main menu, the tour knowing its table.
+void toMainMenu(zt::GameHarness& game, Tour& tour) {
+  auto& hub = game.start();
+  game.stepToFrame(19);
+  tour.learnTable(hub);
+  ASSERT_TRUE(game.stepUntil([&] { return hub.gotoPlace == 1; }, 400));
+}
+
+// A new game's difficulty page.
+void toDifficulty(zt::GameHarness& game) {
+  auto& hub = game.hub();
+  game.script([&] {
+    hub.fromNewGame = 2;
+    hub.saveGo();
+    hub.gotoSubMenu();
+  });
+  game.step(3);
+}
+
+// Two captions drawn across each other fail. A caption hidden under a panel whose own caption
+// lies over it does not, nor a caption beside a slanted one, within the upright box around its
+// ink but clear of the ink.
+TEST(EveryScreenMeasures, ACaptionAcrossAnother) {
+  const char* movie = R"({
+    "main": "Main",
+    "symbols": [
+      {"name": "Main", "shapes": [{"rect": [0, 0, 800, 480], "color": "#1b2433"}],
+       "children": [
+         {"name": "first", "symbol": "Label", "x": 200, "y": 100},
+         {"name": "second", "symbol": "Other", "x": 210, "y": 110},
+         {"name": "hidden", "symbol": "Other", "x": 600, "y": 100},
+         {"name": "panel", "symbol": "Panel", "x": 600, "y": 100},
+         {"name": "slanted", "symbol": "Long", "x": 200, "y": 330, "rotation": 45},
+         {"name": "beside", "symbol": "Short", "x": 235, "y": 295}]},
+      {"name": "Panel", "shapes": [{"rect": [-120, -60, 240, 120], "color": "#24324a"}],
+       "children": [{"name": "title", "symbol": "Label", "x": 10, "y": 8}]},
+      {"name": "Label", "texts": [{"name": "txx1", "box": [-100, -20, 200, 40], "size": 20,
+        "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "111"}]},
+      {"name": "Other", "texts": [{"name": "txx1", "box": [-100, -20, 200, 40], "size": 20,
+        "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "222"}]},
+      {"name": "Long", "texts": [{"name": "txx1", "box": [-100, -20, 200, 40], "size": 20,
+        "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "5555555555"}]},
+      {"name": "Short", "texts": [{"name": "txx1", "box": [-20, -20, 40, 40], "size": 20,
+        "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "6"}]}
+    ]
+  })";
+  expectFaults(faultsOn(movie, "across"), {{"across: \"111\" crosses \"222\""}});
+}
+
 // A renamed copy of the difficulty buttons that lost its class: the box cannot set its buttons
 // up, never shows, and the page is empty. The tour fails the page, and the game's log says why.
 TEST(EveryScreenMeasures, APageWhoseBoxNeverShows) {
@@ -1410,17 +1605,9 @@ TEST(EveryScreenMeasures, APageWhoseBoxNeverShows) {
       "class": "MainBt_1_8",)",
                                     R"("name": "MainBt_1_8_Difficulty",)");
   zt::GameHarness game(options);
-  auto& hub = game.start();
-  game.stepToFrame(19);
   Tour tour(1);
-  tour.learnTable(hub);
-  ASSERT_TRUE(game.stepUntil([&] { return hub.gotoPlace == 1; }, 400));
-  game.script([&] {
-    hub.fromNewGame = 2;
-    hub.saveGo();
-    hub.gotoSubMenu();
-  });
-  game.step(3);
+  toMainMenu(game, tour);
+  toDifficulty(game);
   tour.look(game, "difficulty");
   expectFaults(tour.faults(), {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows nothing of "
                                 "..submenuu.boxx (MenuBox_6copy8_91)"}});
@@ -1429,6 +1616,70 @@ TEST(EveryScreenMeasures, APageWhoseBoxNeverShows) {
     told = told || (line.find("\"mc1\"") != std::string::npos &&
                     line.find("MainBt_1_8_Difficulty") != std::string::npos);
   EXPECT_TRUE(told);
+}
+
+// The real movie laid out wrong: a caption drawn across another (the game's title halves on
+// the main menu, the level box's count over its title) and the difficulty box placed off the
+// stage, its captions with it. Each fails its screen, naming what is wrong.
+TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* to;
+    std::function<void(zt::GameHarness&)> toScreen;
+    std::string screen;
+    std::vector<std::vector<std::string>> faults;
+  };
+  const Case cases[] = {
+      {"shell.json",
+       R"("x": 400, "y": 146})",
+       R"("x": 400, "y": 112})",
+       [](zt::GameHarness& game) {
+         game.script([&] { game.hub().menuu->gotoAndStop(2); });
+         game.step(3);
+       },
+       "main-menu-2",
+       {{"main-menu-2: \"ZINDREL\" crosses \"FINGER FURY\""}}},
+      {"flow.json",
+       R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -160},
+        {"name": "title2", "symbol": "MainBt_2_4_TitleStart")",
+       R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -112},
+        {"name": "title2", "symbol": "MainBt_2_4_TitleStart")",
+       [](zt::GameHarness& game) {
+         toDifficulty(game);
+         game.script([&] {
+           game.hub().fromWin = 2;
+           game.hub().lvl = 3;
+         });
+         subMenuPage(game, 9);
+       },
+       "level-box-won",
+       {{"level-box-won: \"LEVEL 3/7\" crosses \"ZINDREL\""},
+        {"level-box-won: \"LEVEL 3/7\" crosses \":\""},
+        {"level-box-won: \"LEVEL 3/7\" crosses \"FINGER FURY\""}}},
+      {"shell.json",
+       R"("symbol": "MenuBox_6copy8_91", "first": 13, "last": 13, "x": 400)",
+       R"("symbol": "MenuBox_6copy8_91", "first": 13, "last": 13, "x": 2400)",
+       toDifficulty,
+       "difficulty",
+       {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx "
+         "(MenuBox_6copy8_91) off the stage: drawn at 2020.0..2780.0"},
+        {"difficulty: \"DIFFICULTY\" leaves the stage"},
+        {"difficulty: \"NORMAL\" leaves the stage"},
+        {"difficulty: \"HARD\" leaves the stage"},
+        {"difficulty: \"EXTREME\" leaves the stage"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    zt::GameOptions options;
+    options.movie = zt::realMovieWith(c.file, c.from, c.to);
+    zt::GameHarness game(options);
+    Tour tour(1);
+    toMainMenu(game, tour);
+    c.toScreen(game);
+    tour.look(game, c.screen);
+    expectFaults(tour.faults(), c.faults);
+  }
 }
 
 // The movie's art writes no word of its own: its texts hold no letters but the studio's name.
