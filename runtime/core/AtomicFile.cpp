@@ -1,10 +1,17 @@
 #include "runtime/core/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 
 namespace rt {
 
@@ -12,53 +19,185 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string errnoText(const std::string& what, const fs::path& p) {
-  return what + " " + p.string() + ": " + std::strerror(errno);
+constexpr int kMaxLinks = 40;  // as the kernel follows
+// Room for ".zindrel-<pid>-<n>.tmp" within a name of 255 bytes.
+constexpr std::size_t kMaxStemBytes = 200;
+constexpr const char* kMark = ".zindrel-";
+
+std::atomic<unsigned long> g_temporaries{0};
+
+// What a name leads to.
+struct Target {
+  fs::path path;         // the file actually written (a link's target), or the name to open
+  bool replace = false;  // a regular file or none yet: replaced whole; else written through
+  bool exists = false;   // a regular file stands there (`st` is its status)
+  struct stat st {};
+};
+
+fs::path folderOf(const fs::path& p) {
+  return p.has_parent_path() ? p.parent_path() : fs::path(".");
 }
 
-}  // namespace
+bool onProc(const fs::path& folder) {
+  struct statfs s {};
+  return ::statfs(folder.c_str(), &s) == 0 && s.f_type == PROC_SUPER_MAGIC;
+}
 
-std::string writeFileAtomically(const fs::path& file, std::string_view text) {
-  fs::path temp = file;
-  temp += ".tmp";
-  // A fresh file: whatever an earlier write left there (a link included) is not written through.
-  ::unlink(temp.c_str());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return errnoText("cannot create", temp);
+// Follows the name's links one by one. 0 or the errno.
+int resolve(const fs::path& file, Target& out) {
+  fs::path p = file;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat st {};
+    const bool found = ::lstat(p.c_str(), &st) == 0;
+    if (!found && errno != ENOENT) return errno;
+    const fs::path folder = folderOf(p);
+    // A descriptor's link (/proc/self/fd/1) leads to whatever the descriptor holds: a pipe, a
+    // terminal, or a file that is not ours to replace.
+    if (onProc(folder)) {
+      out = {p, false, false, {}};
+      return 0;
+    }
+    if (!found) {
+      out = {p, true, false, {}};
+      return 0;
+    }
+    if (S_ISLNK(st.st_mode)) {
+      std::error_code ec;
+      fs::path to = fs::read_symlink(p, ec);
+      if (ec) return ec.value();
+      p = to.is_absolute() ? to : folder / to;
+      continue;
+    }
+    out = {p, S_ISREG(st.st_mode), S_ISREG(st.st_mode), st};
+    return 0;
+  }
+  return ELOOP;
+}
+
+int writeAll(int fd, std::string_view text) {
   const char* p = text.data();
   std::size_t left = text.size();
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      std::string err = errnoText("cannot write", temp);
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return err;
-    }
+    if (n < 0) return errno;
+    if (n == 0) return EIO;
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) {
-    std::string err = errnoText("cannot sync", temp);
+  return 0;
+}
+
+int writeThrough(const fs::path& path, std::string_view text) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  // Opened without waiting for a reader; the writes may wait for it.
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  int error = writeAll(fd, text);
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  return error;
+}
+
+std::string stemOf(const fs::path& path) {
+  return path.filename().string().substr(0, kMaxStemBytes) + kMark;
+}
+
+// The process that made a temporary named <stem><pid>-<n>.tmp, or 0 when the name is not one.
+pid_t writerOf(std::string_view name, std::string_view stem) {
+  if (name.substr(0, stem.size()) != stem || name.size() < stem.size() + 7 ||
+      name.substr(name.size() - 4) != ".tmp")
+    return 0;
+  std::string_view rest = name.substr(stem.size(), name.size() - stem.size() - 4);
+  std::size_t dash = rest.find('-');
+  if (dash == 0 || dash > 9 || dash == std::string_view::npos || dash + 1 == rest.size()) return 0;
+  pid_t pid = 0;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (i == dash) continue;
+    if (rest[i] < '0' || rest[i] > '9') return 0;
+    if (i < dash) pid = pid * 10 + (rest[i] - '0');
+  }
+  return pid;
+}
+
+// Removes the temporaries of `stem` that a killed write left in the folder `dir`.
+void removeStaleTemporaries(int dir, const std::string& stem) {
+  int fd = ::dup(dir);
+  if (fd < 0) return;
+  DIR* listing = ::fdopendir(fd);
+  if (!listing) {
     ::close(fd);
-    ::unlink(temp.c_str());
-    return err;
+    return;
   }
-  ::close(fd);
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    std::string err = errnoText("cannot replace", file);
-    ::unlink(temp.c_str());
-    return err;
+  const pid_t self = ::getpid();
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(listing)) {
+    pid_t writer = writerOf(entry->d_name, stem);
+    if (writer <= 0 || writer == self) continue;
+    if (::kill(writer, 0) == 0 || errno != ESRCH) continue;  // still running (maybe not ours)
+    struct stat st {};
+    if (::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        now - st.st_mtime < kStaleTemporaryAgeSeconds)
+      continue;
+    ::unlinkat(dir, entry->d_name, 0);
   }
-  // Make the rename itself durable.
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
+  ::closedir(listing);
+}
+
+// Writes `text` to a temporary of its own in the target's folder and renames it over the target.
+int replaceWhole(const Target& target, std::string_view text) {
+  int dir = ::open(folderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return errno;
+  const std::string name = target.path.filename().string();
+  const std::string stem = stemOf(target.path);
+  removeStaleTemporaries(dir, stem);
+
+  // A file that stands keeps its mode; its text is never readable by more than it was meant for.
+  const mode_t mode = target.exists ? 0600 : 0666;
+  std::string temp;
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+    temp = stem + std::to_string(::getpid()) + '-' + std::to_string(g_temporaries++) + ".tmp";
+    fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0 && errno != EEXIST) break;
+  }
+  if (fd < 0) {
+    int error = errno;
     ::close(dir);
+    return error;
   }
-  return "";
+  int error = 0;
+  if (target.exists) {
+    // Its owner too where allowed (root, or a group of the writer's); else it becomes the
+    // writer's.
+    struct stat own {};
+    if (::fstat(fd, &own) == 0 &&
+        (own.st_uid != target.st.st_uid || own.st_gid != target.st.st_gid)) {
+      [[maybe_unused]] int given = ::fchown(fd, target.st.st_uid, target.st.st_gid);
+    }
+    if (::fchmod(fd, target.st.st_mode & 07777) != 0) error = errno;
+  }
+  if (!error) error = writeAll(fd, text);
+  if (!error && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && !error && errno != EINTR) error = errno;
+  if (!error && ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) error = errno;
+  if (error) {
+    ::unlinkat(dir, temp.c_str(), 0);
+  } else {
+    ::fsync(dir);  // makes the rename itself durable
+  }
+  ::close(dir);
+  return error;
+}
+
+}  // namespace
+
+std::string writeFileAtomically(const fs::path& file, std::string_view text) {
+  Target target;
+  int error = resolve(file, target);
+  if (!error) error = target.replace ? replaceWhole(target, text) : writeThrough(target.path, text);
+  if (!error) return "";
+  return "cannot write " + file.string() + ": " + std::strerror(error);
 }
 
 }  // namespace rt

@@ -6,10 +6,28 @@
 
 namespace rt {
 
-// Writes `text` to `file` through a temporary file beside it (`file` + ".tmp", which replaces
-// whatever stood there), fsync and rename, then syncs the folder: the file holds its old text or
-// the new one, never a part, and a write that fails (a full disk, a file-size limit) leaves no
-// temporary file. The folder must exist. Returns "" or the error ("cannot write F: reason").
+// Writes `text` to `file` whole. The name is resolved first, link by link:
+// - A regular file, a link (or chain of links) to one, or nothing yet (a name that does not exist,
+//   a link to nothing: its target) is replaced whole. The text goes to a temporary file of this
+//   write's own, made with exclusive creation in the folder of the file actually written (a
+//   link's target's folder) and named `<name>.zindrel-<pid>-<n>.tmp`; it is synced, given the
+//   file's mode (and, where allowed, its owner; a new file gets the usual 0666 less the umask),
+//   renamed over the file, and the folder is synced. A link stays a link. A reader sees the old
+//   text or the whole new one, never a part. Writers of one file each rename their own temporary
+//   (the last rename holds), and "" is answered only once this write's text was renamed into
+//   place. A write that fails leaves the file as it was and removes its temporary.
+// - Anything else (a device, a pipe, a terminal, or a name resolved through /proc: /dev/stdout,
+//   /dev/fd/N, /proc/self/fd/N, even when it leads to a regular file) is opened without blocking
+//   (a FIFO with no reader, a socket, a folder are errors, never a wait), truncated and written
+//   through.
+// Besides the file, nothing in the folder but this write's own temporary is created, moved or
+// removed, except the temporaries of this file that a killed write left: those whose process is
+// gone and that are older than kStaleTemporaryAgeSeconds are removed. The folder must exist.
+// Returns "" or one error that names `file` as given ("cannot write FILE: reason").
 std::string writeFileAtomically(const std::filesystem::path& file, std::string_view text);
+
+// How old a dead process's temporary must be before a write removes it: a process of another
+// PID namespace sharing the folder may still be writing it.
+inline constexpr int kStaleTemporaryAgeSeconds = 600;
 
 }  // namespace rt

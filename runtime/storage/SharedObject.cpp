@@ -116,7 +116,6 @@ SharedObject::SharedObject(std::string name, fs::path file)
 
 void SharedObject::load() {
   storage::SaveWriter::instance().settle(kOpenWait, file_);
-  removeLeftoverTemp();
   storage::DecodeResult result;
   rt::BoundedRead read = readBoundedFile(file_, storageService().settings.maxFileBytes);
   switch (read.status) {
@@ -139,20 +138,6 @@ void SharedObject::load() {
   }
   std::string problem = "is unreadable (" + result.error + ")";
   moveAside(file_, "file " + file_.string() + " " + problem, "starting empty");
-}
-
-// What an interrupted save left (the file itself still holds the last complete save). A folder
-// in its place would make every save fail: it is moved aside.
-void SharedObject::removeLeftoverTemp() {
-  fs::path temp = file_;
-  temp += ".tmp";
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(temp, ec))) return;
-  if (fs::remove(temp, ec)) {
-    debugLog("removed " + temp.string() + ", left by an interrupted save");
-    return;
-  }
-  moveAside(temp, temp.string() + " is in the way of saves (" + ec.message() + ")", "");
 }
 
 // Keeps a file (or whatever stands at the path) beside it, never deleting it, with one line.

@@ -54,7 +54,6 @@ class SharedObject : public EventDispatcher {
 
  private:
   void load();
-  void removeLeftoverTemp();
   void moveAside(const std::filesystem::path& path, const std::string& problem,
                  const std::string& then);
   // Hands the data to the writer (to the front of its line when `first`); false (logged) when

@@ -12,6 +12,7 @@
 #include <limits>
 #include <sstream>
 
+#include "runtime/core/AtomicFile.h"
 #include "runtime/storage/SaveWriter.h"
 #include "runtime/storage/SharedObject.h"
 #include "runtime/storage/SharedObjectFile.h"
@@ -295,23 +296,47 @@ TEST(SharedObject, AKilledWriterLeavesTheOldOrTheNewFileNeverAHalfOne) {
     EXPECT_GT(n, 0);
     EXPECT_EQ(zt::payloadOfSave(n), decoded.data->get("payload").asString());
   }
-}
-
-TEST(SharedObject, ALeftOverTemporaryFileIsRemovedAtStart) {
-  zt::TestRuntime first;
-  auto so = rt::SharedObject::getLocal("Zindrel_001");
-  so->data()->set("langue", 4);
+  // The temporaries the killed writes left are removed by a later save, once old enough that no
+  // writer of another PID namespace can still be at them.
+  const auto old =
+      fs::file_time_type::clock::now() - std::chrono::seconds(rt::kStaleTemporaryAgeSeconds + 60);
+  for (const auto& e : fs::directory_iterator(file.parent_path()))
+    if (e.path() != file) fs::last_write_time(e.path(), old);
   so->flush();
   ASSERT_TRUE(rt::settleSaves(kLanding));
-  fs::path temp = so->file();
-  temp += ".tmp";
-  writeFile(temp, "{\"format\": \"zindrel-shared-obj");  // a write cut short
+  for (const auto& e : fs::directory_iterator(file.parent_path())) EXPECT_EQ(e.path(), file);
+}
 
-  zt::TestRuntime second(first.dataDir());
-  EXPECT_EQ(4, rt::SharedObject::getLocal("Zindrel_001")->data()->get("langue").asNumber());
-  EXPECT_TRUE(second.log().lines(rt::LogLevel::warning).empty());
-  EXPECT_FALSE(fs::exists(temp));
-  EXPECT_TRUE(second.log().contains("left by an interrupted save"));
+// What stands at <file>.tmp was not made by the game (its temporaries have names of their own):
+// opening and saving the record leave it as it is, with no line.
+TEST(SharedObject, ATemporaryNameTheGameDidNotMakeIsLeftAlone) {
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"a file", [](const fs::path& p) { writeFile(p, "{\"format\": \"zindrel-shared-obj"); }},
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    zt::TestRuntime first;
+    auto so = rt::SharedObject::getLocal("Zindrel_001");
+    so->data()->set("langue", 4);
+    so->flush();
+    ASSERT_TRUE(rt::settleSaves(kLanding));
+    fs::path temp = so->file();
+    temp += ".tmp";
+    make(temp);
+    const fs::file_time_type made = fs::last_write_time(temp);
+
+    zt::TestRuntime second(first.dataDir());
+    auto again = rt::SharedObject::getLocal("Zindrel_001");
+    EXPECT_EQ(4, again->data()->get("langue").asNumber());
+    again->data()->set("langue", 3);
+    EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, again->flush());
+    ASSERT_TRUE(rt::settleSaves(kLanding));
+    EXPECT_EQ(3, rt::storage::decodeFile(readFile(again->file())).data->get("langue").asNumber());
+    EXPECT_TRUE(second.log().lines(rt::LogLevel::warning).empty());
+    ASSERT_TRUE(fs::exists(temp));
+    EXPECT_EQ(fs::last_write_time(temp), made);
+  }
 }
 
 // Anything at the file's path that is not a regular file is refused unread (a device would
@@ -367,26 +392,6 @@ TEST(SharedObject, WhatIsNoRegularFileIsMovedAsideUnread) {
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     EXPECT_TRUE(rt::storage::decodeFile(readFile(file)).data);
   }
-}
-
-// A folder where saves write their temporary file would make every save fail: it is moved
-// aside at start (with one line) and the saves go through.
-TEST(SharedObject, AFolderInPlaceOfTheTemporaryFileIsMovedAside) {
-  zt::TestRuntime rt;
-  fs::path file = rt::storage::fileFor(rt.dataDir(), "Zindrel_001", "/");
-  fs::path temp = file;
-  temp += ".tmp";
-  fs::create_directories(temp / "inside");
-
-  auto so = rt::SharedObject::getLocal("Zindrel_001");
-  auto warnings = rt.log().lines(rt::LogLevel::warning);
-  ASSERT_EQ(1u, warnings.size());
-  EXPECT_NE(std::string::npos, warnings[0].find(temp.string() + " is in the way of saves"))
-      << warnings[0];
-  so->data()->set("langue", 3);
-  EXPECT_EQ(rt::SharedObjectFlushStatus::FLUSHED, so->flush());
-  ASSERT_TRUE(rt::settleSaves(kLanding));
-  EXPECT_EQ(3, rt::storage::decodeFile(readFile(file)).data->get("langue").asNumber());
 }
 
 // A file past 1 MB is not read (a record is a few kilobytes): it is moved aside like an

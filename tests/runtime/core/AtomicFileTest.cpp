@@ -1,0 +1,306 @@
+#include "runtime/core/AtomicFile.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "tests/helpers/WriteFileRepeatedly.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void makeFile(const fs::path& p, const std::string& text, mode_t mode = 0644) {
+  std::ofstream(p, std::ios::binary) << text;
+  fs::permissions(p, static_cast<fs::perms>(mode));
+}
+
+mode_t modeOf(const fs::path& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+mode_t usualMode() {
+  mode_t mask = ::umask(022);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// The names in a folder and its sub-folders (links not followed).
+std::set<std::string> namesIn(const fs::path& dir, const fs::path& under = {}) {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const fs::path name = under / e.path().filename();
+    names.insert(name.string());
+    if (e.symlink_status().type() == fs::file_type::directory) names.merge(namesIn(e.path(), name));
+  }
+  return names;
+}
+
+class AtomicFile : public ::testing::Test {
+ protected:
+  ~AtomicFile() override { fs::remove_all(dir_); }
+  fs::path dir_ = zt::makeTempDir();
+};
+
+// A regular file, through however many links, is replaced whole in its own folder, keeping its
+// mode, and the links stay; whatever else the name leads to is written through. Nothing is left
+// beside any of them.
+TEST_F(AtomicFile, TheNameIsResolvedBeforeItIsWritten) {
+  int held = -1;  // a descriptor the case holds open
+  struct Case {
+    const char* name;
+    std::function<fs::path(const fs::path&)> make;  // makes what the name leads to; the name
+    const char* holder;                             // what holds the text afterwards
+    mode_t mode;                                    // its mode then, 0 to skip
+    std::vector<const char*> links;                 // names that must still be links
+  };
+  const Case cases[] = {
+      {"a private file",
+       [](const fs::path& d) {
+         makeFile(d / "record.json", "old", 0600);
+         return d / "record.json";
+       },
+       "record.json",
+       0600,
+       {}},
+      {"a link to a file",
+       [](const fs::path& d) {
+         makeFile(d / "target.png", "old", 0640);
+         fs::create_symlink("target.png", d / "link.png");
+         return d / "link.png";
+       },
+       "target.png",
+       0640,
+       {"link.png"}},
+      {"links to a file in another folder",
+       [](const fs::path& d) {
+         fs::create_directory(d / "sub");
+         makeFile(d / "sub" / "t", "old", 0604);
+         fs::create_symlink("b", d / "a");
+         fs::create_symlink("sub/t", d / "b");
+         return d / "a";
+       },
+       "sub/t",
+       0604,
+       {"a", "b"}},
+      {"a link to nothing",
+       [](const fs::path& d) {
+         fs::create_symlink("fresh.png", d / "link.png");
+         return d / "link.png";
+       },
+       "fresh.png",
+       usualMode(),
+       {"link.png"}},
+      {"nothing", [](const fs::path& d) { return d / "new.png"; }, "new.png", usualMode(), {}},
+      // What /dev/stdout is: a link to the descriptor, which holds a regular file.
+      {"a link to a descriptor of a file",
+       [&held](const fs::path& d) {
+         held = ::open((d / "out.png").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+         fs::create_symlink("/proc/self/fd/" + std::to_string(held), d / "stdout");
+         return d / "stdout";
+       },
+       "out.png",
+       0,
+       {"stdout"}},
+      {"/dev/fd/N of a file",
+       [&held](const fs::path& d) {
+         held = ::open((d / "out.png").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+         return fs::path("/dev/fd/" + std::to_string(held));
+       },
+       "out.png",
+       0,
+       {}},
+      // A reader that waits: the text goes into the FIFO.
+      {"a FIFO with a reader",
+       [&held](const fs::path& d) {
+         EXPECT_EQ(0, ::mkfifo((d / "fifo").c_str(), 0600));
+         held = ::open((d / "fifo").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+         return d / "fifo";
+       },
+       nullptr,
+       0,
+       {}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = dir_ / std::to_string(++n);
+    fs::create_directories(dir);
+    const fs::path name = c.make(dir);
+    const std::set<std::string> before = namesIn(dir);
+
+    EXPECT_EQ(rt::writeFileAtomically(name, "new text"), "");
+
+    if (c.holder) {
+      EXPECT_EQ(contentOf(dir / c.holder), "new text");
+      if (c.mode) {
+        EXPECT_EQ(modeOf(dir / c.holder), c.mode);
+      }
+    } else {
+      char got[32] = {};
+      EXPECT_EQ(::read(held, got, sizeof got), 8);
+      EXPECT_EQ(std::string(got), "new text");
+      EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+    }
+    for (const char* link : c.links) EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+    std::set<std::string> after = namesIn(dir), expected = before;
+    if (c.holder) {
+      after.erase(c.holder);
+      expected.erase(c.holder);
+    }
+    EXPECT_EQ(after, expected);
+    if (held >= 0) ::close(held);
+    held = -1;
+  }
+}
+
+// A write that fails is one error naming the file as given, at once (a FIFO nobody reads is not
+// waited for), and leaves the folder as it was.
+TEST_F(AtomicFile, AFailedWriteNamesTheFileGiven) {
+  ASSERT_EQ(0, ::mkfifo((dir_ / "fifo").c_str(), 0600));
+  fs::create_directory(dir_ / "folder");
+  fs::create_symlink("loop", dir_ / "loop");
+  // The device behind a link of the test's own: a write that replaced what it was given would
+  // replace the link, never the device.
+  fs::create_symlink("/dev/full", dir_ / "full");
+  makeFile(dir_ / "kept.png", "kept");
+  const std::pair<fs::path, std::string> cases[] = {
+      {dir_ / "missing" / "x.png", "No such file or directory"},
+      {dir_ / "kept.png" / "x.png", "Not a directory"},
+      {dir_ / "full", "No space left on device"},
+      {dir_ / "fifo", "No such device or address"},
+      {dir_ / "folder", "Is a directory"},
+      {dir_ / "loop", "Too many levels of symbolic links"},
+  };
+  const std::set<std::string> before = namesIn(dir_);
+  for (const auto& [file, reason] : cases) {
+    SCOPED_TRACE(file);
+    EXPECT_EQ(rt::writeFileAtomically(file, "text"),
+              "cannot write " + file.string() + ": " + reason);
+  }
+  EXPECT_EQ(namesIn(dir_), before);
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir_ / "fifo")));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "full"));
+  EXPECT_EQ(contentOf(dir_ / "kept.png"), "kept");
+}
+
+// A process that is gone now.
+pid_t goneProcess() {
+  pid_t pid = 0;
+  char program[] = "/bin/true";
+  char* argv[] = {program, nullptr};
+  EXPECT_EQ(0, posix_spawn(&pid, program, nullptr, nullptr, argv, environ));
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// A write removes only the temporaries of its file that a killed write left: a gone process's,
+// old enough that no process of another PID namespace can still be writing it. A live writer's,
+// a recent one, another file's and the user's own `<file>.tmp` stay.
+TEST_F(AtomicFile, OnlyTheTemporariesAKilledWriteLeftAreRemoved) {
+  const fs::path file = dir_ / "record.json";
+  makeFile(file, "old");
+  const std::string gone = std::to_string(goneProcess());
+  const std::string live = "1";
+  const auto old =
+      fs::file_time_type::clock::now() - std::chrono::seconds(rt::kStaleTemporaryAgeSeconds + 60);
+  const std::pair<std::string, bool> temporaries[] = {
+      {"record.json.zindrel-" + gone + "-3.tmp", true},
+      {"record.json.zindrel-" + gone + "-4.tmp", true},
+      {"record.json.zindrel-" + gone + "-5.tmp", false},  // recent
+      {"record.json.zindrel-" + live + "-6.tmp", true},
+      {"other.json.zindrel-" + gone + "-7.tmp", true},
+      {"record.json.tmp", true},
+      {"record.json.zindrel-x" + gone + "-8.tmp", true},
+  };
+  for (const auto& [name, aged] : temporaries) {
+    makeFile(dir_ / name, "half");
+    if (aged) fs::last_write_time(dir_ / name, old);
+  }
+
+  EXPECT_EQ(rt::writeFileAtomically(file, "new"), "");
+  std::set<std::string> expected = {"record.json"};
+  for (const auto& [name, aged] : temporaries) expected.insert(name);
+  expected.erase(temporaries[0].first);
+  expected.erase(temporaries[1].first);
+  EXPECT_EQ(namesIn(dir_), expected);
+  EXPECT_EQ(contentOf(dir_ / "record.json.tmp"), "half");
+  EXPECT_EQ(contentOf(file), "new");
+}
+
+// Starts write_file_repeatedly; its output comes through `out`.
+pid_t startWriter(const fs::path& file, char tag, int count, int* out) {
+  int output[2];
+  EXPECT_EQ(0, pipe(output));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  std::string program = ZINDREL_WRITE_FILE_REPEATEDLY, path = file.string(), t(1, tag),
+              n = std::to_string(count);
+  char* argv[] = {program.data(), path.data(), t.data(), n.data(), nullptr};
+  pid_t pid = 0;
+  EXPECT_EQ(0, posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ));
+  posix_spawn_file_actions_destroy(&actions);
+  close(output[1]);
+  *out = output[0];
+  return pid;
+}
+
+// Two processes write one file over and over while a third reads it: every read is a whole text,
+// every write is told a success, the file ends with one of their last texts and nothing is left
+// beside it.
+TEST_F(AtomicFile, TwoWritersOfOneFileWhileAThirdReads) {
+  constexpr int kWrites = 1000;
+  const fs::path file = dir_ / "shared.json";
+  makeFile(file, zt::textOfWrite('0', 0));
+  int outA = -1, outB = -1;
+  pid_t a = startWriter(file, 'A', kWrites, &outA);
+  pid_t b = startWriter(file, 'B', kWrites, &outB);
+  int reads = 0, broken = 0, running = 2;
+  std::string firstBroken;
+  while (running > 0) {
+    std::string text = contentOf(file);
+    ++reads;
+    if (!zt::isWholeWrite(text) && broken++ == 0) firstBroken = text.substr(0, 40);
+    for (pid_t* p : {&a, &b})
+      if (*p > 0 && waitpid(*p, nullptr, WNOHANG) == *p) {
+        *p = 0;
+        --running;
+      }
+  }
+  EXPECT_EQ(broken, 0) << "of " << reads << " reads; the first began \"" << firstBroken << "\"";
+  auto report = [](int fd) {
+    char buf[64] = {};
+    ssize_t n = read(fd, buf, sizeof buf - 1);
+    close(fd);
+    return std::string(buf, n > 0 ? n : 0);
+  };
+  const std::string all = "0 " + std::to_string(kWrites) + "\n";
+  EXPECT_EQ(report(outA), all);
+  EXPECT_EQ(report(outB), all);
+  const std::string last = contentOf(file);
+  EXPECT_TRUE(last == zt::textOfWrite('A', kWrites) || last == zt::textOfWrite('B', kWrites))
+      << last.substr(0, 20);
+  EXPECT_EQ(namesIn(dir_), std::set<std::string>{"shared.json"});
+}
+
+}  // namespace
