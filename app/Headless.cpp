@@ -1,6 +1,7 @@
 #include "app/Headless.h"
 
 #include <optional>
+#include <string>
 
 #include "app/InputScript.h"
 #include "runtime/core/Trace.h"
@@ -13,8 +14,8 @@ namespace app {
 namespace {
 
 bool writeShot(const rt::Image& picture, const Options& options) {
-  if (!rt::writePicture(picture, options.screenshotFile)) {
-    rt::errorLog("the screenshot " + options.screenshotFile + " could not be written");
+  if (std::string error = rt::writePicture(picture, options.screenshotFile); !error.empty()) {
+    rt::errorLog("screenshot: " + error);
     return false;
   }
   rt::debugLog("wrote the screenshot " + options.screenshotFile);

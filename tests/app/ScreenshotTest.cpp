@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -79,20 +80,62 @@ TEST_F(HeadlessScreenshot, TheGameItselfIsDrawn) {
   EXPECT_GT(pic.countDifferent(0, 0, 800, 480, corner, 16), 1000) << out;
 }
 
-// A screenshot that cannot be written (a missing folder, a full disk) is logged with its
-// reason and fails the run.
-TEST_F(HeadlessScreenshot, AnUnwritableScreenshotEndsTheRunWithAnError) {
-  for (const std::string& file :
-       {(dir_ / "missing" / "x.png").string(), std::string("/dev/full")}) {
+// A screenshot that cannot be written (a missing folder, a full disk, a folder) ends the run with
+// one line naming the file and the reason.
+TEST_F(HeadlessScreenshot, AnUnwritableScreenshotEndsTheRunWithOneLine) {
+  // The device behind a link of the test's own, so no device is ever replaced.
+  fs::create_symlink("/dev/full", dir_ / "full");
+  for (const fs::path& file : {dir_ / "missing" / "x.png", dir_ / "full", dir_}) {
     SCOPED_TRACE(file);
     int status = -1;
-    std::string out = run("--headless --frames 2 " + movie_ + " --screenshot " + file, &status);
+    std::string out =
+        run("--headless --frames 2 " + movie_ + " --screenshot " + file.string(), &status);
     EXPECT_EQ(status, 1) << out;
-    EXPECT_NE(out.find("[warning] screenshot " + file + ": "), std::string::npos) << out;
-    EXPECT_NE(out.find("[error] the screenshot " + file + " could not be written"),
-              std::string::npos)
-        << out;
+    EXPECT_EQ(out.rfind("[error] screenshot: cannot write " + file.string() + ": ", 0), 0u) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
   }
+  EXPECT_TRUE(fs::is_symlink(dir_ / "full"));
+}
+
+// Standard output redirected to a file, named through links of every kind, gets the picture:
+// the descriptor is written through, and nothing is replaced. (/dev/stdout itself is left out: a
+// run as root that replaced what it was given would replace the system's link.)
+TEST_F(HeadlessScreenshot, StandardOutputRedirectedToAFileGetsThePicture) {
+  fs::create_symlink("/dev/stdout", dir_ / "stdout");
+  fs::create_symlink("/proc/self/fd/1", dir_ / "fd1");
+  const fs::path out = dir_ / "out.png";
+  for (const std::string& name :
+       {(dir_ / "stdout").string(), (dir_ / "fd1").string(), std::string("/dev/fd/1")}) {
+    SCOPED_TRACE(name);
+    fs::remove(out);
+    zt::ZindrelRun r = zt::runCommand(
+        "{ " + zt::zindrelCommand("--headless --frames 2 " + movie_ + " --screenshot " + name) +
+        " > " + out.string() + "; }");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output, "");
+    zt::Picture pic(out);
+    ASSERT_TRUE(pic.ok());
+    EXPECT_EQ(pic.width(), 800);
+    EXPECT_TRUE(fs::is_symlink(dir_ / "stdout") && fs::is_symlink(dir_ / "fd1"));
+  }
+}
+
+// A link stays a link, the picture goes to its target, which keeps its mode.
+TEST_F(HeadlessScreenshot, AScreenshotThroughALinkReplacesItsTargetKeepingItsMode) {
+  const fs::path target = write("target.png", "the last picture");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("target.png", dir_ / "link.png");
+  int status = -1;
+  std::string out = run(
+      "--headless --frames 2 " + movie_ + " --screenshot " + (dir_ / "link.png").string(), &status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.png"));
+  EXPECT_TRUE(zt::Picture(target).ok());
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"link.png", "target.png"}));
 }
 
 // A screenshot that cannot be written whole (here past a file-size limit of 4 KiB; the picture

@@ -446,7 +446,7 @@ TEST_F(Screenshot, AFileThatCannotBeWrittenIsLoggedAndAnswersFalse) {
   h.start();
   std::string file = (dir_ / "no-such-folder" / "shot.png").string();
   EXPECT_FALSE(rt::writeScreenshot(*h.stage(), file));
-  EXPECT_TRUE(h.log().contains("screenshot " + file));
+  EXPECT_TRUE(h.log().contains("screenshot: cannot write " + file + ": No such file"));
 }
 
 }  // namespace
