@@ -92,7 +92,7 @@ void PlateLayout::place(const rt::DisplayObject& holder, const rt::Bounds& plate
 
 rt::Bounds drawnBounds(const rt::DisplayObject& object) {
   rt::Bounds drawn;
-  object.addBounds(object.concatenatedMatrix(), drawn);
+  object.addInkBounds(object.concatenatedMatrix(), drawn);
   return drawn.finite() ? drawn : rt::Bounds{};
 }
 

@@ -99,8 +99,8 @@ class LayoutInputs {
   bool known_ = false;
 };
 
-// The stage bounds of what an object draws (its children included); empty when it draws nothing
-// or its place is not a number.
+// The stage bounds of what an object inks (its children included; not what is hidden, fully
+// transparent or a hit area only); empty when it inks nothing or its place is not a number.
 rt::Bounds drawnBounds(const rt::DisplayObject& object);
 
 }  // namespace kit

@@ -1,12 +1,15 @@
 #include "runtime/display/DisplayObject.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
 #include "runtime/core/Runtime.h"
 #include "runtime/core/Trace.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TextField.h"
 #include "runtime/player/Player.h"
 
 namespace rt {
@@ -163,6 +166,26 @@ void DisplayObject::addBounds(const Matrix& toTarget, Bounds& bounds) const {
   visitShapes([&](const ShapeDesc& s) { addShapeBounds(s, toTarget, bounds); });
   visitChildren(
       [&](const DisplayObject& c) { c.addBounds(toTarget.after(c.localMatrix()), bounds); });
+}
+
+void DisplayObject::addInkBounds(const Matrix& toTarget, Bounds& bounds) const {
+  if (!visible() || isMask() || !(alpha() > 0)) return;
+  // A bitmap's and a text field's box is a hit area standing for what they draw in it.
+  bool inksBox = false;
+  if (auto* text = as<TextField>()) {
+    inksBox =
+        !text->text().empty() || std::any_of(text->runs().begin(), text->runs().end(),
+                                             [](const TextRun& run) { return !run.text.empty(); });
+  } else if (auto* bitmap = as<Bitmap>()) {
+    inksBox = bitmap->bitmapData() != nullptr;
+  }
+  visitShapes([&](const ShapeDesc& s) {
+    bool inks = inksBox || (!s.hitOnly &&
+                            ((s.fill && s.alpha > 0) || (s.strokeWidth > 0 && s.strokeAlpha > 0)));
+    if (inks) addShapeBounds(s, toTarget, bounds);
+  });
+  visitChildren(
+      [&](const DisplayObject& c) { c.addInkBounds(toTarget.after(c.localMatrix()), bounds); });
 }
 
 bool DisplayObject::hitsShapes(Point stagePoint, const Matrix& toStage) const {

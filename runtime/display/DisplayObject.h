@@ -96,6 +96,11 @@ class DisplayObject : public EventDispatcher {
   Point globalToLocal(Point p) const;
   // Bounds of the content (own shapes and descendants) under the transform `toTarget`.
   void addBounds(const Matrix& toTarget, Bounds& bounds) const;
+  // Bounds of what the content inks, as the renderer skips what it does not draw: objects hidden,
+  // used as masks or at no opacity, hit areas, shapes whose fill and outline both show nothing and
+  // text fields without text; a bitmap counts by its pixels, a text field by its box. A mask's
+  // clipping is not applied.
+  void addInkBounds(const Matrix& toTarget, Bounds& bounds) const;
 
   // Calls fn with every shape the object shows now (its current frame), in its coordinates.
   virtual void visitShapes(ShapeVisitor fn) const {}

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "runtime/core/Number.h"
 #include "runtime/core/ScriptAbort.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
+#include "runtime/display/TextField.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -22,6 +26,13 @@ const char* kDisplayListMovie = R"({
     ]},
     {"name": "Hit", "frames": 1, "shapes": [
       {"polygon": [[0, 0], [100, 0], [0, 100]], "hitOnly": true}
+    ]},
+    {"name": "Clear", "frames": 1, "shapes": [
+      {"rect": [0, 0, 10, 10], "color": "#ff0000", "alpha": 0},
+      {"rect": [0, 0, 10, 10], "fill": false, "stroke": "#ff0000", "strokeWidth": 2, "strokeAlpha": 0}
+    ]},
+    {"name": "Outline", "frames": 1, "shapes": [
+      {"rect": [0, 0, 10, 10], "fill": false, "stroke": "#ff0000", "strokeWidth": 2}
     ]}
   ]
 })";
@@ -191,6 +202,76 @@ TEST_F(DisplayList, HitOnlyShapesAndBoundingBoxTest) {
   EXPECT_FALSE(hit->hitTestPoint(90, 90, true));  // outside the triangle
   EXPECT_TRUE(hit->hitTestPoint(90, 90, false));  // inside its bounding box
   EXPECT_FALSE(hit->hitTestPoint(101, 50, false));
+}
+
+// Ink bounds count what is drawn: beside the rectangle of "Art" at the origin, an object at
+// (200, 100) widens them only when it inks something.
+TEST_F(DisplayList, InkBoundsCountOnlyWhatIsDrawn) {
+  auto symbol = [](const char* name) { return rt::instantiateSymbol(name); };
+  auto text = [](const char* words) {
+    rt::TextDesc desc;
+    desc.text = words;
+    return std::make_shared<rt::TextField>(desc);
+  };
+  auto maskUser = std::make_shared<rt::Sprite>();
+  struct Case {
+    const char* what;
+    std::function<std::shared_ptr<rt::DisplayObject>()> make;
+    bool inks;
+  };
+  const std::vector<Case> cases = {
+      {"a shape", [&] { return symbol("Art"); }, true},
+      {"an outline alone", [&] { return symbol("Outline"); }, true},
+      {"a hit area", [&] { return symbol("Hit"); }, false},
+      {"a clear fill and outline", [&] { return symbol("Clear"); }, false},
+      {"a hidden shape",
+       [&] {
+         auto o = symbol("Art");
+         o->setVisible(false);
+         return o;
+       },
+       false},
+      {"a shape at no opacity",
+       [&] {
+         auto o = symbol("Art");
+         o->setAlpha(0);
+         return o;
+       },
+       false},
+      {"a mask",
+       [&] {
+         auto o = symbol("Art");
+         maskUser->setMask(o);
+         return o;
+       },
+       false},
+      {"a text field without text", [&] { return text(""); }, false},
+      {"a text field with text", [&] { return text("Go"); }, true},
+      {"a bitmap",
+       [] {
+         auto data = std::make_shared<rt::BitmapData>();
+         data->width = data->height = 2;
+         data->rgba.assign(16, 255);
+         return std::make_shared<rt::Bitmap>(data);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto holder = std::make_shared<rt::Sprite>();
+    holder->addChild(art());
+    auto extra = c.make();
+    extra->setX(200);
+    extra->setY(100);
+    holder->addChild(extra);
+    rt::Bounds ink;
+    holder->addInkBounds(rt::Matrix{}, ink);
+    EXPECT_EQ(ink.minX, 0);
+    EXPECT_EQ(ink.maxX > 40, c.inks) << ink.maxX;
+    rt::Bounds all;
+    holder->addBounds(rt::Matrix{}, all);
+    EXPECT_GT(all.maxX, 40);  // the extent counts it either way
+  }
 }
 
 TEST_F(DisplayList, MouseCoordinatesAreLocalAndKeptAfterTheTouch) {

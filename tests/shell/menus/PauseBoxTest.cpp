@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -134,12 +135,14 @@ TEST(PauseBox, ItsPadLiesUnderTheMarker) {
 // Wherever the finger left, the stage's edges and corners included, in every language, from the
 // first picture of the box on: the message stands where the box's rule puts it, and its art is
 // whole on the stage, on the rule's side of the marker and close to it, clear of the marker's art
-// and of the menu, its caption on its plate and its tail aimed at the marker's centre.
+// and of the menu's panel, its caption on its plate and its tail aimed at the marker's centre.
+// A plate not centred on the marker stands against the stage's edge or close beside the panel.
 TEST(PauseBox, ItsMessageIsWholeOnTheStageBesideTheMarker) {
   const std::vector<double> xs = {0, 5, 60, 100, 250, 399, 400, 401, 560, 700, 795, 800};
-  const std::vector<double> ys = {0, 5, 100, 240, 241, 380, 475, 480};
-  constexpr double kNear = 30;  // the most between the message's art and the marker's
-  constexpr double kAim = 15;   // how far off the marker's centre the tail may aim
+  const std::vector<double> ys = {0, 5, 100, 240, 241, 300, 380, 475, 480};
+  constexpr double kNear = 30;       // the most between the message's art and the marker's
+  constexpr double kAim = 15;        // how far off the marker's centre the tail may aim
+  constexpr double kPanelNear = 20;  // the most between a plate moved aside and the menu's panel
   for (int langue = 1; langue <= 11; ++langue) {
     SCOPED_TRACE(testing::Message() << "language " << langue);
     zt::GameHarness game;
@@ -172,7 +175,16 @@ TEST(PauseBox, ItsMessageIsWholeOnTheStageBesideTheMarker) {
         if (gap > kNear || art.maxX < marker.minX || art.minX > marker.maxX) {
           fault(zt::describe(art) + " is far from the marker " + zt::describe(marker));
         }
-        if (zt::overlap(art, zt::drawnBounds(*box->menuu))) fault("the menu and message meet");
+        rt::Bounds panel = zt::drawnBounds(*box->menuu);
+        if (zt::overlap(art, panel)) fault("the menu and message meet");
+        rt::Point centre = box->redCercle->localToGlobal({0, 0});
+        bool atEdge = plate.minX <= 4.5 || plate.maxX >= 795.5;
+        double fromPanel =
+            plate.maxX <= panel.minX ? panel.minX - plate.maxX : plate.minX - panel.maxX;
+        if (std::abs(plate.centre().x - centre.x) > 0.5 && !atEdge && fromPanel > kPanelNear) {
+          fault(zt::describe(plate) + " is moved off the marker, " + std::to_string(fromPanel) +
+                " from the panel " + zt::describe(panel));
+        }
         auto tail = msg.getChildByName("tail");
         if (!tail) {
           fault("the message has no tail");
@@ -182,7 +194,6 @@ TEST(PauseBox, ItsMessageIsWholeOnTheStageBesideTheMarker) {
         tail->addBounds(rt::Matrix{}, tailOwn);
         rt::Point base = tail->localToGlobal({0, 0});
         rt::Point tip = tail->localToGlobal({0, tailOwn.maxY});
-        rt::Point centre = box->redCercle->localToGlobal({0, 0});
         rt::Bounds aim;
         aim.add(centre.x - kAim, centre.y - kAim);
         aim.add(centre.x + kAim, centre.y + kAim);
