@@ -27,6 +27,13 @@ bool finite(rt::Point p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
+// `from` a fifth of the way toward `to`, as the bubble eases toward its speaker; `to` once that
+// close.
+rt::Point easedToward(rt::Point from, rt::Point to) {
+  const rt::Point step{eased(from.x, to.x, kBubbleEase), eased(from.y, to.y, kBubbleEase)};
+  return std::abs(step.x - to.x) < kSettled && std::abs(step.y - to.y) < kSettled ? to : step;
+}
+
 int rank(BullOverCrovet_243::Place place) {
   using Place = BullOverCrovet_243::Place;
   return place == Place::above ? 0 : place == Place::below ? 2 : 1;
@@ -158,11 +165,8 @@ void BullOverCrovet_243::keepSide() {
 rt::Point BullOverCrovet_243::towardGoal(const rt::Bounds& face) const {
   // A fifth of the way toward its place around the face of the last picture, as the bubble
   // eases toward its speaker's point of the last frame.
-  const rt::Point step{eased(plateAt_.x, plateGoal_.x, kBubbleEase),
-                       eased(plateAt_.y, plateGoal_.y, kBubbleEase)};
-  if (std::abs(step.x - plateGoal_.x) < kSettled && std::abs(step.y - plateGoal_.y) < kSettled) {
-    return plateGoal_;
-  }
+  const rt::Point step = easedToward(plateAt_, plateGoal_);
+  if (step.x == plateGoal_.x && step.y == plateGoal_.y) return plateGoal_;
   const rt::Bounds clear =
       rt::Bounds::box(face.minX - kFaceClear, face.minY - kFaceClear, face.width() + 2 * kFaceClear,
                       face.height() + 2 * kFaceClear);
@@ -184,6 +188,14 @@ void BullOverCrovet_243::follow(const FightHub& hub) {
   rt::MovieClip* plateArt = plate.get();
   const rt::Stage* onStage = stage();
   if (!plateArt || !tail || !tailFill || !boxx || !onStage) return;
+  // Shown again with the same speaker and message, the art goes on where it stood, moved as far
+  // as the bubble moved while hidden.
+  const bool sameSpeech = !speech_.changed({hub.bulleWho, hub.bulleMsg});
+  if (afresh_ && sameSpeech && art_.measured() && place_) {
+    afresh_ = false;
+    plateAt_ = {plateAt_.x + x() - bubbleAt_.x, plateAt_.y + y() - bubbleAt_.y};
+  }
+  bubbleAt_ = {x(), y()};
   if (afresh_ || !art_.measured()) {
     if (!art_.measure(*plateArt, *tail, *onStage)) return;
     afresh_ = true;
@@ -202,9 +214,12 @@ void BullOverCrovet_243::follow(const FightHub& hub) {
     plateGoal_ = plateAt(*place_, face, art_).centre();
     rt::Point target = speakerPoint(hub).value_or(rt::Point{x(), y()});
     plateAt_ = {plateGoal_.x + x() - target.x, plateGoal_.y + y() - target.y};
+    borderAim_ = face.centre();
   } else {
     plateAt_ = towardGoal(face);
+    borderAim_ = easedToward(borderAim_, face.centre());
   }
+  if (!finite(borderAim_)) borderAim_ = face.centre();
   if (!finite(plateAt_)) plateAt_ = plateGoal_;
   afresh_ = false;
 
@@ -216,12 +231,13 @@ void BullOverCrovet_243::follow(const FightHub& hub) {
 
   const rt::Point aim = face.centre();
   // The art is the bubble's child: placed again when the bubble moved too.
-  if (!placedInputs_.changed({x(), y(), plateAt_.x, plateAt_.y, aim.x, aim.y, double(side)})) {
+  if (!placedInputs_.changed({x(), y(), plateAt_.x, plateAt_.y, aim.x, aim.y, borderAim_.x,
+                              borderAim_.y, double(side)})) {
     return;
   }
-  // The tail leaves the border facing the face.
+  // The tail leaves the border facing the face's eased point, turned toward the face.
   rt::Bounds plateBox = art_.plateAround(plateAt_);
-  border_ = art_.borderFacing(plateBox, aim, border_);
+  border_ = art_.borderFacing(plateBox, borderAim_, border_);
   bool alongX = *border_ == rt::Side::top || *border_ == rt::Side::bottom;
   auto tailStage = art_.tail(plateBox, *border_, alongX ? aim.x - side * kTailLean : aim.y, aim);
   art_.place(*this, plateBox, tailStage, *plateArt, {boxx.get()}, {tail.get(), tailFill.get()});

@@ -32,8 +32,12 @@ class FightHub;
 // farther in a frame, and a change of place eases the same way. A place is kept while it fits;
 // the plate goes back above only where it fits there with room to spare, and the art turns to a
 // new frame's side once that frame has held for a few frames, so a speaker wavering at a switch
-// does not flip it. A new showing starts the plate at its place moved as far as the bubble still
-// has to go.
+// does not flip it. The tail leaves the border that faces the face's point eased as the bubble
+// eases toward its speaker, so a speaker shaken faster than the bubble follows does not flip it
+// from border to border (it still turns toward the face). A new showing starts the plate at its
+// place moved as far as the bubble still has to go; shown again with the same speaker and message
+// (after a pause) the art keeps its place, border and side and the plate stands where it stood,
+// moved as far as the bubble moved meanwhile.
 class BullOverCrovet_243 : public kit::Clip {
  public:
   BullOverCrovet_243();
@@ -84,8 +88,11 @@ class BullOverCrovet_243 : public kit::Clip {
   int framesOnOtherSide_ = 0;          // frames the bubble has shown the other frame
   rt::Point plateAt_;                  // the plate's centre now
   rt::Point plateGoal_;                // its centre at its place around the face last drawn
+  rt::Point borderAim_;                // the face's centre eased: the tail's border faces it
+  rt::Point bubbleAt_;                 // the bubble's point at the last layout
+  kit::LayoutInputs<2> speech_;        // the speaker and message of the last layout
   kit::LayoutInputs<5> placeInputs_;   // the face, the side
-  kit::LayoutInputs<7> placedInputs_;  // the bubble, the plate, the face's centre, the side
+  kit::LayoutInputs<9> placedInputs_;  // the bubble, the plate, the face's centre, borderAim_, side
   std::weak_ptr<const rt::EventDispatcher> faceSeen_;  // the face whose own box is kept
   int faceFrameSeen_ = 0;
   rt::Bounds faceOwn_;  // its art in its own coordinates

@@ -475,3 +475,114 @@ TEST(SpeechBubbleInMotion, ARisingFingerTakesThePlateRoundToItsSide) {
   }
   expectGlides(frames, distance(offset(first), offset(last)) / 5, "rising");
 }
+
+namespace {
+
+// The plate's border the tail leaves, from where its base stands on the plate drawn.
+rt::Side tailBorder(const Seen& seen, zt::GameHarness& game) {
+  rt::Point base = zt::overlay(game).bulle->getChildByName("tail")->localToGlobal({0, 0});
+  const rt::Bounds& p = seen.plate;
+  struct Border {
+    rt::Side side;
+    double off;
+  };
+  const Border borders[] = {{rt::Side::top, std::abs(base.y - p.minY)},
+                            {rt::Side::bottom, std::abs(base.y - p.maxY)},
+                            {rt::Side::left, std::abs(base.x - p.minX)},
+                            {rt::Side::right, std::abs(base.x - p.maxX)}};
+  return std::min_element(std::begin(borders), std::end(borders),
+                          [](const Border& a, const Border& b) { return a.off < b.off; })
+      ->side;
+}
+
+}  // namespace
+
+// The finger speaks, rises until the plate goes beside the ring and is held back down where the
+// plate keeps that side; the fight pauses for a few frames and resumes on the marker: the first
+// picture shown again has the plate and its tail where they stood before the pause.
+TEST(SpeechBubbleInMotion, APauseKeepsThePlateWhereItStood) {
+  zt::GameHarness game;
+  auto& hub = fingerSpeaks(game, 600, 118);
+  for (double y = 118; y >= 40; y -= 2) {
+    zt::holdFinger(game, 600, y);
+    game.step();
+  }
+  game.step(20);
+  zt::holdFinger(game, 600, 118);
+  game.step(60);
+  const Seen before = see(game);
+  ASSERT_LE(before.plate.maxX, before.face.minX)
+      << "left of the ring: " << zt::describe(before.plate);
+  const rt::Side border = tailBorder(before, game);
+
+  zt::liftFinger(game);
+  ASSERT_TRUE(game.stepUntil([&] { return hub.pausedd == 2; }, 200));
+  game.step(3);
+  ASSERT_FALSE(see(game).shown);
+  zt::holdFinger(game, hub.lastPosiX, hub.lastPosiY);
+  ASSERT_TRUE(game.stepUntil([&] { return see(game).shown; }, 20));
+  const Seen after = see(game);
+  EXPECT_NEAR(distance(middle(after.plate), middle(before.plate)), 0, kCameraSlack)
+      << zt::describe(before.plate) << " before the pause, " << zt::describe(after.plate)
+      << " after";
+  EXPECT_NEAR(distance(after.tip, before.tip), 0, kCameraSlack);
+  EXPECT_EQ(tailBorder(after, game), border);
+}
+
+// Level 1's "!!" said under a stroke a frame, up and down (the player's harshest shake) and across:
+// the plate moves with the bubble, and its tail soon takes a border that faces the finger in sight
+// at one end of the stroke at least, and keeps it.
+TEST(SpeechBubbleInMotion, AStrokeAFrameKeepsTheTailOnItsBorder) {
+  struct Stroke {
+    rt::Point from, to;
+  };
+  for (Stroke stroke : {Stroke{{360, 180}, {360, 330}}, Stroke{{600, 20}, {600, 170}},
+                        Stroke{{250, 150}, {550, 150}}}) {
+    std::string where = "stroke from " + std::to_string(stroke.from.x) + ", " +
+                        std::to_string(stroke.from.y) + " to " + std::to_string(stroke.to.x) +
+                        ", " + std::to_string(stroke.to.y);
+    SCOPED_TRACE(where);
+    zt::GameHarness game;
+    zt::withoutLevelScripts(game);
+    auto& hub = zt::startFight(game, 1);
+    std::vector<Seen> frames;
+    std::vector<rt::Side> borders;
+    for (int frame = 0; frame < 120; ++frame) {
+      rt::Point at = frame % 2 ? stroke.from : stroke.to;
+      zt::holdFinger(game, at.x, at.y);
+      if (frame == 10) {
+        game.script([&] {
+          hub.bulleMsg = 1;
+          hub.bulleWho = 1;
+        });
+      }
+      game.step();
+      if (frame <= 10) continue;
+      frames.push_back(see(game));
+      borders.push_back(tailBorder(frames.back(), game));
+    }
+    const std::size_t settled = 10;  // frames for the bubble to come to the stroke
+    int turns = 0;
+    for (std::size_t i = settled + 1; i < borders.size(); ++i)
+      turns += borders[i] != borders[i - 1];
+    EXPECT_EQ(turns, 0);
+    // At one end of the stroke at least, the tail's border faces the finger wherever it is in
+    // sight.
+    int inSight[2] = {0, 0}, faced[2] = {0, 0};
+    for (std::size_t i = settled; i < frames.size(); ++i) {
+      const Seen& seen = frames[i];
+      rt::Point face = middle(seen.face);
+      if (seen.plate.contains(face.x, face.y)) continue;
+      rt::Point out = rt::outward(borders[i]);
+      rt::Point edge = {out.x < 0 ? seen.plate.minX : seen.plate.maxX,
+                        out.y < 0 ? seen.plate.minY : seen.plate.maxY};
+      ++inSight[i % 2];
+      faced[i % 2] += out.x * (face.x - edge.x) + out.y * (face.y - edge.y) > 0;
+    }
+    EXPECT_TRUE((inSight[0] > 0 && faced[0] == inSight[0]) ||
+                (inSight[1] > 0 && faced[1] == inSight[1]))
+        << "the tail faces the finger in " << faced[0] << " of " << inSight[0] << " and "
+        << faced[1] << " of " << inSight[1] << " frames";
+    expectGlides(std::vector<Seen>(frames.begin() + settled, frames.end()), 0, where);
+  }
+}
