@@ -208,6 +208,14 @@ TEST_F(DisplayList, HitOnlyShapesAndBoundingBoxTest) {
 // (200, 100) widens them only when it inks something.
 TEST_F(DisplayList, InkBoundsCountOnlyWhatIsDrawn) {
   auto symbol = [](const char* name) { return rt::instantiateSymbol(name); };
+  // "Art" changed by `change`.
+  auto artWith = [&](std::function<void(rt::DisplayObject&)> change) {
+    return [symbol, change] {
+      auto o = symbol("Art");
+      change(*o);
+      return o;
+    };
+  };
   auto text = [](const char* words) {
     rt::TextDesc desc;
     desc.text = words;
@@ -224,27 +232,9 @@ TEST_F(DisplayList, InkBoundsCountOnlyWhatIsDrawn) {
       {"an outline alone", [&] { return symbol("Outline"); }, true},
       {"a hit area", [&] { return symbol("Hit"); }, false},
       {"a clear fill and outline", [&] { return symbol("Clear"); }, false},
-      {"a hidden shape",
-       [&] {
-         auto o = symbol("Art");
-         o->setVisible(false);
-         return o;
-       },
-       false},
-      {"a shape at no opacity",
-       [&] {
-         auto o = symbol("Art");
-         o->setAlpha(0);
-         return o;
-       },
-       false},
-      {"a mask",
-       [&] {
-         auto o = symbol("Art");
-         maskUser->setMask(o);
-         return o;
-       },
-       false},
+      {"a hidden shape", artWith([](rt::DisplayObject& o) { o.setVisible(false); }), false},
+      {"a shape at no opacity", artWith([](rt::DisplayObject& o) { o.setAlpha(0); }), false},
+      {"a mask", artWith([&](rt::DisplayObject& o) { maskUser->setMask(o.self()); }), false},
       {"a text field without text", [&] { return text(""); }, false},
       {"a text field with text", [&] { return text("Go"); }, true},
       {"a bitmap",
