@@ -11,11 +11,11 @@ namespace shell {
 // frame 3 above it), then has it lay out its art in stage coordinates (`layOut`): its plate
 // `plate` with the caption `title1` on it stands on its frame's side of the box's marker
 // `redCercle`, clear of the marker's art with room for the tail, centred on the marker where the
-// stage allows, else shifted inward so it stays whole on the stage, and clear of the box's menu
-// `menuu`; the tail `tail` leaves the plate's border toward the marker. Nothing moves the marker,
-// the menu or the message while the box shows (the box is made anew for each showing, in the
-// language of the time), so a still pause box does no layout. Without a marker beside it the art
-// stays where the movie placed it.
+// stage allows, else shifted inward so it stays whole on the stage, and clear of what the box's
+// menu `menuu` draws (its panel); the tail `tail` leaves the plate's border toward the marker.
+// Nothing moves the marker, the menu or the message while the box shows (the box is made anew for
+// each showing, in the language of the time), so a still pause box does no layout. Without a marker
+// beside it the art stays where the movie placed it.
 class PauseMessage : public kit::Clip {
  public:
   // Lays the art out around the marker, from the box's frame 2 once it placed the message.
