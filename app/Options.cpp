@@ -103,16 +103,6 @@ CLI::Validator trueOrFalse() {
       "");
 }
 
-// The name of a file or folder (`what`): an empty value, as "$DIR" writes it when DIR is unset,
-// names none.
-CLI::Validator aName(const std::string& what) {
-  return CLI::Validator(
-      [what](const std::string& given) -> std::string {
-        return given.empty() ? "\"\" names no " + what : "";
-      },
-      "");
-}
-
 CLI::Validator existingFolder() {
   return CLI::Validator(
       [](const std::string& given) -> std::string {
@@ -225,6 +215,52 @@ std::string commandLineProblem(const CLI::App& cli, const CLI::ParseError& e) {
   return e.what();  // the checks' own: "--frames: \"abc\" is not a whole number"
 }
 
+// The option of `cli` that `word` names (--name or --name=value, -h), if any.
+const CLI::Option* namedOption(const CLI::App& cli, std::string_view word) {
+  if (word.size() < 2 || word[0] != '-') return nullptr;
+  if (word[1] != '-')
+    return word.size() == 2 ? cli.get_option_no_throw(std::string(word)) : nullptr;
+  return cli.get_option_no_throw(std::string(word.substr(0, word.find('='))));
+}
+
+// The words of the command line after the program's name, as CLI11 reads them in reverse, each
+// value option with its value. Refused: a value option left without one, that is nothing after
+// it, an empty value in either form (--x '', --x=), or a word where its value should be that
+// reads as an option (CLI11 would take any next word as the value, "--mute" or "", also after
+// --x=). A value that starts with "--" is given as --x=VALUE. The options in `emptyIsNone` take
+// an empty value as none.
+std::vector<std::string> reversedWords(const CLI::App& cli, int argc, char** argv,
+                                       const std::vector<const CLI::Option*>& emptyIsNone) {
+  std::vector<std::string> words(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word == "--") break;  // the rest is no option (CLI11 refuses it as extra arguments)
+    if (!word.starts_with("--")) continue;
+    const CLI::Option* option = namedOption(cli, word);
+    if (!option || option->get_items_expected_max() == 0) continue;  // unknown, or a flag
+    const std::string name = option->get_name();
+    const bool emptyAllowed =
+        std::find(emptyIsNone.begin(), emptyIsNone.end(), option) != emptyIsNone.end();
+    const Refused empty{name + " needs a value: the one given is empty"};
+    if (word.find('=') != std::string::npos) {
+      if (word.back() != '=') continue;
+      if (!emptyAllowed) throw empty;
+      words[i] = name;  // CLI11 reads "--x=" as "--x" and takes the next word
+      words.insert(words.begin() + static_cast<std::ptrdiff_t>(++i), "");
+      continue;
+    }
+    if (i + 1 == words.size()) throw Refused{name + " needs a value"};
+    const std::string& next = words[++i];
+    if (next.empty() && !emptyAllowed) throw empty;
+    if (namedOption(cli, next)) throw Refused{name + " needs a value: " + next + " is an option"};
+    if (next.starts_with("--"))
+      throw Refused{name + " needs a value: " + next + " reads as an option (" + name + "=" + next +
+                    " gives that value)"};
+  }
+  std::reverse(words.begin(), words.end());
+  return words;
+}
+
 }  // namespace
 
 std::optional<int> parseOptions(int argc, char** argv, Options& options) {
@@ -246,11 +282,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
                  "writer must close it within " +
                      std::to_string(kInputScriptWait.count()) +
                      " s. A script that cannot be read ends the program (status " +
-                     std::to_string(kRefusedStatus) + ")")
-      ->check(aName("file"));
+                     std::to_string(kRefusedStatus) + ")");
   cli.add_option("--screenshot", options.screenshotFile,
-                 "Write the last frame as a PNG file (drawn without a display)")
-      ->check(aName("file"));
+                 "Write the last frame as a PNG file (drawn without a display)");
   cli.add_option("--scale", options.scale,
                  "Size of the window and screenshot: the stage's 800 x 480 times this")
       ->check(numberIn(0.25, 4.0))
@@ -277,7 +311,6 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
           ->transform(wholeNumber(std::numeric_limits<std::uint64_t>::max())),
       "ZINDREL_SEED");
   environment->add(cli.add_option("--data-dir", options.dataDir, "Directory of the saved data")
-                       ->check(aName("folder"))
                        ->default_str(rt::defaultDataDirectory().string()),
                    "ZINDREL_DATA_DIR");
   environment->add(cli.add_option("--analytics-account", options.analyticsAccount,
@@ -292,7 +325,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   environment->add(
       cli.add_option("--analytics-url", options.analyticsUrl,
                      "Collection address of the analytics hits (http://host:port/__utm.gif); "
-                     "none by default: no hit is sent")
+                     "none by default or when empty: no hit is sent")
           ->transform(webAddress()),
       "ZINDREL_ANALYTICS_URL");
   environment->add(
@@ -339,7 +372,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   environment->add(
       cli.add_option("--promo-url", options.promotionServer,
                      "Address of the promotion server (its files are under /prod/appPromotion/); "
-                     "none by default: no promotion is fetched")
+                     "none by default or when empty: no promotion is fetched")
           ->transform(webAddress()),
       "ZINDREL_PROMO_URL");
   environment->add(cli.add_option("--promo-account", options.promotionAccount,
@@ -371,8 +404,12 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
       " when the start is refused, with one line saying why: a wrong argument or\n"
       "setting (on the command line or in the environment), an input script that cannot be\n"
       "read, a broken movie description or text table.");
+  const std::vector<const CLI::Option*> emptyIsNone{cli.get_option("--analytics-url"),
+                                                    cli.get_option("--promo-url")};
   try {
-    cli.parse(argc, argv);
+    std::vector<std::string> words = reversedWords(cli, argc, argv, emptyIsNone);
+    if (argc > 0) cli.name(argv[0]);  // as --help's usage line shows it
+    cli.parse(words);
     environment->apply();
   } catch (const CLI::Success& e) {
     return cli.exit(e);  // --help

@@ -128,10 +128,27 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
       {"--mute --mute --scale", "", "--scale needs a value"},
       {"--headless --scale 1 --scale 2", "", "--scale is given 2 times: once is allowed"},
       {"--mute --ads true --mute --ads false", "", "--ads is given 2 times: once is allowed"},
-      // An empty name ("$DIR" with DIR unset) names no file or folder.
-      {"--data-dir ''", "", "--data-dir: \"\" names no folder"},
-      {"--input ''", "", "--input: \"\" names no file"},
-      {"--screenshot ''", "", "--screenshot: \"\" names no file"},
+      // A value option never takes another option, or an empty word ("$DIR" with DIR unset),
+      // as its value, in either form.
+      {"--data-dir --mute", "", "--data-dir needs a value: --mute is an option"},
+      {"--screenshot --mute", "", "--screenshot needs a value: --mute is an option"},
+      {"--input --seed=1", "", "--input needs a value: --seed=1 is an option"},
+      {"--seed -h", "", "--seed needs a value: -h is an option"},
+      {"--movie --help", "", "--movie needs a value: --help is an option"},
+      {"--data-dir --mutee", "",
+       "--data-dir needs a value: --mutee reads as an option (--data-dir=--mutee gives that "
+       "value)"},
+      {"--analytics-url --mute", "", "--analytics-url needs a value: --mute is an option"},
+      {"--data-dir ''", "", "--data-dir needs a value: the one given is empty"},
+      {"--data-dir= --mute", "", "--data-dir needs a value: the one given is empty"},
+      {"--mute --input=", "", "--input needs a value: the one given is empty"},
+      {"--screenshot ''", "", "--screenshot needs a value: the one given is empty"},
+      {"--seed= --ads true", "", "--seed needs a value: the one given is empty"},
+      {"--ads=", "", "--ads needs a value: the one given is empty"},
+      {"--analytics-account ''", "", "--analytics-account needs a value: the one given is empty"},
+      {"--store-url ''", "", "--store-url needs a value: the one given is empty"},
+      {"--share-host=", "", "--share-host needs a value: the one given is empty"},
+      {"--other-game-2-url ''", "", "--other-game-2-url needs a value: the one given is empty"},
       {"--movie /no/such/folder", "", "--movie: \"/no/such/folder\" does not exist"},
       {"--ads maybe", "", "--ads: \"maybe\" is not true or false"},
       {"--mute=maybe", "", "--mute: \"maybe\" is not true or false"},
@@ -143,12 +160,27 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
        "environment variable ZINDREL_STUDIO_URL: \"ftp://x\" is not an http:// or https:// "
        "address with a host (the scheme ftp is not http or https)"},
   };
+  // Run in a folder of their own: a refused start makes no file or folder.
+  const std::filesystem::path cwd = zt::makeTempDir();
+  const std::string inCwd = "cd '" + cwd.string() + "' && ";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.args) + c.env);
-    zt::ZindrelRun r = zt::runZindrel(std::string("--headless --frames 1 ") + c.args, c.env, 20);
+    zt::ZindrelRun r = zt::runCommand(
+        inCwd + zt::zindrelCommand(std::string("--headless --frames 1 ") + c.args, c.env, 20));
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.output, "zindrel: " + std::string(c.line) + "\n");
   }
+  EXPECT_TRUE(std::filesystem::is_empty(cwd));
+  // A value that starts with "--" is given in the "=" form; an empty address is none where
+  // --help says so, and the environment's is not read then.
+  EXPECT_EQ(zt::runCommand(inCwd + zt::zindrelCommand("--headless --frames 1 --data-dir=--mutee "
+                                                      "--analytics-url '' --promo-url=",
+                                                      "ZINDREL_ANALYTICS_URL=ftp://x "
+                                                      "ZINDREL_PROMO_URL=ftp://x"))
+                .status,
+            0);
+  EXPECT_TRUE(std::filesystem::exists(cwd / "--mutee" / "sharedobjects" / "analytics.json"));
+  std::filesystem::remove_all(cwd);
   // An empty variable is none: the default folder holds the data.
   std::filesystem::path home = zt::makeTempDir();
   EXPECT_EQ(
