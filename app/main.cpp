@@ -1,5 +1,7 @@
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include "analytics/WATracker.h"
@@ -57,9 +59,8 @@ void configureAnalytics(const std::string& url) {
   shell::gameSettings().trackerFactory = &wa::WATracker::create;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The game from the command line to its orderly end; answers the exit status.
+int play(int argc, char** argv) {
   // A write past the file-size limit (ulimit -f) fails with EFBIG and is told like a full disk
   // (a save kept in memory, a screenshot not written) instead of ending the game.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -150,14 +151,45 @@ int main(int argc, char** argv) {
   rt::debugLog("ran " + std::to_string(player.tickCount()) + " frames; main timeline at frame " +
                std::to_string(mainTimeline->currentFrame()) + " of " +
                mainTimeline->currentScene());
-  // Requests still in flight (a page view of the last frames) get up to 2 s to reach their
-  // server; whatever is left then is dropped, lookups that never answer included.
-  rt::net::HttpClient::current().settle(std::chrono::seconds(2));
+  // The exit's saves (the analytics store) go to the writer first, so they are written while
+  // requests still in flight (a page view of the last frames) get up to 2 s to reach their
+  // server; whatever is left then is dropped, lookups that never answer included. A run that
+  // requested nothing has no client to settle (none is made now).
   runtime.runExitHooks();
-  // The saves are written off the game's thread: the last ones get up to 2 s to land. A file
-  // whose save is cut short keeps its last complete one.
+  if (auto* http = runtime.madeService<rt::net::HttpClient>())
+    http->settle(std::chrono::seconds(2));
+  // The saves are written off the game's thread: the last ones get up to 2 s to land. The exit's
+  // own are not synced, so only a save the disk is still syncing takes long (the system would
+  // hold the program's end for it anyway). A file whose save is cut short keeps its last complete
+  // one.
   if (!rt::settleSaves(std::chrono::seconds(2)))
     rt::warnLog("saves were still being written after 2 s; each file keeps its last complete save");
   std::cout << std::flush;
   return status;
+}
+
+}  // namespace
+
+// The sanitizers check for leaks and tell what they found as the program exits.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZINDREL_EXIT_CHECKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || \
+    __has_feature(leak_sanitizer)
+#define ZINDREL_EXIT_CHECKS 1
+#endif
+#endif
+
+int main(int argc, char** argv) {
+  const int status = play(argc, argv);
+  // All the program has to do at its end is done: saves written, requests settled, its objects
+  // gone. The libraries' exit handlers (those of the OpenGL driver's compiler, whose code the
+  // system may first read back from a busy disk) would only free what the system frees, so the
+  // program ends without them, unless a sanitizer checks there.
+#ifdef ZINDREL_EXIT_CHECKS
+  return status;
+#else
+  std::fflush(nullptr);
+  std::_Exit(status);
+#endif
 }

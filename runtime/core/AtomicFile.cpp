@@ -145,7 +145,7 @@ void removeStaleTemporaries(int dir, const std::string& stem) {
 }
 
 // Writes `text` to a temporary of its own in the target's folder and renames it over the target.
-int replaceWhole(const Target& target, std::string_view text) {
+int replaceWhole(const Target& target, std::string_view text, Sync sync) {
   int dir = ::open(folderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return errno;
   const std::string name = target.path.filename().string();
@@ -178,12 +178,12 @@ int replaceWhole(const Target& target, std::string_view text) {
     if (::fchmod(fd, target.st.st_mode & 07777) != 0) error = errno;
   }
   if (!error) error = writeAll(fd, text);
-  if (!error && ::fsync(fd) != 0) error = errno;
+  if (!error && sync == Sync::toDisk && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && !error && errno != EINTR) error = errno;
   if (!error && ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) error = errno;
   if (error) {
     ::unlinkat(dir, temp.c_str(), 0);
-  } else {
+  } else if (sync == Sync::toDisk) {
     ::fsync(dir);  // makes the rename itself durable
   }
   ::close(dir);
@@ -192,10 +192,11 @@ int replaceWhole(const Target& target, std::string_view text) {
 
 }  // namespace
 
-std::string writeFileAtomically(const fs::path& file, std::string_view text) {
+std::string writeFileAtomically(const fs::path& file, std::string_view text, Sync sync) {
   Target target;
   int error = resolve(file, target);
-  if (!error) error = target.replace ? replaceWhole(target, text) : writeThrough(target.path, text);
+  if (!error)
+    error = target.replace ? replaceWhole(target, text, sync) : writeThrough(target.path, text);
   if (!error) return "";
   return "cannot write " + file.string() + ": " + std::strerror(error);
 }

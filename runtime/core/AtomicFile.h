@@ -6,16 +6,26 @@
 
 namespace rt {
 
+// How a file replaced whole reaches the disk.
+enum class Sync {
+  toDisk,    // the temporary is synced before the rename and the folder after it: the file holds
+             // the old text or the new one even after a system crash
+  bySystem,  // neither is synced: the new text is whole in the file system at once (any reader,
+             // the next run, sees it) and reaches the disk when the system writes it back. For a
+             // program's end, which need not wait for the disk.
+};
+
 // Writes `text` to `file` whole. The name is resolved first, link by link:
 // - A regular file, a link (or chain of links) to one, or nothing yet (a name that does not exist,
 //   a link to nothing: its target) is replaced whole. The text goes to a temporary file of this
 //   write's own, made with exclusive creation in the folder of the file actually written (a
 //   link's target's folder) and named `<name>.zindrel-<pid>-<n>.tmp`; it is synced, given the
 //   file's mode (and, where allowed, its owner; a new file gets the usual 0666 less the umask),
-//   renamed over the file, and the folder is synced. A link stays a link. A reader sees the old
-//   text or the whole new one, never a part. Writers of one file each rename their own temporary
-//   (the last rename holds), and "" is answered only once this write's text was renamed into
-//   place. A write that fails leaves the file as it was and removes its temporary.
+//   renamed over the file, and the folder is synced (both syncs as `sync` says). A link stays a
+//   link. A reader sees the old text or the whole new one, never a part. Writers of one file each
+//   rename their own temporary (the last rename holds), and "" is answered only once this write's
+//   text was renamed into place. A write that fails leaves the file as it was and removes its
+//   temporary.
 // - Anything else (a device, a pipe, a terminal, or a name resolved through /proc: /dev/stdout,
 //   /dev/fd/N, /proc/self/fd/N, even when it leads to a regular file) is opened without blocking
 //   (a FIFO with no reader, a socket, a folder are errors, never a wait), truncated and written
@@ -24,7 +34,8 @@ namespace rt {
 // removed, except the temporaries of this file that a killed write left: those whose process is
 // gone and that are older than kStaleTemporaryAgeSeconds are removed. The folder must exist.
 // Returns "" or one error that names `file` as given ("cannot write FILE: reason").
-std::string writeFileAtomically(const std::filesystem::path& file, std::string_view text);
+std::string writeFileAtomically(const std::filesystem::path& file, std::string_view text,
+                                Sync sync = Sync::toDisk);
 
 // How old a dead process's temporary must be before a write removes it: a process of another
 // PID namespace sharing the folder may still be writing it.

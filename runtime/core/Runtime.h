@@ -63,6 +63,12 @@ class Runtime {
     if (!slot) slot = std::make_shared<T>();
     return *static_cast<T*>(slot.get());
   }
+  // The service of type T if it was made; null otherwise (none is made).
+  template <class T>
+  T* madeService() {
+    auto found = services_.find(std::type_index(typeid(T)));
+    return found == services_.end() ? nullptr : static_cast<T*>(found->second.get());
+  }
 
  private:
   Runtime* previous_;

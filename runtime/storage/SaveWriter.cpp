@@ -20,6 +20,7 @@ struct SaveWriter::State {
     fs::path file;
     std::string text;
     std::vector<Done> done;
+    Sync sync = Sync::toDisk;
   };
 
   std::mutex mutex;
@@ -60,7 +61,7 @@ SaveWriter& SaveWriter::instance() {
   return *writer;
 }
 
-void SaveWriter::save(fs::path file, std::string text, Done done, bool first) {
+void SaveWriter::save(fs::path file, std::string text, Done done, bool first, Sync sync) {
   State* s = state_;
   {
     std::lock_guard lock(s->mutex);
@@ -72,7 +73,7 @@ void SaveWriter::save(fs::path file, std::string text, Done done, bool first) {
       s->waiting.erase(older);
     }
     dones.push_back(std::move(done));
-    State::Job job{std::move(file), std::move(text), std::move(dones)};
+    State::Job job{std::move(file), std::move(text), std::move(dones), sync};
     if (first) {
       s->waiting.push_front(std::move(job));
     } else {
@@ -108,7 +109,8 @@ void SaveWriter::work(State* s) {
     s->writing = job.file;
     WriteFile write = s->write;
     lock.unlock();
-    std::string error = write ? write(job.file, job.text) : writeSaveFile(job.file, job.text);
+    std::string error =
+        write ? write(job.file, job.text, job.sync) : writeSaveFile(job.file, job.text, job.sync);
     for (Done& done : job.done) done(error);
     job = {};
     lock.lock();

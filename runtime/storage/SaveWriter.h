@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/AtomicFile.h"
+
 namespace rt::storage {
 
 // Writes save files on a worker thread of the process (one, started on the first save), so the
@@ -19,14 +21,17 @@ class SaveWriter {
   // What became of a save: "" or the error. Called on the writer's thread.
   using Done = std::function<void(const std::string& error)>;
   // What writes a file: writeSaveFile, unless a test plugs another.
-  using WriteFile = std::function<std::string(const std::filesystem::path&, std::string_view)>;
+  using WriteFile =
+      std::function<std::string(const std::filesystem::path&, std::string_view, Sync)>;
 
   static SaveWriter& instance();
 
   // Hands `text` over for `file`. `done` runs once the text (or a newer one that replaced it
   // while it waited) was written or failed. `first`: it goes to the front of the line, behind
-  // only the save being written (for a caller about to wait for it).
-  void save(std::filesystem::path file, std::string text, Done done, bool first = false);
+  // only the save being written (for a caller about to wait for it). `sync`: how the text
+  // reaches the disk (a newer save that replaces a waiting one brings its own).
+  void save(std::filesystem::path file, std::string text, Done done, bool first = false,
+            Sync sync = Sync::toDisk);
   // Waits until no save (of `file` only, when given) is waiting or being written, for at most
   // `limit`. True when none is.
   bool settle(std::chrono::milliseconds limit, const std::filesystem::path& file = {});

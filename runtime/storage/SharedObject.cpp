@@ -153,7 +153,7 @@ void SharedObject::moveAside(const fs::path& path, const std::string& problem,
   warnLog(line);
 }
 
-bool SharedObject::save(bool settlesPending, bool first) {
+bool SharedObject::save(bool settlesPending, bool first, Sync sync) {
   std::string warning;
   std::string text = storage::encodeFile(*data_, &warning);
   if (!warning.empty()) warnLog("shared object \"" + name_ + "\": " + warning);
@@ -176,7 +176,7 @@ bool SharedObject::save(bool settlesPending, bool first) {
           if (auto so = weak.lock()) so->landed(error, settlesPending);
         });
       },
-      first);
+      first, sync);
   return true;
 }
 
@@ -238,7 +238,8 @@ void SharedObject::setFlushOnExit(bool on) {
   exitHookAdded_ = true;
   std::weak_ptr<SharedObject> weak = std::static_pointer_cast<SharedObject>(shared_from_this());
   Runtime::current().onExit([weak] {
-    if (auto so = weak.lock(); so && so->flushOnExit_) so->save(false);
+    // The program is ending: its last save need not wait for the disk.
+    if (auto so = weak.lock(); so && so->flushOnExit_) so->save(false, false, Sync::bySystem);
   });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/AtomicFile.h"
 #include "runtime/es/Value.h"
 #include "runtime/events/EventDispatcher.h"
 #include "runtime/storage/NetStatusEvent.h"
@@ -43,7 +44,8 @@ class SharedObject : public EventDispatcher {
   // at the limit answers as flush() did; its outcome is told between ticks. For a caller that
   // reports the outcome itself; the game's own saves never wait.
   SharedObjectFlushStatus flushAndWait(std::chrono::milliseconds limit);
-  // Flush at an orderly exit (Runtime::runExitHooks) too.
+  // Flush at an orderly exit (Runtime::runExitHooks) too. That save is written whole but not
+  // synced (Sync::bySystem): the program's end does not wait for the disk.
   void setFlushOnExit(bool on);
 
   const std::string& name() const { return name_; }
@@ -58,7 +60,7 @@ class SharedObject : public EventDispatcher {
                  const std::string& then);
   // Hands the data to the writer (to the front of its line when `first`); false (logged) when
   // it would make too large a file.
-  bool save(bool settlesPending, bool first = false);
+  bool save(bool settlesPending, bool first = false, Sync sync = Sync::toDisk);
   // On the game's thread, once the writer is done with a save.
   void landed(const std::string& error, bool settlesPending);
   void dispatchStatus(bool success);

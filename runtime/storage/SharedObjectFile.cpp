@@ -209,11 +209,11 @@ DecodeResult decodeFile(std::string_view text) {
   }
 }
 
-std::string writeSaveFile(const fs::path& file, std::string_view text) {
+std::string writeSaveFile(const fs::path& file, std::string_view text, Sync sync) {
   std::error_code ec;
   fs::create_directories(file.parent_path(), ec);
   if (ec) return "cannot create " + file.parent_path().string() + ": " + ec.message();
-  return writeFileAtomically(file, text);
+  return writeFileAtomically(file, text, sync);
 }
 
 }  // namespace rt::storage

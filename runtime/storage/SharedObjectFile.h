@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/core/AtomicFile.h"
 #include "runtime/es/Value.h"
 
 namespace rt::storage {
@@ -35,6 +36,7 @@ DecodeResult decodeFile(std::string_view text);
 // Creates the file's folder if need be and writes it through rt::writeFileAtomically
 // (runtime/core/AtomicFile.h): it always holds the old or the new text. Returns an error text or
 // "".
-std::string writeSaveFile(const std::filesystem::path& file, std::string_view text);
+std::string writeSaveFile(const std::filesystem::path& file, std::string_view text,
+                          Sync sync = Sync::toDisk);
 
 }  // namespace rt::storage

@@ -19,13 +19,13 @@ class HeldSaves {
  public:
   HeldSaves() {
     previous_ = rt::storage::SaveWriter::instance().setWriteFile(
-        [this](const std::filesystem::path& file, std::string_view text) {
+        [this](const std::filesystem::path& file, std::string_view text, rt::Sync sync) {
           std::unique_lock lock(mutex_);
-          started_.push_back({file, std::string(text)});
+          started_.push_back({file, std::string(text), sync});
           startedOne_.notify_all();
           released_.wait_for(lock, std::chrono::seconds(20), [this] { return open_; });
           lock.unlock();
-          return rt::storage::writeSaveFile(file, text);
+          return rt::storage::writeSaveFile(file, text, sync);
         });
   }
   ~HeldSaves() {
@@ -50,6 +50,7 @@ class HeldSaves {
   struct Save {
     std::filesystem::path file;
     std::string text;
+    rt::Sync sync;
   };
   std::vector<Save> started() {
     std::lock_guard lock(mutex_);

@@ -62,7 +62,7 @@ class AtomicFile : public ::testing::Test {
 
 // A regular file, through however many links, is replaced whole in its own folder, keeping its
 // mode, and the links stay; whatever else the name leads to is written through. Nothing is left
-// beside any of them.
+// beside any of them. So whether the write waits for the disk or not.
 TEST_F(AtomicFile, TheNameIsResolvedBeforeItIsWritten) {
   int held = -1;  // a descriptor the case holds open
   struct Case {
@@ -140,36 +140,37 @@ TEST_F(AtomicFile, TheNameIsResolvedBeforeItIsWritten) {
        {}},
   };
   int n = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path dir = dir_ / std::to_string(++n);
-    fs::create_directories(dir);
-    const fs::path name = c.make(dir);
-    const std::set<std::string> before = namesIn(dir);
+  for (rt::Sync sync : {rt::Sync::toDisk, rt::Sync::bySystem})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (sync == rt::Sync::toDisk ? ", synced" : ", not synced"));
+      const fs::path dir = dir_ / std::to_string(++n);
+      fs::create_directories(dir);
+      const fs::path name = c.make(dir);
+      const std::set<std::string> before = namesIn(dir);
 
-    EXPECT_EQ(rt::writeFileAtomically(name, "new text"), "");
+      EXPECT_EQ(rt::writeFileAtomically(name, "new text", sync), "");
 
-    if (c.holder) {
-      EXPECT_EQ(contentOf(dir / c.holder), "new text");
-      if (c.mode) {
-        EXPECT_EQ(modeOf(dir / c.holder), c.mode);
+      if (c.holder) {
+        EXPECT_EQ(contentOf(dir / c.holder), "new text");
+        if (c.mode) {
+          EXPECT_EQ(modeOf(dir / c.holder), c.mode);
+        }
+      } else {
+        char got[32] = {};
+        EXPECT_EQ(::read(held, got, sizeof got), 8);
+        EXPECT_EQ(std::string(got), "new text");
+        EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
       }
-    } else {
-      char got[32] = {};
-      EXPECT_EQ(::read(held, got, sizeof got), 8);
-      EXPECT_EQ(std::string(got), "new text");
-      EXPECT_TRUE(fs::is_fifo(dir / "fifo"));
+      for (const char* link : c.links) EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+      std::set<std::string> after = namesIn(dir), expected = before;
+      if (c.holder) {
+        after.erase(c.holder);
+        expected.erase(c.holder);
+      }
+      EXPECT_EQ(after, expected);
+      if (held >= 0) ::close(held);
+      held = -1;
     }
-    for (const char* link : c.links) EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
-    std::set<std::string> after = namesIn(dir), expected = before;
-    if (c.holder) {
-      after.erase(c.holder);
-      expected.erase(c.holder);
-    }
-    EXPECT_EQ(after, expected);
-    if (held >= 0) ::close(held);
-    held = -1;
-  }
 }
 
 // A write that fails is one error naming the file as given, at once (a FIFO nobody reads is not

@@ -456,18 +456,35 @@ TEST(SharedObject, APendingFlushSettlesBetweenTicksWithOneStatusEvent) {
   }
 }
 
+// The exit's save is written whole without waiting for the disk (the program's end need not),
+// while a save of the game's, still being written then, is synced as ever.
 TEST(SharedObject, OnlyObjectsThatAskForItAreFlushedAtExit) {
   zt::TestRuntime rt;
   auto cookies = rt::SharedObject::getLocal("analytics");
   auto record = rt::SharedObject::getLocal("Zindrel_001");
+  auto other = rt::SharedObject::getLocal("other");
   cookies->setFlushOnExit(true);
   cookies->setFlushOnExit(true);  // registered once
   cookies->data()->set("utmb", "session");
   record->data()->set("userVars", rt::Object::make());
-
-  rt.runtime().runExitHooks();
-  ASSERT_TRUE(rt::settleSaves(kLanding));
-  EXPECT_TRUE(fs::exists(cookies->file()));
+  std::vector<zt::HeldSaves::Save> written;
+  {
+    zt::HeldSaves held;
+    other->flush();
+    ASSERT_TRUE(held.waitForStarted(1));  // being written as the program ends
+    rt.runtime().runExitHooks();
+    held.release();
+    ASSERT_TRUE(rt::settleSaves(kLanding));
+    written = held.started();
+  }
+  ASSERT_EQ(2u, written.size());
+  EXPECT_EQ(other->file(), written[0].file);
+  EXPECT_EQ(rt::Sync::toDisk, written[0].sync);
+  EXPECT_EQ(cookies->file(), written[1].file);
+  EXPECT_EQ(rt::Sync::bySystem, written[1].sync);
+  auto kept = rt::storage::decodeFile(readFile(cookies->file())).data;
+  ASSERT_TRUE(kept);
+  EXPECT_EQ("session", kept->get("utmb").asString());
   EXPECT_FALSE(fs::exists(record->file()));
 }
 
