@@ -18,6 +18,7 @@
 #include "bench/ChildProcess.h"
 #include "bench/GameSession.h"
 #include "bench/SoftwareDrawing.h"
+#include "bench/WindowSession.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Screenshot.h"
 #include "runtime/render/VisibleState.h"
@@ -92,31 +93,6 @@ double cpuSeconds(pid_t pid) {
   return (utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
-// A virtual X server (Xvfb) for the benchmark's windows, stopped at the end.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int ready[2];
-    if (pipe(ready) != 0) return;
-    pid_ = zb::spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                     {}, ready[1]);
-    close(ready[1]);
-    char c;
-    while (read(ready[0], &c, 1) == 1 && c != '\n') number_ += c;
-    close(ready[0]);
-  }
-  ~VirtualDisplay() {
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  // "DISPLAY=:n".
-  std::string variable() const { return "DISPLAY=:" + number_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string number_;
-};
-
 // The share of one core a process takes over `seconds` from now.
 double coreShare(pid_t pid, int seconds) {
   double before = cpuSeconds(pid);
@@ -126,14 +102,6 @@ double coreShare(pid_t pid, int seconds) {
   return used / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// A fresh data folder for one benchmark's game, removed at the end.
-struct DataFolder {
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("zindrel-bench-window-" + std::to_string(getpid()));
-  DataFolder() { std::filesystem::create_directories(path / "sharedobjects"); }
-  ~DataFolder() { std::filesystem::remove_all(path); }
-};
-
 // The share of one core the game's process takes at the idle main menu (`core_share`), over
 // five seconds after ten to reach and settle the menu. Skipped without Xvfb.
 void BM_WindowIdleMainMenu(benchmark::State& state) {
@@ -141,8 +109,8 @@ void BM_WindowIdleMainMenu(benchmark::State& state) {
     state.SkipWithError("Xvfb is not installed");
     return;
   }
-  VirtualDisplay display;
-  DataFolder data;
+  zb::VirtualDisplay display;
+  zb::DataFolder data;
   double share = 0;
   for (auto _ : state) {
     pid_t game = zb::spawn({ZINDREL_BINARY, "--mute", "--data-dir", data.path.string()},
@@ -167,29 +135,20 @@ void BM_WindowHomePageAtRest(benchmark::State& state) {
     state.SkipWithError("Xvfb or xdotool is not installed");
     return;
   }
-  VirtualDisplay display;
-  DataFolder data;
+  zb::VirtualDisplay display;
+  zb::DataFolder data;
   std::ofstream(data.path / "sharedobjects" / "Zindrel_001.json")
       << R"({"format": "zindrel-shared-object", "version": 1,
              "data": {"langue": 1,
                       "userVars": {"lvl": 2, "coins": 500, "dailyGiftDate": ""}}})";
-  // Taps at stage points of the window (800 x 480, the stage's size), then the pointer off.
-  auto tap = [&](int x, int y) {
-    std::string command = display.variable() +
-                          " xdotool search --sync --name '^Zindrel$' mousemove --window %1 " +
-                          std::to_string(x) + " " + std::to_string(y) +
-                          " click 1 mousemove --window %1 795 5 >/dev/null 2>&1";
-    bool done = std::system(command.c_str()) == 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    return done;
-  };
   double menu = 0, home = 0;
   for (auto _ : state) {
     pid_t game = zb::spawn({ZINDREL_BINARY, "--mute", "--data-dir", data.path.string()},
                            {display.variable(), "LIBGL_ALWAYS_SOFTWARE=1"});
     std::this_thread::sleep_for(std::chrono::seconds(10));
     menu = coreShare(game, 5);
-    if (!tap(400, 240) || !tap(400, 290)) state.SkipWithError("the taps did not reach the window");
+    if (!zb::tapWindow(display, 400, 240) || !zb::tapWindow(display, 400, 290))
+      state.SkipWithError("the taps did not reach the window");
     std::this_thread::sleep_for(std::chrono::seconds(3));
     home = coreShare(game, 5);
     kill(game, SIGTERM);
