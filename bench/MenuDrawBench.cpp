@@ -105,10 +105,7 @@ double coreShare(pid_t pid, int seconds) {
 // The share of one core the game's process takes at the idle main menu (`core_share`), over
 // five seconds after ten to reach and settle the menu. Skipped without Xvfb.
 void BM_WindowIdleMainMenu(benchmark::State& state) {
-  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
-    state.SkipWithError("Xvfb is not installed");
-    return;
-  }
+  if (zb::skipWithout(state, {"Xvfb"})) return;
   zb::VirtualDisplay display;
   zb::DataFolder data;
   double share = 0;
@@ -131,10 +128,7 @@ BENCHMARK(BM_WindowIdleMainMenu)->Iterations(1)->Unit(benchmark::kSecond);
 // costume preview ease in for ever by less than a pixel; a window that drew each such frame
 // took eight times the menu's share. Skipped without Xvfb or xdotool (about 30 s).
 void BM_WindowHomePageAtRest(benchmark::State& state) {
-  if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
-    state.SkipWithError("Xvfb or xdotool is not installed");
-    return;
-  }
+  if (zb::skipWithout(state, {"Xvfb", "xdotool"})) return;
   zb::VirtualDisplay display;
   zb::DataFolder data;
   std::ofstream(data.path / "sharedobjects" / "Zindrel_001.json")

@@ -88,10 +88,7 @@ std::string windowId(const zb::VirtualDisplay& display) {
 // exit) must be kept, else the benchmark fails. /1 closes while other programs write and sync
 // files on the same disk. Skipped without Xvfb or xdotool (about 45 s each).
 void BM_WindowCloseAfterPlay(benchmark::State& state) {
-  if (std::system("command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0) {
-    state.SkipWithError("Xvfb or xdotool is not installed");
-    return;
-  }
+  if (zb::skipWithout(state, {"Xvfb", "xdotool"})) return;
   zb::VirtualDisplay display;
   zb::DataFolder data;
   const fs::path record = data.path / "sharedobjects" / "Zindrel_001.json";

@@ -3,9 +3,6 @@
 // virtual display (Xvfb), 60 frames a second.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "bench/ChildProcess.h"
 #include "bench/GameSession.h"
+#include "bench/WindowSession.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/render/VisibleState.h"
@@ -32,20 +29,6 @@ double processSeconds() {
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Starts Xvfb; answers its display number ("" when it did not start).
-std::string startDisplay(pid_t& xvfb) {
-  int ready[2];
-  if (pipe(ready) != 0) return "";
-  xvfb = zb::spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                   {}, ready[1]);
-  close(ready[1]);
-  std::string number;
-  char c;
-  while (read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-  close(ready[0]);
-  return number;
-}
-
 // Each frame: the finger moved round a circle, a tick of the game, the window's check of the
 // visible state, and when it changed the drawing copied to the window and shown: the frame's
 // work, timed from the tick to the end of the showing. 600 frames (10 s) at 60 a second;
@@ -53,17 +36,13 @@ std::string startDisplay(pid_t& xvfb) {
 // `show_p50_ms` the copy to the window and showing's), `core_share` the share of one core the
 // whole process took.
 void BM_WindowFightLevel6(benchmark::State& state) {
-  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) {
-    state.SkipWithError("Xvfb is not installed");
-    return;
-  }
-  pid_t xvfb = -1;
-  std::string display = startDisplay(xvfb);
-  setenv("DISPLAY", (":" + display).c_str(), 1);
+  if (zb::skipWithout(state, {"Xvfb"})) return;
+  zb::VirtualDisplay display;
+  setenv("DISPLAY", display.name().c_str(), 1);
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl = nullptr;
   std::string why;
-  if (!display.empty() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+  if (!display.name().empty() && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
     window = SDL_CreateWindow("Zindrel", 0, 0, 800, 480, 0);
     if (window) sdl = rt::createWindowRenderer(window, &why);
   }
@@ -128,10 +107,6 @@ void BM_WindowFightLevel6(benchmark::State& state) {
   if (sdl) SDL_DestroyRenderer(sdl);
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (xvfb > 0) {
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
-  }
 }
 BENCHMARK(BM_WindowFightLevel6)->Iterations(1)->Unit(benchmark::kSecond);
 

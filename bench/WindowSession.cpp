@@ -1,5 +1,7 @@
 #include "bench/WindowSession.h"
 
+#include <benchmark/benchmark.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,12 +26,24 @@ VirtualDisplay::VirtualDisplay() {
 }
 
 VirtualDisplay::~VirtualDisplay() {
+  if (pid_ <= 0) return;  // never kill(-1): that signals every process
   kill(pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);
 }
 
 bool VirtualDisplay::xdotool(const std::string& commands) const {
   return std::system((variable() + " xdotool " + commands + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool skipWithout(benchmark::State& state, std::initializer_list<const char*> programs) {
+  for (const char* program : programs) {
+    std::string check = std::string("command -v ") + program + " >/dev/null 2>&1";
+    if (std::system(check.c_str()) != 0) {
+      state.SkipWithError((std::string(program) + " is not installed").c_str());
+      return true;
+    }
+  }
+  return false;
 }
 
 bool tapWindow(const VirtualDisplay& display, int x, int y) {

@@ -4,7 +4,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+
+namespace benchmark {
+class State;
+}
 
 namespace zb {
 
@@ -16,8 +21,10 @@ class VirtualDisplay {
   VirtualDisplay(const VirtualDisplay&) = delete;
   VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
+  // ":n", or "" when the server did not start.
+  std::string name() const { return number_.empty() ? "" : ":" + number_; }
   // "DISPLAY=:n".
-  std::string variable() const { return "DISPLAY=:" + number_; }
+  std::string variable() const { return "DISPLAY=" + name(); }
   // Runs xdotool with `commands` on this display; true when it succeeded.
   bool xdotool(const std::string& commands) const;
 
@@ -25,6 +32,9 @@ class VirtualDisplay {
   pid_t pid_ = -1;
   std::string number_;
 };
+
+// True, with the benchmark skipped and told why, when one of `programs` is not on PATH.
+bool skipWithout(benchmark::State& state, std::initializer_list<const char*> programs);
 
 // Taps the game's window at a stage point (the window is 800 x 480, the stage's size), moves the
 // pointer off, and gives the game 1.5 s to answer. False when the window was not found.
