@@ -5,6 +5,7 @@
 #include <linux/magic.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -144,11 +145,28 @@ void removeStaleTemporaries(int dir, const std::string& stem) {
   ::closedir(listing);
 }
 
+// Whether this process may write the file `name` in the folder `dir`, as an open for writing
+// would judge it (the effective user and its groups; root may write a 0400 file): 0 or the errno.
+int mayWrite(int dir, const char* name) {
+  if (::faccessat(dir, name, W_OK, AT_EACCESS) == 0) return 0;
+  int error = errno;
+  // A container's system-call filter older than faccessat2 refuses it (EPERM): ask the older
+  // call, which judges by the real user, the same one unless the program were set-user-ID.
+  if (error == EPERM || error == ENOSYS)
+    error = ::syscall(SYS_faccessat, dir, name, W_OK) == 0 ? 0 : errno;
+  return error;
+}
+
 // Writes `text` to a temporary of its own in the target's folder and renames it over the target.
 int replaceWhole(const Target& target, std::string_view text, Sync sync) {
   int dir = ::open(folderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return errno;
   const std::string name = target.path.filename().string();
+  // The rename never asks the file's own permission: ask it as an open for writing would.
+  if (int error = target.exists ? mayWrite(dir, name.c_str()) : 0; error && error != ENOENT) {
+    ::close(dir);
+    return error;
+  }
   const std::string stem = stemOf(target.path);
   removeStaleTemporaries(dir, stem);
 

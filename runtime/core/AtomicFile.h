@@ -26,6 +26,12 @@ enum class Sync {
 //   rename their own temporary (the last rename holds), and "" is answered only once this write's
 //   text was renamed into place. A write that fails leaves the file as it was and removes its
 //   temporary.
+//   A file that stands is written only when an open for writing would be allowed it (the process's
+//   effective user and groups, as faccessat(AT_EACCESS) judges: root may write a 0400 file, no
+//   one a file on a read-only mount); else the write is refused with the system's reason
+//   ("Permission denied", "Read-only file system") and nothing in the folder changes. Its folder
+//   must be writable too: a writable file in a folder the user may not write cannot be replaced and
+//   is refused the same way.
 // - Anything else (a device, a pipe, a terminal, or a name resolved through /proc: /dev/stdout,
 //   /dev/fd/N, /proc/self/fd/N, even when it leads to a regular file) is opened without blocking
 //   (a FIFO with no reader, a socket, a folder are errors, never a wait), truncated and written

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "tests/app/RunZindrel.h"
@@ -36,6 +38,9 @@ class MenuRuns : public ::testing::Test {
     std::ifstream in(recordFile());
     return nlohmann::json::parse(in);
   }
+
+  void expectSavesFailWithOneLineEach(const std::function<std::string()>& prepare,
+                                      const std::string& reason);
 
   std::filesystem::path dir = zt::makeTempDir();
 };
@@ -77,33 +82,52 @@ int countOf(const std::string& output, const std::string& text) {
   return count;
 }
 
-// Under a file-size limit (ulimit -f 0) no save can be written: each file's failure is one line,
-// play goes on to its end (status 0), and the files keep their last complete saves.
-TEST_F(MenuRuns, SavesPastAFileSizeLimitCostOneLineEachAndPlayGoesOn) {
-  if (zt::kFileSizeLimitsKillTheProgram) GTEST_SKIP() << "no file-size limit under ThreadSanitizer";
-  const std::string newGame =
-      "300 down 400 240\n301 up 400 240\n310 down 215 295\n311 up 215 295\n";
-  run(newGame, 480);
+// Saves that cannot be written: a new game's record and visitor are saved, then a continued run
+// (the sub menu's home page saves the record, the exit the visitor) is run after `prepare`, which
+// answers what goes before its command, and fails to save them for `reason`. Each file's failure
+// is one line, play goes on to its end (status 0), and the files keep their last complete saves.
+void MenuRuns::expectSavesFailWithOneLineEach(const std::function<std::string()>& prepare,
+                                              const std::string& reason) {
+  run("300 down 400 240\n301 up 400 240\n310 down 215 295\n311 up 215 295\n", 480);
   const std::string record = zt::readFile(recordFile()), visitor = zt::readFile(visitorFile());
   ASSERT_FALSE(record.empty());
   ASSERT_FALSE(visitor.empty());
 
-  // Continue: the sub menu's home page saves the record, the exit the visitor.
   const std::string continued =
       "300 down 400 240\n301 up 400 240\n310 down 400 290\n311 up 400 290\n";
-  zt::ZindrelRun limited = zt::runCommand("ulimit -f 0 && " + command(continued, 330));
-  const std::string& out = limited.output;
-  EXPECT_EQ(limited.status, 0) << out;
+  zt::ZindrelRun failing = zt::runCommand(prepare() + command(continued, 330));
+  const std::string& out = failing.output;
+  EXPECT_EQ(failing.status, 0) << out;
   EXPECT_NE(out.find("ran 330 frames; main timeline at frame 40 of Scene 1"), std::string::npos)
       << out;
   EXPECT_EQ(countOf(out, "shared object \"Zindrel_001\" not saved: "), 1) << out;
   EXPECT_EQ(countOf(out, "shared object \"analytics\" not saved: "), 1) << out;
-  EXPECT_EQ(countOf(out, "File too large"), 2) << out;
+  EXPECT_EQ(countOf(out, reason), 2) << out;
   EXPECT_EQ(countOf(out, "[warning]"), 2) << out;
   EXPECT_EQ(zt::readFile(recordFile()), record);
   EXPECT_EQ(zt::readFile(visitorFile()), visitor);
   for (const auto& entry : std::filesystem::directory_iterator(dir / "sharedobjects"))
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+TEST_F(MenuRuns, SavesPastAFileSizeLimitCostOneLineEachAndPlayGoesOn) {
+  if (zt::kFileSizeLimitsKillTheProgram) GTEST_SKIP() << "no file-size limit under ThreadSanitizer";
+  expectSavesFailWithOneLineEach([] { return std::string("ulimit -f 0 && "); }, "File too large");
+}
+
+// Files the user running the game may not write (made read-only with chmod 400): the write,
+// which renames a file of its own over them, still asks their permission.
+TEST_F(MenuRuns, SavesToFilesTheUserMayNotWriteCostOneLineEachAndPlayGoesOn) {
+  const std::optional<zt::OrdinaryUser> user = zt::ordinaryUser();
+  if (!user) GTEST_SKIP() << "no ordinary user can run zindrel here";
+  expectSavesFailWithOneLineEach(
+      [&] {
+        user->takeOver(dir);
+        for (const auto& file : {recordFile(), visitorFile()})
+          std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+        return user->prefix;
+      },
+      "Permission denied");
 }
 
 // A new game by touches only: play on the main box, Normal on the difficulty box (at

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace zt {
@@ -66,6 +68,31 @@ inline ZindrelRun runCommand(const std::string& command) {
 inline ZindrelRun runZindrel(const std::string& args, const std::string& env = "",
                              int limitSeconds = 60) {
   return runCommand(zindrelCommand(args, env, limitSeconds));
+}
+
+// An ordinary user's runs, for what the system refuses such a user. When the tests run as root
+// the user is nobody (65534), taken on through setpriv; else the user running them.
+struct OrdinaryUser {
+  std::string prefix;  // put before a zindrelCommand: runs it as the user
+  // Hands a scratch folder and everything in it to the user (links themselves, not followed).
+  void takeOver(const std::filesystem::path& folder) const {
+    if (prefix.empty()) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+      [[maybe_unused]] int given = ::lchown(entry.path().c_str(), 65534, 65534);
+    [[maybe_unused]] int given = ::lchown(folder.c_str(), 65534, 65534);
+  }
+};
+
+// The ordinary user, or none when no such user can run zindrel here (no setpriv, or the program
+// lies where nobody can reach it).
+inline std::optional<OrdinaryUser> ordinaryUser() {
+  if (::geteuid() != 0) return OrdinaryUser{};
+  static const std::optional<OrdinaryUser> nobody = []() -> std::optional<OrdinaryUser> {
+    OrdinaryUser user{"setpriv --reuid=65534 --regid=65534 --clear-groups "};
+    if (runCommand(user.prefix + zindrelCommand("--help")).status != 0) return std::nullopt;
+    return user;
+  }();
+  return nobody;
 }
 
 }  // namespace zt

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,39 @@ TEST_F(HeadlessScreenshot, AnUnwritableScreenshotEndsTheRunWithOneLine) {
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
   }
   EXPECT_TRUE(fs::is_symlink(dir_ / "full"));
+}
+
+// A file the user running the game may not write (the user's own 0400 file) is refused as the
+// shell's `>` refuses it, though the write renames a file of its own over it: status 1, one line
+// naming it, its text kept. So is a writable file in a folder the user may not write, which
+// cannot be replaced whole.
+TEST_F(HeadlessScreenshot, AFileTheUserMayNotWriteIsRefusedInOneLineAndKept) {
+  const std::optional<zt::OrdinaryUser> user = zt::ordinaryUser();
+  if (!user) GTEST_SKIP() << "no ordinary user can run zindrel here";
+  const fs::path readOnly = write("ro.png", "the last picture");
+  fs::create_directory(dir_ / "locked");
+  const fs::path inLocked = dir_ / "locked" / "shot.png";
+  std::ofstream(inLocked) << "the last picture";
+  user->takeOver(dir_);
+  fs::permissions(readOnly, fs::perms::owner_read);
+  fs::permissions(dir_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+  for (const fs::path& shot : {readOnly, inLocked}) {
+    SCOPED_TRACE(shot);
+    zt::ZindrelRun r =
+        zt::runCommand(user->prefix + zt::zindrelCommand("--headless --frames 2 " + movie_ +
+                                                         " --data-dir " + (dir_ / "data").string() +
+                                                         " --screenshot " + shot.string()));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_EQ(r.output,
+              "[error] screenshot: cannot write " + shot.string() + ": Permission denied\n");
+    EXPECT_TRUE(zt::readFile(shot) == "the last picture") << "its text was replaced";
+  }
+  fs::permissions(dir_ / "locked", fs::perms::owner_all);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(dir_))
+    left.push_back(entry.path().lexically_relative(dir_));
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"locked", "locked/shot.png", "ro.png"}));
 }
 
 // Standard output redirected to a file, named through links of every kind, gets the picture:

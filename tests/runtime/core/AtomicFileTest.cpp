@@ -1,6 +1,7 @@
 #include "runtime/core/AtomicFile.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -201,6 +203,107 @@ TEST_F(AtomicFile, AFailedWriteNamesTheFileGiven) {
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir_ / "fifo")));
   EXPECT_TRUE(fs::is_symlink(dir_ / "full"));
   EXPECT_EQ(contentOf(dir_ / "kept.png"), "kept");
+}
+
+// The ordinary user the permission cases run as when the tests run as root: nobody.
+constexpr uid_t kNobody = 65534;
+
+// Runs `write` in a child process as an ordinary user (nobody when the tests run as root, which
+// the child stops being; else the user running them) and answers what it answered; nullopt when
+// the child could not become that user.
+std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& write) {
+  int answer[2];
+  if (::pipe(answer) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(answer[0]);
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+      ::_exit(1);
+    const std::string text = write();
+    const bool told = ::write(answer[1], text.data(), text.size()) == ssize_t(text.size());
+    ::_exit(told ? 0 : 1);
+  }
+  ::close(answer[1]);
+  std::string text;
+  char part[256];
+  for (ssize_t n; (n = ::read(answer[0], part, sizeof part)) > 0;) text.append(part, n);
+  ::close(answer[0]);
+  int status = -1;
+  if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return std::nullopt;
+  return text;
+}
+
+// A file the writer may not write, as an open for writing would judge it, is refused in one error
+// naming it and kept whole, through a link too, and nothing beside it changes; so is a writable
+// file in a folder the writer may not write, which cannot be replaced. Judged as an ordinary user;
+// root may write its own 0400 file.
+TEST_F(AtomicFile, AFileTheWriterMayNotWriteIsRefusedAndKept) {
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    const fs::path own = dir_ / "root.json";
+    makeFile(own, "old", 0400);
+    EXPECT_EQ(rt::writeFileAtomically(own, "new"), "");
+    EXPECT_EQ(contentOf(own), "new");
+    EXPECT_EQ(modeOf(own), 0400u);
+    fs::remove(own);
+  }
+  if (!asOrdinaryUser([] { return std::string(); }))
+    GTEST_SKIP() << "no ordinary user can be taken on here";
+  const uid_t user = root ? kNobody : ::geteuid();
+  const gid_t group = root ? kNobody : ::getegid();
+  struct Case {
+    const char* name;
+    mode_t mode;          // of the file, which holds "old"
+    bool usersOwn;        // else root's, in the user's group (only when the tests run as root)
+    mode_t folderMode;    // of its folder, the user's
+    bool throughLink;     // written through a link of the user's to it
+    const char* refusal;  // the reason given, or nullptr: written
+  };
+  const Case cases[] = {
+      {"the user's read-only file", 0400, true, 0755, false, "Permission denied"},
+      {"a link to the user's read-only file", 0444, true, 0755, true, "Permission denied"},
+      {"root's file the user may read", 0644, false, 0755, false, "Permission denied"},
+      {"root's file the user's group may write", 0664, false, 0755, false, nullptr},
+      {"the user's file", 0600, true, 0755, false, nullptr},
+      {"the user's file in a folder the user may not write", 0600, true, 0555, false,
+       "Permission denied"},
+  };
+  // Hands what a case makes to the user, or to root in the user's group (links themselves).
+  const auto handOver = [&](const fs::path& p, uid_t owner) {
+    return !root || ::lchown(p.c_str(), owner, group) == 0;
+  };
+  ASSERT_TRUE(handOver(dir_, user));
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.usersOwn && !root) continue;
+    const fs::path dir = dir_ / std::to_string(++n);
+    fs::create_directory(dir);
+    const fs::path file = dir / "record.json";
+    makeFile(file, "old", c.mode);
+    const fs::path name = c.throughLink ? dir / "link.json" : file;
+    if (c.throughLink) fs::create_symlink("record.json", name);
+    ASSERT_TRUE(handOver(dir, user) && handOver(name, user) &&
+                handOver(file, c.usersOwn ? user : 0));
+    fs::permissions(dir, static_cast<fs::perms>(c.folderMode));
+    const std::set<std::string> before = namesIn(dir);
+
+    const std::optional<std::string> error =
+        asOrdinaryUser([&] { return rt::writeFileAtomically(name, "new"); });
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, c.refusal ? "cannot write " + name.string() + ": " + c.refusal : "");
+    EXPECT_EQ(contentOf(file), c.refusal ? "old" : "new");
+    EXPECT_EQ(modeOf(file), c.mode);
+    EXPECT_EQ(namesIn(dir), before);
+    if (c.throughLink) {
+      EXPECT_TRUE(fs::is_symlink(name));
+    }
+    fs::permissions(dir, fs::perms::owner_all);  // so the folder can go
+  }
 }
 
 // A process that is gone now.
