@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <set>
 
 namespace rt {
 
@@ -26,6 +29,45 @@ constexpr std::size_t kMaxStemBytes = 200;
 constexpr const char* kMark = ".zindrel-";
 
 std::atomic<unsigned long> g_temporaries{0};
+
+// The numbers n of the temporaries <name>.zindrel-<this pid>-<n>.tmp this process is writing:
+// entered before the file is made, left once it is renamed or removed. A temporary named with
+// this process's number but not among them was left by another (a killed game that had the same
+// number, as process 1 in a container does every run).
+class TemporariesInHand {
+ public:
+  static TemporariesInHand& instance() {
+    static TemporariesInHand* held = [] {
+      g_held = new TemporariesInHand;  // never freed: writers may run to the process's end
+      // A child made by fork() has a number of its own and none in hand; the lock is held
+      // across the fork so the child never starts with it taken.
+      pthread_atfork([] { g_held->mutex_.lock(); }, [] { g_held->mutex_.unlock(); },
+                     [] {
+                       g_held->numbers_.clear();
+                       g_held->mutex_.unlock();
+                     });
+      return g_held;
+    }();
+    return *held;
+  }
+  void enter(unsigned long n) {
+    std::lock_guard lock(mutex_);
+    numbers_.insert(n);
+  }
+  void leave(unsigned long n) {
+    std::lock_guard lock(mutex_);
+    numbers_.erase(n);
+  }
+  bool holds(unsigned long n) {
+    std::lock_guard lock(mutex_);
+    return numbers_.count(n) > 0;
+  }
+
+ private:
+  inline static TemporariesInHand* g_held = nullptr;
+  std::mutex mutex_;
+  std::set<unsigned long> numbers_;
+};
 
 // What a name leads to.
 struct Target {
@@ -104,21 +146,39 @@ std::string stemOf(const fs::path& path) {
   return path.filename().string().substr(0, kMaxStemBytes) + kMark;
 }
 
-// The process that made a temporary named <stem><pid>-<n>.tmp, or 0 when the name is not one.
-pid_t writerOf(std::string_view name, std::string_view stem) {
+// Who made a temporary named <stem><pid>-<n>.tmp: the process and its count.
+struct Writer {
+  pid_t pid = 0;  // 0 when the name is not a temporary's
+  unsigned long n = 0;
+};
+
+Writer writerOf(std::string_view name, std::string_view stem) {
   if (name.substr(0, stem.size()) != stem || name.size() < stem.size() + 7 ||
       name.substr(name.size() - 4) != ".tmp")
-    return 0;
+    return {};
   std::string_view rest = name.substr(stem.size(), name.size() - stem.size() - 4);
   std::size_t dash = rest.find('-');
-  if (dash == 0 || dash > 9 || dash == std::string_view::npos || dash + 1 == rest.size()) return 0;
-  pid_t pid = 0;
+  if (dash == 0 || dash > 9 || dash == std::string_view::npos || dash + 1 == rest.size() ||
+      rest.size() - dash - 1 > 19)
+    return {};
+  Writer writer;
   for (std::size_t i = 0; i < rest.size(); ++i) {
     if (i == dash) continue;
-    if (rest[i] < '0' || rest[i] > '9') return 0;
-    if (i < dash) pid = pid * 10 + (rest[i] - '0');
+    if (rest[i] < '0' || rest[i] > '9') return {};
+    if (i < dash) {
+      writer.pid = writer.pid * 10 + (rest[i] - '0');
+    } else {
+      writer.n = writer.n * 10 + static_cast<unsigned long>(rest[i] - '0');
+    }
   }
-  return pid;
+  return writer;
+}
+
+// Whether the temporary's writer may still be writing it: this process, when the temporary is
+// one it has in hand; another, while a process of its number runs.
+bool mayBeWriting(const Writer& writer) {
+  if (writer.pid == ::getpid()) return TemporariesInHand::instance().holds(writer.n);
+  return ::kill(writer.pid, 0) == 0 || errno != ESRCH;  // running (maybe not the writer)
 }
 
 // Removes the temporaries of `stem` that a killed write left in the folder `dir`.
@@ -130,12 +190,10 @@ void removeStaleTemporaries(int dir, const std::string& stem) {
     ::close(fd);
     return;
   }
-  const pid_t self = ::getpid();
   const std::time_t now = std::time(nullptr);
   while (const dirent* entry = ::readdir(listing)) {
-    pid_t writer = writerOf(entry->d_name, stem);
-    if (writer <= 0 || writer == self) continue;
-    if (::kill(writer, 0) == 0 || errno != ESRCH) continue;  // still running (maybe not ours)
+    Writer writer = writerOf(entry->d_name, stem);
+    if (writer.pid <= 0 || mayBeWriting(writer)) continue;
     struct stat st {};
     if (::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
         now - st.st_mtime < kStaleTemporaryAgeSeconds)
@@ -172,17 +230,22 @@ int replaceWhole(const Target& target, std::string_view text, Sync sync) {
 
   // A file that stands keeps its mode; its text is never readable by more than it was meant for.
   const mode_t mode = target.exists ? 0600 : 0666;
+  TemporariesInHand& inHand = TemporariesInHand::instance();
   std::string temp;
+  unsigned long n = 0;
   int fd = -1;
-  for (int tries = 0; fd < 0 && tries < 100; ++tries) {
-    temp = stem + std::to_string(::getpid()) + '-' + std::to_string(g_temporaries++) + ".tmp";
+  for (int tries = 0;; ++tries) {
+    n = g_temporaries++;
+    temp = stem + std::to_string(::getpid()) + '-' + std::to_string(n) + ".tmp";
+    inHand.enter(n);
     fd = ::openat(dir, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) {
-    int error = errno;
-    ::close(dir);
-    return error;
+    if (fd >= 0) break;
+    const int error = errno;
+    inHand.leave(n);
+    if (error != EEXIST || tries == 99) {
+      ::close(dir);
+      return error;
+    }
   }
   int error = 0;
   if (target.exists) {
@@ -199,11 +262,9 @@ int replaceWhole(const Target& target, std::string_view text, Sync sync) {
   if (!error && sync == Sync::toDisk && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && !error && errno != EINTR) error = errno;
   if (!error && ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) error = errno;
-  if (error) {
-    ::unlinkat(dir, temp.c_str(), 0);
-  } else if (sync == Sync::toDisk) {
-    ::fsync(dir);  // makes the rename itself durable
-  }
+  if (error) ::unlinkat(dir, temp.c_str(), 0);
+  inHand.leave(n);
+  if (!error && sync == Sync::toDisk) ::fsync(dir);  // makes the rename itself durable
   ::close(dir);
   return error;
 }

@@ -37,8 +37,10 @@ enum class Sync {
 //   (a FIFO with no reader, a socket, a folder are errors, never a wait), truncated and written
 //   through.
 // Besides the file, nothing in the folder but this write's own temporary is created, moved or
-// removed, except the temporaries of this file that a killed write left: those whose process is
-// gone and that are older than kStaleTemporaryAgeSeconds are removed. The folder must exist.
+// removed, except the temporaries of this file that a killed write left: those older than
+// kStaleTemporaryAgeSeconds whose process is gone, or that bear this process's own number and
+// are none of the temporaries it is writing (a killed game that had the same number, as process
+// 1 in a container has), are removed. The folder must exist.
 // Returns "" or one error that names `file` as given ("cannot write FILE: reason").
 std::string writeFileAtomically(const std::filesystem::path& file, std::string_view text,
                                 Sync sync = Sync::toDisk);

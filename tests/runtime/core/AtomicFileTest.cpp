@@ -11,6 +11,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -317,34 +318,48 @@ pid_t goneProcess() {
 }
 
 // A write removes only the temporaries of its file that a killed write left: a gone process's,
-// old enough that no process of another PID namespace can still be writing it. A live writer's,
-// a recent one, another file's and the user's own `<file>.tmp` stay.
+// or one named with the writer's own process number that it did not make (a killed game that
+// ran as process 1 in a container, as the next one does), old enough that no process of another
+// PID namespace can still be writing it. A live writer's, a recent one, another file's and the
+// user's own `<file>.tmp` stay.
 TEST_F(AtomicFile, OnlyTheTemporariesAKilledWriteLeftAreRemoved) {
   const fs::path file = dir_ / "record.json";
   makeFile(file, "old");
   const std::string gone = std::to_string(goneProcess());
   const std::string live = "1";
+  const std::string self = std::to_string(::getpid());
   const auto old =
       fs::file_time_type::clock::now() - std::chrono::seconds(rt::kStaleTemporaryAgeSeconds + 60);
-  const std::pair<std::string, bool> temporaries[] = {
-      {"record.json.zindrel-" + gone + "-3.tmp", true},
-      {"record.json.zindrel-" + gone + "-4.tmp", true},
-      {"record.json.zindrel-" + gone + "-5.tmp", false},  // recent
-      {"record.json.zindrel-" + live + "-6.tmp", true},
-      {"other.json.zindrel-" + gone + "-7.tmp", true},
-      {"record.json.tmp", true},
-      {"record.json.zindrel-x" + gone + "-8.tmp", true},
+  struct Temporary {
+    std::string name;
+    bool aged;
+    bool removed;
   };
-  for (const auto& [name, aged] : temporaries) {
-    makeFile(dir_ / name, "half");
-    if (aged) fs::last_write_time(dir_ / name, old);
+  // Counts of this process's own that it never reaches.
+  const unsigned long unused = std::numeric_limits<unsigned long>::max() / 2;
+  const auto ownName = [&](unsigned long n) {
+    return "record.json.zindrel-" + self + "-" + std::to_string(n) + ".tmp";
+  };
+  const Temporary temporaries[] = {
+      {"record.json.zindrel-" + gone + "-3.tmp", true, true},
+      {"record.json.zindrel-" + gone + "-4.tmp", true, true},
+      {"record.json.zindrel-" + gone + "-5.tmp", false, false},  // recent
+      {ownName(unused), true, true},
+      {ownName(unused + 1), false, false},  // recent
+      {"record.json.zindrel-" + live + "-6.tmp", true, false},
+      {"other.json.zindrel-" + gone + "-7.tmp", true, false},
+      {"record.json.tmp", true, false},
+      {"record.json.zindrel-x" + gone + "-8.tmp", true, false},
+  };
+  for (const Temporary& t : temporaries) {
+    makeFile(dir_ / t.name, "half");
+    if (t.aged) fs::last_write_time(dir_ / t.name, old);
   }
 
   EXPECT_EQ(rt::writeFileAtomically(file, "new"), "");
   std::set<std::string> expected = {"record.json"};
-  for (const auto& [name, aged] : temporaries) expected.insert(name);
-  expected.erase(temporaries[0].first);
-  expected.erase(temporaries[1].first);
+  for (const Temporary& t : temporaries)
+    if (!t.removed) expected.insert(t.name);
   EXPECT_EQ(namesIn(dir_), expected);
   EXPECT_EQ(contentOf(dir_ / "record.json.tmp"), "half");
   EXPECT_EQ(contentOf(file), "new");
