@@ -11,8 +11,9 @@ enum class Sync {
   toDisk,    // the temporary is synced before the rename and the folder after it: the file holds
              // the old text or the new one even after a system crash
   bySystem,  // neither is synced: the new text is whole in the file system at once (any reader,
-             // the next run, sees it) and reaches the disk when the system writes it back. For a
-             // program's end, which need not wait for the disk.
+             // the next run, sees it) and reaches the disk when the system writes it back. After
+             // a system crash before that, the file may hold the old text or, on some file
+             // systems, nothing. For a program's end, which need not wait for the disk.
 };
 
 // Writes `text` to `file` whole. The name is resolved first, link by link:
