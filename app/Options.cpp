@@ -223,27 +223,35 @@ const CLI::Option* namedOption(const CLI::App& cli, std::string_view word) {
   return cli.get_option_no_throw(std::string(word.substr(0, word.find('='))));
 }
 
-// The words of the command line after the program's name, as CLI11 reads them in reverse, each
-// value option with its value. Refused: a value option left without one, that is nothing after
-// it, an empty value in either form (--x '', --x=), or a word where its value should be that
-// reads as an option (CLI11 would take any next word as the value, "--mute" or "", also after
-// --x=). A value that starts with "--" is given as --x=VALUE. The options in `emptyIsNone` take
-// an empty value as none.
-std::vector<std::string> reversedWords(const CLI::App& cli, int argc, char** argv,
-                                       const std::vector<const CLI::Option*>& emptyIsNone) {
+// Checks the words of the command line after the program's name and answers them as CLI11 reads
+// them, in reverse, each value option with its value. Refused: a value option left without one,
+// that is nothing after it, an empty value in either form (--x '', --x=: nothing after the first
+// "="), or a word where its value should be that reads as an option (CLI11 would take any next
+// word as the value, "--mute" or "", also after --x=); a flag given "=" and nothing (--mute=, as
+// --mute="$MUTE" gives with MUTE unset). A value that starts with "--" is given as --x=VALUE; a
+// value may hold "=" anywhere (--x=a=b=). The options in `emptyIsNone` take an empty value as none.
+std::vector<std::string> checkedReversedWords(const CLI::App& cli, int argc, char** argv,
+                                              const std::vector<const CLI::Option*>& emptyIsNone) {
   std::vector<std::string> words(argv + 1, argv + argc);
   for (std::size_t i = 0; i < words.size(); ++i) {
     const std::string& word = words[i];
     if (word == "--") break;  // the rest is no option (CLI11 refuses it as extra arguments)
     if (!word.starts_with("--")) continue;
     const CLI::Option* option = namedOption(cli, word);
-    if (!option || option->get_items_expected_max() == 0) continue;  // unknown, or a flag
+    if (!option) continue;  // unknown: CLI11 refuses it
     const std::string name = option->get_name();
+    const std::size_t equals = word.find('=');
+    const bool emptyAfterEquals = equals != std::string::npos && equals + 1 == word.size();
+    if (option->get_items_expected_max() == 0) {  // a flag: alone, or --x=true or false
+      if (emptyAfterEquals && option != cli.get_help_ptr())
+        throw Refused{name + ": \"\" is not true or false"};
+      continue;
+    }
     const bool emptyAllowed =
         std::find(emptyIsNone.begin(), emptyIsNone.end(), option) != emptyIsNone.end();
     const Refused empty{name + " needs a value: the one given is empty"};
-    if (word.find('=') != std::string::npos) {
-      if (word.back() != '=') continue;
+    if (equals != std::string::npos) {
+      if (!emptyAfterEquals) continue;  // the value is all after the first "="
       if (!emptyAllowed) throw empty;
       words[i] = name;  // CLI11 reads "--x=" as "--x" and takes the next word
       words.insert(words.begin() + static_cast<std::ptrdiff_t>(++i), "");
@@ -407,7 +415,7 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
   const std::vector<const CLI::Option*> emptyIsNone{cli.get_option("--analytics-url"),
                                                     cli.get_option("--promo-url")};
   try {
-    std::vector<std::string> words = reversedWords(cli, argc, argv, emptyIsNone);
+    std::vector<std::string> words = checkedReversedWords(cli, argc, argv, emptyIsNone);
     if (argc > 0) cli.name(argv[0]);  // as --help's usage line shows it
     cli.parse(words);
     environment->apply();

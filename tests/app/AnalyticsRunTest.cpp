@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/analytics/Collector.h"
 #include "tests/app/RunZindrel.h"
@@ -87,6 +88,26 @@ TEST(AnalyticsRun, TheCollectionAddressMayWriteItsSchemeInCapitals) {
   EXPECT_EQ(collector.queries().size(), 1u) << output;
   EXPECT_EQ(output, "");  // no warning
   std::filesystem::remove_all(dir);
+}
+
+// An address ending in "=" is the collection address as given: the hit's query follows it
+// (after a second "?", which an HTTP library refuses to parse, so a plain listener takes it).
+TEST(AnalyticsRun, ACollectionAddressEndingInAnEqualsSignGetsTheHits) {
+  const std::string image = wat::collectionImage();
+  zt::RawReplyServer collector("HTTP/1.1 200 OK\r\nContent-Type: image/gif\r\nContent-Length: " +
+                               std::to_string(image.size()) + "\r\nConnection: close\r\n\r\n" +
+                               image);
+  std::filesystem::path dir = zt::makeTempDir();
+  std::string output;
+  EXPECT_EQ(zindrel("--headless --frames 60 --data-dir " + dir.string() + " --analytics-url='" +
+                        collector.url("/__utm.gif?src=") + "'",
+                    output),
+            0)
+      << output;
+  std::filesystem::remove_all(dir);
+  const std::vector<std::string> lines = collector.firstLines();
+  ASSERT_EQ(lines.size(), 1u) << output;
+  EXPECT_EQ(lines[0].rfind("GET /__utm.gif?src=?utmwv=", 0), 0u) << lines[0];
 }
 
 // (An address that is no http or https address with a host is refused at start:

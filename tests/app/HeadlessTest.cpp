@@ -150,8 +150,22 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
       {"--share-host=", "", "--share-host needs a value: the one given is empty"},
       {"--other-game-2-url ''", "", "--other-game-2-url needs a value: the one given is empty"},
       {"--movie /no/such/folder", "", "--movie: \"/no/such/folder\" does not exist"},
+      // Only "--x=" is empty: the value is all after the first "=", "=" anywhere in it.
+      {"--movie=/no/such=folder=", "", "--movie: \"/no/such=folder=\" does not exist"},
+      {"--movie=/no/such/folder=", "", "--movie: \"/no/such/folder=\" does not exist"},
+      {"--store-url=ftp://x/?a=b=", "",
+       "--store-url: \"ftp://x/?a=b=\" is not an http:// or https:// address with a host (the "
+       "scheme ftp is not http or https)"},
+      {"--analytics-url=ftp://x/?src=", "",
+       "--analytics-url: \"ftp://x/?src=\" is not an http:// or https:// address with a host (the "
+       "scheme ftp is not http or https)"},
       {"--ads maybe", "", "--ads: \"maybe\" is not true or false"},
       {"--mute=maybe", "", "--mute: \"maybe\" is not true or false"},
+      // A flag given "=" and nothing ("--mute=$MUTE" with MUTE unset).
+      {"--mute=", "", "--mute: \"\" is not true or false"},
+      {"--verbose=", "", "--verbose: \"\" is not true or false"},
+      {"--headless=", "", "--headless: \"\" is not true or false"},
+      {"--analytics-debug= --mute", "", "--analytics-debug: \"\" is not true or false"},
       {"", "ZINDREL_ADS=maybe", "environment variable ZINDREL_ADS: \"maybe\" is not true or false"},
       {"", "ZINDREL_SEED=abc", "environment variable ZINDREL_SEED: \"abc\" is not a whole number"},
       {"", "ZINDREL_ANALYTICS_DEBUG=2",
@@ -180,6 +194,16 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
                 .status,
             0);
   EXPECT_TRUE(std::filesystem::exists(cwd / "--mutee" / "sharedobjects" / "analytics.json"));
+  // A value holding "=", inside or at its end, is taken as given.
+  for (const std::string folder : {"d=", "a=b", "=c"}) {
+    SCOPED_TRACE(folder);
+    const std::string args =
+        "--headless --frames 1 --store-url='http://example.com/?id=' "
+        "--data-dir=" +
+        folder;
+    EXPECT_EQ(zt::runCommand(inCwd + zt::zindrelCommand(args)).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(cwd / folder / "sharedobjects" / "analytics.json"));
+  }
   std::filesystem::remove_all(cwd);
   // An empty variable is none: the default folder holds the data.
   std::filesystem::path home = zt::makeTempDir();

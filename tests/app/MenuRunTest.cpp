@@ -74,6 +74,13 @@ TEST_F(MenuRuns, FirstRunSavesANewRecordAndASecondRunContinuesIt) {
   EXPECT_EQ(continued["marker"], "kept");
 }
 
+// An address is taken as given, "=" at its end too: the studio's games button opens it.
+TEST_F(MenuRuns, AnAddressEndingInAnEqualsSignIsOpenedAsGiven) {
+  std::string out =
+      run("300 down 270 360\n301 up 270 360\n", 305, "--store-url='https://example.com/?id='");
+  EXPECT_NE(out.find("navigateToURL https://example.com/?id= (_blank)"), std::string::npos) << out;
+}
+
 // How many times `text` stands in `output`.
 int countOf(const std::string& output, const std::string& text) {
   int count = 0;

@@ -175,7 +175,12 @@ RawReplyServer::RawReplyServer(std::string reply) {
       // Read what the client sent (briefly), answer, close.
       char buf[4096];
       pollfd c{fd, POLLIN, 0};
-      if (::poll(&c, 1, 1000) > 0) (void)::recv(fd, buf, sizeof buf, 0);
+      ssize_t got = ::poll(&c, 1, 1000) > 0 ? ::recv(fd, buf, sizeof buf, 0) : 0;
+      if (got > 0) {
+        std::string sent(buf, static_cast<std::size_t>(got));
+        std::lock_guard lock(mutex_);
+        firstLines_.push_back(sent.substr(0, sent.find("\r\n")));
+      }
       (void)::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
       ::close(fd);
     }
@@ -190,6 +195,11 @@ RawReplyServer::~RawReplyServer() {
 
 std::string RawReplyServer::url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+std::vector<std::string> RawReplyServer::firstLines() const {
+  std::lock_guard lock(mutex_);
+  return firstLines_;
 }
 
 int unusedPort() {

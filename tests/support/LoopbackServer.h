@@ -69,18 +69,22 @@ class LoopbackServer {
 };
 
 // A TCP server on 127.0.0.1 that answers every connection with fixed bytes and closes it (for
-// replies that are not HTTP at all).
+// replies that are not HTTP at all, or requests an HTTP library would refuse to parse).
 class RawReplyServer {
  public:
   explicit RawReplyServer(std::string reply);
   ~RawReplyServer();
   int port() const { return port_; }
   std::string url(const std::string& path) const;
+  // The first line of what each connection sent ("GET /x?a=b HTTP/1.1"), in order.
+  std::vector<std::string> firstLines() const;
 
  private:
   int listenFd_ = -1;
   int port_ = 0;
   std::atomic<bool> stop_{false};
+  mutable std::mutex mutex_;
+  std::vector<std::string> firstLines_;
   std::thread thread_;
 };
 
