@@ -1,9 +1,14 @@
 #include "app/Headless.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/InputScript.h"
+#include "app/StandardOutput.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/player/Player.h"
@@ -14,11 +19,27 @@ namespace app {
 namespace {
 
 bool writeShot(const rt::Image& picture, const Options& options) {
-  if (std::string error = rt::writePicture(picture, options.screenshotFile); !error.empty()) {
+  const std::string& file = options.screenshotFile;
+  std::string error;
+  if (options.screenshotToStandardOutput) {
+    bool readerGone = false;
+    error = rt::writePictureThrough(picture, file, [&readerGone](std::string_view png) {
+      const int failed = writeWhole(STDOUT_FILENO, png);
+      readerGone = failed == EPIPE;
+      return readerGone ? 0 : failed;  // a reader that went away ends the output quietly
+    });
+    if (readerGone) {
+      rt::debugLog("screenshot: the reader of the standard output went away");
+      return true;
+    }
+  } else {
+    error = rt::writePicture(picture, file);
+  }
+  if (!error.empty()) {
     rt::errorLog("screenshot: " + error);
     return false;
   }
-  rt::debugLog("wrote the screenshot " + options.screenshotFile);
+  rt::debugLog("wrote the screenshot " + file);
   return true;
 }
 

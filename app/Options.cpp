@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/InputScript.h"
+#include "app/StandardOutput.h"
 #include "runtime/core/Printable.h"
 #include "runtime/net/UrlTarget.h"
 #include "runtime/storage/StorageSettings.h"
@@ -271,7 +272,7 @@ std::vector<std::string> checkedReversedWords(const CLI::App& cli, int argc, cha
 
 }  // namespace
 
-std::optional<int> parseOptions(int argc, char** argv, Options& options) {
+std::optional<int> parseOptions(int argc, char** argv, Options& options, StandardOutput& out) {
   const shell::GameSettings game;  // the game's own values, shown as the defaults
   CLI::App cli{"Zindrel: a touch-screen fighting game"};
   auto environment = std::make_shared<EnvironmentSettings>();
@@ -406,8 +407,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
                        ->default_str(game.otherGame2Url),
                    "ZINDREL_OTHER_GAME_2_URL");
   cli.footer(
-      "Exit status: 0 after a session; 1 when the screenshot cannot be written or the window\n"
-      "cannot be drawn in; " +
+      "Exit status: 0 after a session; 1 when the screenshot cannot be written, the window\n"
+      "cannot be drawn in, or the standard output cannot be written (a full disk);\n" +
       std::to_string(kRefusedStatus) +
       " when the start is refused, with one line saying why: a wrong argument or\n"
       "setting (on the command line or in the environment), an input script that cannot be\n"
@@ -420,7 +421,10 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options) {
     cli.parse(words);
     environment->apply();
   } catch (const CLI::Success& e) {
-    return cli.exit(e);  // --help
+    std::ostringstream help;
+    const int status = cli.exit(e, help);  // --help
+    out.write(help.str());
+    return status;
   } catch (const CLI::ParseError& e) {
     return refuse(commandLineProblem(cli, e));
   } catch (const Refused& refused) {

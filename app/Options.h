@@ -9,6 +9,8 @@
 
 namespace app {
 
+class StandardOutput;
+
 // The command line of zindrel.
 struct Options {
   bool headless = false;
@@ -41,7 +43,10 @@ struct Options {
   std::string inputFile;              // scripted touches and keys of a headless run
   std::vector<ScriptedInput> inputs;  // the script of inputFile, read before the game starts
   std::string screenshotFile;         // PNG of the last frame
-  double scale = 1;                   // window (and screenshot) size: the stage's times this
+  // Set as the program starts: screenshotFile names standard output's own file. The picture then
+  // goes through the descriptor where it stands, and no log line goes to standard output.
+  bool screenshotToStandardOutput = false;
+  double scale = 1;  // window (and screenshot) size: the stage's times this
   bool mute = false;
 };
 
@@ -50,8 +55,8 @@ struct Options {
 // table. One line says why.
 constexpr int kRefusedStatus = 2;
 
-// Parses argv; on --help (status 0) or a wrong argument (kRefusedStatus) prints to the console
-// and returns the exit status.
-std::optional<int> parseOptions(int argc, char** argv, Options& options);
+// Parses argv; on --help (status 0, the text to `out`) or a wrong argument (kRefusedStatus, one
+// line to standard error) returns the exit status.
+std::optional<int> parseOptions(int argc, char** argv, Options& options, StandardOutput& out);
 
 }  // namespace app

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "analytics/WATracker.h"
 #include "analytics/v4/CollectionSettings.h"
 
 #include "app/Headless.h"
 #include "app/Options.h"
+#include "app/StandardOutput.h"
 #include "app/Window.h"
 #include "runtime/app/Capabilities.h"
 #include "runtime/app/ServiceSettings.h"
@@ -28,23 +30,32 @@
 
 namespace {
 
-// Log lines go to the console: trace and debug to stdout, warnings and errors to stderr; each
-// line as it comes, so a pipe reading them sees the game's progress.
-void consoleSink(const rt::LogLine& line) {
-  switch (line.level) {
-    case rt::LogLevel::debug:
-      std::cout << "[debug] " << line.text << std::endl;
-      break;
-    case rt::LogLevel::trace:
-      std::cout << line.text << std::endl;
-      break;
-    case rt::LogLevel::warning:
-      std::cerr << "[warning] " << line.text << '\n';
-      break;
-    case rt::LogLevel::error:
-      std::cerr << "[error] " << line.text << '\n';
-      break;
-  }
+// Log lines go to the console: trace and debug to standard output (or to standard error when
+// that holds the screenshot), warnings and errors to standard error; each line as it comes, in
+// one write, so a pipe reading them sees the game's progress.
+rt::Log::Sink consoleSink(app::StandardOutput& out, bool debugToErrors) {
+  return [&out, debugToErrors](const rt::LogLine& line) {
+    std::string text;
+    switch (line.level) {
+      case rt::LogLevel::debug:
+        text = "[debug] " + line.text + '\n';
+        break;
+      case rt::LogLevel::trace:
+        text = line.text + '\n';
+        break;
+      case rt::LogLevel::warning:
+        std::cerr << "[warning] " << line.text << '\n';
+        return;
+      case rt::LogLevel::error:
+        std::cerr << "[error] " << line.text << '\n';
+        return;
+    }
+    if (debugToErrors) {
+      std::cerr << text;
+    } else {
+      out.write(text);
+    }
+  };
 }
 
 // The game's trackers are real ones; they send to the given collection address (plain and
@@ -60,17 +71,21 @@ void configureAnalytics(const std::string& url) {
 }
 
 // The game from the command line to its orderly end; answers the exit status.
-int play(int argc, char** argv) {
+int play(int argc, char** argv, app::StandardOutput& out) {
   // A write past the file-size limit (ulimit -f) fails with EFBIG and is told like a full disk
-  // (a save kept in memory, a screenshot not written) instead of ending the game.
+  // (a save kept in memory, a screenshot not written) instead of ending the game; a write to a
+  // pipe whose reader went away fails with EPIPE and ends the output, not the game.
   std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
 
   app::Options options;
   options.movieDir = ZINDREL_MOVIE_DIR;
-  if (auto exitCode = app::parseOptions(argc, argv, options)) return *exitCode;
+  if (auto exitCode = app::parseOptions(argc, argv, options, out)) return *exitCode;
+  options.screenshotToStandardOutput =
+      !options.screenshotFile.empty() && app::isStandardOutput(options.screenshotFile);
 
   rt::Runtime runtime;
-  runtime.log().setSink(consoleSink);
+  runtime.log().setSink(consoleSink(out, options.screenshotToStandardOutput));
   // The game's own trace lines are debug output too (two levels write one every frame).
   runtime.log().setSinkLevel(options.verbose ? rt::LogLevel::debug : rt::LogLevel::warning);
 
@@ -164,7 +179,6 @@ int play(int argc, char** argv) {
   // one.
   if (!rt::settleSaves(std::chrono::seconds(2)))
     rt::warnLog("saves were still being written after 2 s; each file keeps its last complete save");
-  std::cout << std::flush;
   return status;
 }
 
@@ -181,7 +195,13 @@ int play(int argc, char** argv) {
 #endif
 
 int main(int argc, char** argv) {
-  const int status = play(argc, argv);
+  app::StandardOutput out;
+  int status = play(argc, argv, out);
+  // Output that could not be written whole is an error, as for any command-line tool.
+  if (std::string failure = out.failure(); !failure.empty()) {
+    std::cerr << "zindrel: " << failure << '\n';
+    if (status == 0) status = 1;
+  }
   // All the program has to do at its end is done: saves written, requests settled, its objects
   // gone. The libraries' exit handlers (those of the OpenGL driver's compiler, whose code the
   // system may first read back from a busy disk) would only free what the system frees, so the

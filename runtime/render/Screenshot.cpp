@@ -1,6 +1,7 @@
 #include "runtime/render/Screenshot.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "runtime/core/AtomicFile.h"
 #include "runtime/core/Runtime.h"
@@ -29,12 +30,32 @@ bool writeScreenshot(const Stage& stage, const std::string& file, double scale) 
   return error.empty();
 }
 
-std::string writePicture(const Image& picture, const std::string& file) {
+namespace {
+
+// The PNG file of a picture, or "" with `error` set.
+std::string pngOf(const Image& picture, const std::string& file, std::string& error) {
   std::string png;
   if (picture.width > 0 && picture.height > 0)
     png = encodePng(picture.pixels.data(), picture.width, picture.height, picture.width * 4);
-  if (png.empty()) return "cannot write " + file + ": no picture memory or the compressor failed";
-  return writeFileAtomically(file, png);
+  if (png.empty()) error = "cannot write " + file + ": no picture memory or the compressor failed";
+  return png;
+}
+
+}  // namespace
+
+std::string writePicture(const Image& picture, const std::string& file) {
+  std::string error;
+  std::string png = pngOf(picture, file, error);
+  return png.empty() ? error : writeFileAtomically(file, png);
+}
+
+std::string writePictureThrough(const Image& picture, const std::string& file,
+                                FunctionRef<int(std::string_view png)> write) {
+  std::string error;
+  std::string png = pngOf(picture, file, error);
+  if (png.empty()) return error;
+  if (int failed = write(png)) return "cannot write " + file + ": " + std::strerror(failed);
+  return "";
 }
 
 }  // namespace rt

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "runtime/core/FunctionRef.h"
 #include "runtime/render/Canvas.h"
 
 namespace rt {
@@ -19,5 +21,10 @@ bool writeScreenshot(const Stage& stage, const std::string& file, double scale =
 // PNG file of a picture, which answers "" or the error, naming `file` ("cannot write FILE: ...").
 Image drawScreenshot(const Stage& stage, double scale = 1);
 std::string writePicture(const Image& picture, const std::string& file);
+
+// The PNG file of a picture handed to `write` (a descriptor already open, written where it
+// stands), which answers 0 or an errno; "" or the error naming `file`, as writePicture.
+std::string writePictureThrough(const Image& picture, const std::string& file,
+                                FunctionRef<int(std::string_view png)> write);
 
 }  // namespace rt

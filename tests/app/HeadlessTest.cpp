@@ -229,6 +229,40 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
   EXPECT_NE(help.output.find("2 when the start is refused"), std::string::npos) << help.output;
 }
 
+// Standard output that cannot be written (a full disk: a link to /dev/full in a folder of the
+// test's own) is one line on standard error and status 1, --help's text as the log's lines; the
+// saves are written all the same. A plain run writes nothing there and is not hurt.
+TEST(Headless, StandardOutputThatCannotBeWrittenIsOneLineAndStatusOne) {
+  const std::filesystem::path dir = zt::makeTempDir();
+  std::filesystem::create_symlink("/dev/full", dir / "full");
+  struct Case {
+    const char* args;
+    int status;
+    const char* errors;
+  };
+  const std::string noRoom = "zindrel: cannot write the standard output: No space left on device\n";
+  const Case cases[] = {
+      {"--help", 1, noRoom.c_str()},
+      {"--headless --frames 60 --verbose", 1, noRoom.c_str()},
+      {"--headless --frames 60", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const std::filesystem::path data = dir / "data";
+    zt::ZindrelRun r = zt::runCommand(
+        "{ " + zt::zindrelCommand(std::string(c.args) + " --data-dir " + data.string()) + " > " +
+        (dir / "full").string() + "; }");
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.output, c.errors);
+    if (std::string(c.args) != "--help") {
+      EXPECT_TRUE(std::filesystem::exists(data / "sharedobjects" / "analytics.json"));
+    }
+    std::filesystem::remove_all(data);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "full"));
+  std::filesystem::remove_all(dir);
+}
+
 // What a newcomer sees: a plain run prints the advertising line and the date line, nothing
 // else (no promotion or analytics address is set, so nothing is fetched or sent).
 // The game's trace lines (the advertising line, the date, two levels' per-frame values) are debug

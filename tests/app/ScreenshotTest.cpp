@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/app/RunZindrel.h"
@@ -151,6 +152,40 @@ TEST_F(HeadlessScreenshot, StandardOutputRedirectedToAFileGetsThePicture) {
     ASSERT_TRUE(pic.ok());
     EXPECT_EQ(pic.width(), 800);
     EXPECT_TRUE(fs::is_symlink(dir_ / "stdout") && fs::is_symlink(dir_ / "fd1"));
+  }
+}
+
+// A screenshot named as standard output is all that goes there, with --verbose too: the picture
+// is written where the descriptor stands, whole, and the log's lines go to standard error.
+// Standard output is a file (named through links, /dev/fd/1 or its own name) or a pipe.
+TEST_F(HeadlessScreenshot, AScreenshotToStandardOutputIsAllThatGoesThere) {
+  fs::create_symlink("/dev/stdout", dir_ / "stdout");
+  fs::create_symlink("/proc/self/fd/1", dir_ / "fd1");
+  const std::string out = (dir_ / "out.png").string();
+  const std::pair<std::string, std::string> cases[] = {
+      // The name the program is given, and where its standard output goes.
+      {(dir_ / "stdout").string(), " > " + out},
+      {(dir_ / "fd1").string(), " > " + out},
+      {"/dev/fd/1", " > " + out},
+      {out, " > " + out},
+      {(dir_ / "stdout").string(), " | cat > " + out},
+  };
+  for (const auto& [name, into] : cases) {
+    SCOPED_TRACE(name + into);
+    fs::remove(out);
+    zt::ZindrelRun r = zt::runCommand(
+        "{ " +
+        zt::zindrelCommand("--headless --frames 2 --verbose " + movie_ + " --screenshot " + name) +
+        into + "; }");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[debug] wrote the screenshot " + name + "\n"), std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("[debug] ran 2 frames"), std::string::npos) << r.output;
+    const std::string png = zt::readFile(out);
+    EXPECT_EQ(png.rfind("\x89PNG\r\n\x1a\n", 0), 0u);
+    EXPECT_TRUE(png.ends_with(std::string("IEND\xAE\x42\x60\x82", 8)));
+    EXPECT_EQ(png.find("[debug]"), std::string::npos);
+    EXPECT_TRUE(zt::Picture(out).ok());
   }
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// The program's standard output (descriptor 1): the log's trace and debug lines and --help's
+// text, each written whole as it comes. Writing stops at the first failure: a reader that went
+// away (a closed pipe, `zindrel ... | head -1`) ends the output quietly; any other failure (a
+// full disk) is kept for failure(), which the program tells as it ends. SIGPIPE must be ignored
+// (the program does so as it starts), so a closed pipe is a failed write and not the program's
+// end.
+class StandardOutput {
+ public:
+  void write(std::string_view text);
+
+  // "" or the one line saying why the output is incomplete ("cannot write the standard output:
+  // No space left on device"); never for a reader that went away.
+  std::string failure() const;
+
+ private:
+  bool ended_ = false;
+  int error_ = 0;
+};
+
+// Writes `bytes` whole to descriptor `fd`, waiting for it when it is non-blocking. 0 or the errno
+// (EPIPE: its reader went away).
+int writeWhole(int fd, std::string_view bytes);
+
+// Whether `file` names the file standard output is open on: followed through links, the same
+// file (/dev/stdout, /dev/fd/1, /proc/self/fd/1, or the file standard output is redirected to,
+// by any name). Nothing is opened.
+bool isStandardOutput(const std::string& file);
+
+}  // namespace app
