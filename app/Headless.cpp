@@ -2,13 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/InputScript.h"
 #include "app/StandardOutput.h"
+#include "app/StopSignals.h"
 #include "runtime/core/Trace.h"
 #include "runtime/display/Stage.h"
 #include "runtime/player/Player.h"
@@ -43,19 +46,34 @@ bool writeShot(const rt::Image& picture, const Options& options) {
   return true;
 }
 
+const char* signalName(int signal) {
+  return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
+
 }  // namespace
 
 int runHeadless(rt::Player& player, const Options& options) {
+  catchStopSignals();
   // The last picture shown, drawn over the last frames only: a frame whose picture the stage
   // holds shows the one before it, and so does its screenshot.
   std::optional<rt::Image> shown;
   const bool wanted = !options.screenshotFile.empty();
-  for (long frame = 1; frame <= options.frames; ++frame) {
+  long last = options.frames;
+  bool stopped = false;
+  for (long frame = 1; frame <= last; ++frame) {
     queueInputs(options.inputs, player.tickCount() + 1, player);
     player.tick();
-    if (wanted && options.frames - frame <= rt::Stage::kMaxHeldPictures &&
-        !player.stage()->pictureHeld())
+    if (!stopped && stopSignal() != 0) {
+      // A stop ends the run after this frame, as a closed window does; a picture still held
+      // gets the frames until the stage shows its own again (at most kMaxHeldPictures).
+      stopped = true;
+      last = std::min(last, frame + (wanted ? rt::Stage::kMaxHeldPictures : 0));
+      rt::debugLog(std::string("stopped by ") + signalName(stopSignal()) + " at frame " +
+                   std::to_string(frame));
+    }
+    if (wanted && last - frame <= rt::Stage::kMaxHeldPictures && !player.stage()->pictureHeld())
       shown = rt::drawScreenshot(*player.stage(), options.scale);
+    if (stopped && (shown || !wanted)) break;
   }
   if (!wanted) return 0;
   if (!shown) shown = rt::drawScreenshot(*player.stage(), options.scale);

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/ChildProcesses.h"
+
 namespace zt {
 
 // ThreadSanitizer's runtime writes a file of 512 KiB as the program starts, so a run under a
@@ -63,6 +65,18 @@ inline ZindrelRun runCommand(const std::string& command) {
   run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Waits for the game's orderly end (its "ran" line) and reads its output to the end; a game that
+// does not end is killed. Answers the exit status (-1 when it did not end in order).
+inline int awaitEnd(Child& game, std::string& out) {
+  bool ended = readUntil(game.out, "[debug] ran ", out);
+  readUntil(game.out, "\n\n", out);  // to the end
+  if (!ended) kill(game.pid, SIGKILL);
+  int status = -1;
+  waitpid(game.pid, &status, 0);
+  close(game.out);
+  return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 inline ZindrelRun runZindrel(const std::string& args, const std::string& env = "",

@@ -23,72 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// A child process with its standard output (and error) on a pipe.
-struct Child {
-  pid_t pid = -1;
-  int out = -1;
-};
-
-Child spawn(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-            int extraFd = -1) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], 1);
-    dup2(fds[1], 2);
-    if (extraFd >= 0) dup2(extraFd, 3);
-    for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  return {pid, fds[0]};
-}
-
-// Reads the child's output until `needle` shows (true) or the output ends (false). Gives up
-// after a minute of silence, so a stuck child cannot hang the test.
-bool readUntil(int fd, const std::string& needle, std::string& seen) {
-  char buf[4096];
-  while (seen.find(needle) == std::string::npos) {
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 60000) <= 0) return false;
-    ssize_t n = read(fd, buf, sizeof buf);
-    if (n <= 0) return false;
-    seen.append(buf, static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// Waits for the game's orderly end (its "ran" line) and reads its output to the end; a game that
-// does not end is killed. Answers the exit status (-1 when it did not end in order).
-int awaitEnd(Child& game, std::string& out) {
-  bool ended = readUntil(game.out, "[debug] ran ", out);
-  readUntil(game.out, "\n\n", out);  // to the end
-  if (!ended) kill(game.pid, SIGKILL);
-  int status = -1;
-  waitpid(game.pid, &status, 0);
-  close(game.out);
-  return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Reads what the child writes for up to `ms` milliseconds, or until `needle` shows (true).
-bool readFor(int fd, int ms, const std::string& needle, std::string& seen) {
-  char buf[4096];
-  for (int waited = 0; waited < ms && seen.find(needle) == std::string::npos; waited += 50) {
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 50) > 0) {
-      ssize_t n = read(fd, buf, sizeof buf);
-      if (n <= 0) break;
-      seen.append(buf, static_cast<std::size_t>(n));
-    }
-  }
-  return seen.find(needle) != std::string::npos;
-}
+using zt::awaitEnd;
+using zt::Child;
+using zt::readFor;
+using zt::readUntil;
+using zt::spawn;
 
 // The line of the game opening the main menu's store link.
 const std::string kStoreLink = "navigateToURL https://store.vornak.invalid/games";

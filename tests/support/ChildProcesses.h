@@ -1,7 +1,11 @@
 #pragma once
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/types.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +15,65 @@
 #include <vector>
 
 namespace zt {
+
+// A child process with its standard output (and error) on a pipe.
+struct Child {
+  pid_t pid = -1;
+  int out = -1;
+};
+
+// Starts `args` (the program found on PATH) with `env` added to the environment and `extraFd` as
+// its descriptor 3. SIGINT and SIGTERM start at their defaults, whatever the test's runner
+// ignores.
+inline Child spawn(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                   int extraFd = -1) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], 1);
+    dup2(fds[1], 2);
+    if (extraFd >= 0) dup2(extraFd, 3);
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  return {pid, fds[0]};
+}
+
+// Reads the child's output until `needle` shows (true) or the output ends (false). Gives up
+// after a minute of silence, so a stuck child cannot hang the test.
+inline bool readUntil(int fd, const std::string& needle, std::string& seen) {
+  char buf[4096];
+  while (seen.find(needle) == std::string::npos) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 60000) <= 0) return false;
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) return false;
+    seen.append(buf, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// Reads what the child writes for up to `ms` milliseconds, or until `needle` shows (true).
+inline bool readFor(int fd, int ms, const std::string& needle, std::string& seen) {
+  char buf[4096];
+  for (int waited = 0; waited < ms && seen.find(needle) == std::string::npos; waited += 50) {
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, 50) > 0) {
+      ssize_t n = read(fd, buf, sizeof buf);
+      if (n <= 0) break;
+      seen.append(buf, static_cast<std::size_t>(n));
+    }
+  }
+  return seen.find(needle) != std::string::npos;
+}
 
 // A process as /proc shows it: its id and state ('Z' for a zombie nobody reaped yet).
 struct ChildProcess {

@@ -1,0 +1,74 @@
+// A headless run stopped by a signal, or whose reader of standard output goes away, ends in
+// order: the exit's saves and the screenshot are written.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/app/RunZindrel.h"
+#include "tests/runtime/render/Picture.h"
+#include "tests/support/ChildProcesses.h"
+#include "tests/support/TestRuntime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The visits the analytics store in the data folder `data` has counted (0 without one).
+double visitsCounted(const fs::path& data) {
+  std::ifstream in(data / "sharedobjects" / "analytics.json");
+  const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+  if (!saved.is_object()) return 0;
+  return saved.value("/data/utma/sessionCount"_json_pointer, 0.0);
+}
+
+// SIGINT or SIGTERM ends a run of a hundred million frames at the next frame, as closing the
+// window does: status 0, the screenshot written, the visit counted in the analytics store.
+TEST(HeadlessStop, SIGINTOrSIGTERMEndsTheRunInOrder) {
+  const fs::path dir = zt::makeTempDir();
+  const fs::path data = dir / "data";
+  double visits = 0;
+  for (int signal : {SIGINT, SIGTERM}) {
+    const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+    SCOPED_TRACE(name);
+    const fs::path shot = dir / (name + ".png");
+    zt::Child game = zt::spawn({ZINDREL_BINARY, "--headless", "--verbose", "--frames", "100000000",
+                                "--data-dir", data.string(), "--screenshot", shot.string()});
+    std::string out;
+    const bool started = zt::readUntil(game.out, "[debug] started clip MainTimeline", out);
+    kill(game.pid, signal);
+    const int status = zt::awaitEnd(game, out);
+    ASSERT_TRUE(started) << out;
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("[debug] stopped by " + name + " at frame "), std::string::npos) << out;
+    EXPECT_NE(out.find("[debug] wrote the screenshot " + shot.string()), std::string::npos) << out;
+    EXPECT_TRUE(zt::Picture(shot).ok()) << out;
+    EXPECT_EQ(visitsCounted(data), ++visits) << out;
+  }
+  fs::remove_all(dir);
+}
+
+// `zindrel --headless --verbose | head -1`: once the reader has gone the output ends quietly,
+// and the run goes on to its end: status 0, nothing said, the saves written.
+TEST(HeadlessStop, AReaderOfStandardOutputThatGoesAwayEndsOnlyTheOutput) {
+  const fs::path dir = zt::makeTempDir();
+  const fs::path data = dir / "data";
+  zt::ZindrelRun r = zt::runCommand(
+      "{ " + zt::zindrelCommand("--headless --verbose --frames 600 --data-dir " + data.string()) +
+      " 2> " + (dir / "errors.txt").string() + "; echo $? > " + (dir / "status.txt").string() +
+      "; } | head -1");
+  EXPECT_EQ(r.output.rfind("[debug] ", 0), 0u) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+  EXPECT_EQ(zt::readFile(dir / "status.txt"), "0\n");
+  EXPECT_EQ(zt::readFile(dir / "errors.txt"), "");
+  EXPECT_EQ(visitsCounted(data), 1);
+  fs::remove_all(dir);
+}
+
+}  // namespace
