@@ -8,6 +8,7 @@
 #include "runtime/es/Text.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/events/TextEvent.h"
+#include "runtime/render/DrawnPlace.h"
 #include "runtime/render/TextFit.h"
 
 namespace rt {
@@ -255,8 +256,7 @@ double TextField::textWidth() const {
   }
   if (text_.empty()) return 0;
   // Laid out as on the stage: at its scale there, glyphs being made at their pixel size.
-  Matrix m = concatenatedMatrix();
-  double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+  double scale = detailOf(concatenatedMatrix());
   TextFit fit = fitText(*this, scale > 0 && std::isfinite(scale) ? scale : 1);
   return fit.lines > 0 ? fit.right - fit.left : 0;
 }

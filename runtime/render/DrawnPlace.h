@@ -29,8 +29,9 @@ Matrix stageToOutput(int width, int height);
 Matrix matrixOnGrid(const Matrix& m);
 // An opacity on the grid.
 double alphaOnGrid(double alpha);
-// Output pixels per unit of a matrix (the mean of its two scales); texts are sized by it on the
-// grid, detailOf(matrixOnGrid(m)).
+// Output pixels per unit of a matrix (the geometric mean of its two scales, 0 when it collapses):
+// the one scale formula of the runtime and its tests. Texts are sized by it on the grid,
+// detailOf(matrixOnGrid(m)).
 double detailOf(const Matrix& m);
 // The output pixels a mask lets its masked object draw into: the bounds of what the mask shows,
 // out to whole pixels. Empty when it shows nothing or its bounds are not finite.

@@ -8,6 +8,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/es/Text.h"
 #include "runtime/net/Navigate.h"
+#include "runtime/render/DrawnPlace.h"
 #include "runtime/render/TextFit.h"
 #include "runtime/storage/SharedObject.h"
 #include "shell/menus/EndPage_Back.h"
@@ -131,7 +132,7 @@ CaptionLine captionLine(const rt::MovieClip& label) {
   auto holder = zt::holderOf(label);
   auto field = holder->child<rt::TextField>("txx" + std::to_string(holder->currentFrame()));
   rt::Matrix m = field->concatenatedMatrix();
-  double detail = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+  double detail = rt::detailOf(m);
   rt::TextFit fit = rt::fitText(*field, detail);
   rt::Point topLeft = m.apply({fit.left, fit.top});
   rt::Point bottomRight = m.apply({fit.right, fit.bottom});

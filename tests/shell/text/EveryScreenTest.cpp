@@ -25,6 +25,7 @@
 #include "runtime/display/TextField.h"
 #include "runtime/es/Text.h"
 #include "runtime/movie/Symbol.h"
+#include "runtime/render/DrawnPlace.h"
 #include "runtime/render/Screenshot.h"
 #include "runtime/render/StageRenderer.h"
 #include "runtime/render/TextFit.h"
@@ -319,8 +320,7 @@ class Tour {
     if (!o.visible() || o.isMask() || !(o.alpha() > 0.05) || offTheStageByDesign(o)) return;
     if (auto* field = o.as<rt::TextField>()) {
       if (field->text().empty() || field->isHtml()) return;
-      rt::TextFit fit =
-          rt::fitText(*field, std::sqrt(std::abs(toStage.a * toStage.d - toStage.b * toStage.c)));
+      rt::TextFit fit = rt::fitText(*field, rt::detailOf(toStage));
       if (!fit.ink.empty)
         rt::addBoxBounds(fit.ink.minX, fit.ink.minY, fit.ink.width(), fit.ink.height(), toStage,
                          bounds);
@@ -372,7 +372,7 @@ class Tour {
       faults_.push_back(where + " holds a word that is not a text of the table");
 
     rt::Matrix m = field.concatenatedMatrix();
-    double detail = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    double detail = rt::detailOf(m);
     rt::TextFit fit = rt::fitText(field, detail);
     double height = typeHeight(m);
     noteInRow(field, fit.size * height);
@@ -596,7 +596,7 @@ class Tour {
                              double pixelSize) const {
     rt::Matrix back;
     if (!m.invert(back)) return {};
-    double detail = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+    double detail = rt::detailOf(m);
     double clear = std::max(kLeastClearance, pixelSize * kClearanceOfSize) / detail;
     rt::Bounds area{ink.minX - clear, ink.minY - clear, ink.maxX + clear, ink.maxY + clear, false};
     rt::Bounds onStage = mapped(m, area);
