@@ -19,23 +19,29 @@ std::shared_ptr<const rt::Movie> realMovie() {
 
 std::shared_ptr<const rt::Movie> realMovieWith(const std::string& file, const std::string& from,
                                                const std::string& to) {
+  return realMovieWith({{file, from, to}});
+}
+
+std::shared_ptr<const rt::Movie> realMovieWith(const std::vector<MovieEdit>& edits) {
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::directory_iterator(ZINDREL_MOVIE_DIR))
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   std::vector<rt::MovieSource> sources;
-  bool edited = false;
+  std::vector<bool> edited(edits.size(), false);
   for (const auto& path : files) {
     std::ifstream in(path, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (path.filename() == file) {
-      auto at = text.find(from);
-      edited = at != std::string::npos;
-      if (edited) text.replace(at, from.size(), to);
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+      if (path.filename() != edits[i].file) continue;
+      auto at = text.find(edits[i].from);
+      edited[i] = at != std::string::npos;
+      if (edited[i]) text.replace(at, edits[i].from.size(), edits[i].to);
     }
     sources.push_back({path.string(), std::move(text)});
   }
-  EXPECT_TRUE(edited) << file << " holds no \"" << from << "\"";
+  for (std::size_t i = 0; i < edits.size(); ++i)
+    EXPECT_TRUE(edited[i]) << edits[i].file << " holds no \"" << edits[i].from << "\"";
   return rt::loadMovie(sources);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/movie/Movie.h"
 #include "runtime/player/Player.h"
@@ -17,6 +18,12 @@ std::shared_ptr<const rt::Movie> realMovie();
 // written as `to`: a copy broken on purpose. A `from` not there fails the test.
 std::shared_ptr<const rt::Movie> realMovieWith(const std::string& file, const std::string& from,
                                                const std::string& to);
+// One such edit.
+struct MovieEdit {
+  std::string file, from, to;
+};
+// The project's movie description with each edit made in turn.
+std::shared_ptr<const rt::Movie> realMovieWith(const std::vector<MovieEdit>& edits);
 // A description given inline in a test; a broken one fails the test with the loader's message.
 std::shared_ptr<const rt::Movie> movieJson(const std::string& json);
 // A movie of one empty frame, for tests that need only a stage.

@@ -18,6 +18,7 @@
 
 #include "fight/Container_140.h"
 #include "fight/StatusOverlay_Mc.h"
+#include "kit/PlateLayout.h"
 #include "levels/sol_8.h"
 #include "runtime/core/HashMix.h"
 #include "runtime/display/Shape.h"
@@ -37,6 +38,7 @@
 #include "shell/menus/MenuBox_6copy8_91.h"
 #include "shop/MenuBox_6_35.h"
 #include "shop/RouletteMc_1_96.h"
+#include "shop/Symbol2_60.h"
 #include "tests/shell/menus/FlowTestSupport.h"
 #include "tests/support/Harness.h"
 #include "tests/support/game/FightSupport.h"
@@ -177,12 +179,27 @@ double textContrast(const Picture& picture, const rt::Bounds& r) {
   return best;
 }
 
+// Why the object shows nothing: it or a parent hidden, a mask, all but transparent or scaled to
+// nothing (a point or a line). Empty when it shows.
+std::string whyUnseen(const rt::DisplayObject& o) {
+  for (const rt::DisplayObject* p = &o; p; p = p->parent()) {
+    std::string who = p == &o ? "" : " (" + p->name() + ")";
+    if (!p->visible()) return "hidden" + who;
+    if (p->isMask()) return "a mask" + who;
+    if (!(p->alpha() > 0.05)) return "at alpha " + rt::es::numberToString(p->alpha()) + who;
+    if (!(rt::detailOf(p->localMatrix()) > 0)) return "scaled to nothing" + who;
+  }
+  return {};
+}
+
 // Whether the object and all its parents are shown.
 bool shown(const rt::DisplayObject& o) {
-  for (const rt::DisplayObject* p = &o; p; p = p->parent()) {
-    if (!p->visible() || !(p->alpha() > 0.05) || p->isMask()) return false;
-  }
-  return true;
+  return whyUnseen(o).empty();
+}
+
+// Whether a box lies whole on the 800 x 480 stage (to half a pixel).
+bool wholeOnStage(const rt::Bounds& b) {
+  return !b.empty && b.minX >= -0.5 && b.minY >= -0.5 && b.maxX <= 800.5 && b.maxY <= 480.5;
 }
 
 // The object's instance names from the stage down, with its symbol.
@@ -218,26 +235,40 @@ bool seeThroughByDesign(const rt::DisplayObject& o) {
   return kSeeThroughByDesign.contains(symbolOf(o));
 }
 
-// Clips that stand wholly off the stage by design, by symbol (one partly on it is read as any
-// other).
-const std::set<std::string, std::less<>> kOffTheStageByDesign = {
-    // The sub menu's coin display slides out of view above the stage on the pages that have no
-    // use for it.
-    "Symbol2_60",
-    // The achievements list's strip of cards: the cards beyond the two on view are dragged in.
-    "AchievementStrip_Mc",
+// Strips that show some of the clips they hold whole on the stage and the others off it by
+// design, by symbol: how many stand on it.
+const std::map<std::string, int, std::less<>> kStripsOnView = {
+    // The achievements list's eight cards: two on view, the others dragged in.
+    {"AchievementStrip_Mc", 2},
 };
 
+// The frame of the object's parent clip, else 0.
+int parentFrame(const rt::DisplayObject& o) {
+  auto* page = o.parent() ? o.parent()->as<rt::MovieClip>() : nullptr;
+  return page ? page->currentFrame() : 0;
+}
+
+// Whether the clip may stand off the stage where it is now (a clip partly on it is read as any
+// other): the sub menu's coin counter on the pages the game hides it on, and a strip's clips
+// beyond those on view.
 bool offTheStageByDesign(const rt::DisplayObject& o) {
-  return kOffTheStageByDesign.contains(symbolOf(o));
+  if (symbolOf(o) == "Symbol2_60") return shop::Symbol2_60::hidesOn(parentFrame(o));
+  return o.parent() && kStripsOnView.contains(symbolOf(*o.parent()));
+}
+
+// Whether a clip that the page clip places on all its pages belongs to page `frame`: the coin
+// counter where the game shows it.
+bool onPageByRule(const rt::DisplayObject& clip, int frame) {
+  return symbolOf(clip) == "Symbol2_60" && !shop::Symbol2_60::hidesOn(frame);
 }
 
 // Walks every place and box of the game in one language and collects the faults of what it
 // shows: a text with a word that is not one of the language's table texts, a text whose lines
 // leave its box, its button or the stage, a text crossed by what is drawn around it or across
-// another text, a text drawn too small to read at a glance, the captions of a row of like
-// buttons at different sizes, a plate that lets through what lies behind it, a page whose box
-// does not show whole on the stage.
+// another text, a text drawn too small to read at a glance, the captions of a
+// row of like buttons at different sizes, a plate that lets through what lies behind it, a page
+// (a hint, the achievement banner) whose box does not show whole on the stage, a coin counter
+// missing where the game shows it, a strip of cards without its cards on view.
 class Tour {
  public:
   explicit Tour(int langue) : langue_(langue) {
@@ -273,37 +304,105 @@ class Tour {
   }
 
   // A page shows what it places: each clip that the frame of a page clip (the main menu's, the
-  // sub menu's, the fight panel's) places for that page alone, its box, is shown. A box whose
-  // set-up ended early (a button of the wrong class) stays hidden and leaves an empty page.
+  // sub menu's, the fight panel's, the hint clip's) places for that page alone, its box, is shown
+  // whole on the stage, and so is the coin counter where the game shows it. A box whose set-up
+  // ended early (a button of the wrong class) stays hidden and leaves an empty page. The
+  // achievement banner, while it plays, is a box of its own.
   void checkPages(shell::MainTimeline& hub, const std::string& screen) {
     std::vector<const rt::MovieClip*> pages = {hub.menuu.get(), hub.submenuu.get()};
-    if (auto* overlay = hub.interr.get()) pages.push_back(overlay->panell.get());
+    auto* overlay = hub.interr.get();
+    if (overlay) pages.insert(pages.end(), {overlay->panell.get(), overlay->tuto.get()});
     for (const rt::MovieClip* page : pages) {
       if (!page || !page->stage() || !shown(*page) || !page->symbol()) continue;
       int frame = page->currentFrame();
       for (const rt::PlacementDesc& placed : page->symbol()->children) {
-        bool forThisPage = placed.first <= frame && frame <= placed.last &&
-                           (placed.first > 1 || placed.last < page->totalFrames());
-        if (placed.isText || !placed.visible || !forThisPage) continue;
+        if (placed.isText || !placed.visible || placed.first > frame || frame > placed.last)
+          continue;
         auto clip = page->getChildByName(placed.name);
         if (!clip) continue;
-        std::string what = screen + ": page " + std::to_string(frame) + " of " + pathOf(*page);
-        if (!shown(*clip)) {
-          fault(what + " shows nothing of " + pathOf(*clip));
-          continue;
-        }
-        // A box is read whole on the stage, its buttons with it.
-        rt::Bounds drawn;
-        addDrawnBounds(*clip, clip->concatenatedMatrix(), drawn);
-        bool inside =
-            drawn.minX >= -0.5 && drawn.minY >= -0.5 && drawn.maxX <= 800.5 && drawn.maxY <= 480.5;
-        if (drawn.empty || !inside)
-          fault(what + " shows " + pathOf(*clip) +
-                (drawn.empty ? std::string(" drawing nothing")
-                             : " off the stage: drawn at " + span(drawn.minX, drawn.maxX) + " x " +
-                                   span(drawn.minY, drawn.maxY)));
+        bool forThisPage = placed.first > 1 || placed.last < page->totalFrames();
+        if (forThisPage || onPageByRule(*clip, frame))
+          checkBox(*clip, screen + ": page " + std::to_string(frame) + " of " + pathOf(*page));
       }
     }
+    auto* banner = overlay ? overlay->achivs.get() : nullptr;
+    if (banner && banner->stage() && banner->currentFrame() > 1)
+      checkBox(*banner, screen + ": the banner playing");
+  }
+
+  // A box is shown, read whole on the stage, its buttons with it, but for the clips in it that
+  // stand off the stage by design; a strip in it shows its clips on view whole.
+  void checkBox(rt::DisplayObject& box, const std::string& what) {
+    std::string unseen = whyUnseen(box);
+    if (!unseen.empty()) {
+      fault(what + " shows nothing of " + pathOf(box) + ": " + unseen);
+      return;
+    }
+    rt::Bounds drawn = drawnOnStage(box);
+    if (drawn.empty || !(drawn.width() >= 1 && drawn.height() >= 1))
+      fault(what + " shows " + pathOf(box) +
+            (drawn.empty ? std::string(" drawing nothing")
+                         : " drawn as a point or a line at " + span(drawn.minX, drawn.maxX) +
+                               " x " + span(drawn.minY, drawn.maxY)));
+    else if (!wholeOnStage(drawn))
+      fault(what + " shows " + pathOf(box) + " off the stage: drawn at " +
+            span(drawn.minX, drawn.maxX) + " x " + span(drawn.minY, drawn.maxY));
+    checkStrips(box, what);
+  }
+
+  // The strips in `o` show as many of their clips whole on the stage as they have on view.
+  void checkStrips(const rt::DisplayObject& o, const std::string& what) {
+    if (!o.visible() || o.isMask()) return;
+    auto strip = kStripsOnView.find(symbolOf(o));
+    if (strip == kStripsOnView.end()) {
+      o.visitChildren([&](const rt::DisplayObject& c) { checkStrips(c, what); });
+      return;
+    }
+    int whole = 0;
+    o.visitChildren([&](const rt::DisplayObject& c) {
+      if (shown(c) && wholeOnStage(kit::drawnBounds(c))) ++whole;
+    });
+    if (whole < strip->second)
+      fault(what + " shows " + std::to_string(whole) + " of the clips of " + pathOf(o) +
+            " whole on the stage, not the " + std::to_string(strip->second) + " on view");
+  }
+
+  // The stage bounds of what the object inks: the runtime's walk (rt::DisplayObject::
+  // addInkBounds: nothing hidden, transparent, masking or hit-only), with each text by its glyphs'
+  // ink rather than its box, and but for the clips in it that stand wholly off the stage by
+  // design.
+  static rt::Bounds drawnOnStage(rt::DisplayObject& o) {
+    std::vector<rt::DisplayObject*> hidden;
+    std::vector<const rt::TextField*> texts;
+    std::function<void(rt::DisplayObject&)> find = [&](rt::DisplayObject& c) {
+      if (!c.visible() || c.isMask() || !(c.alpha() > 0)) return;
+      if (auto* field = c.as<rt::TextField>()) {
+        hidden.push_back(&c);
+        texts.push_back(field);
+        return;
+      }
+      if (offTheStageByDesign(c)) {
+        rt::Bounds b = kit::drawnBounds(c);
+        if (b.empty || b.maxX <= 0 || b.maxY <= 0 || b.minX >= 800 || b.minY >= 480) {
+          hidden.push_back(&c);
+          return;
+        }
+      }
+      if (auto* container = c.as<rt::DisplayObjectContainer>())
+        for (const auto& child : container->children()) find(*child);
+    };
+    find(o);
+    for (auto* c : hidden) c->setVisible(false);
+    rt::Bounds drawn = kit::drawnBounds(o);
+    for (auto* c : hidden) c->setVisible(true);
+    for (const rt::TextField* field : texts) {
+      if (field->text().empty() || field->isHtml()) continue;
+      rt::Matrix m = field->concatenatedMatrix();
+      rt::TextFit fit = rt::fitText(*field, rt::detailOf(m));
+      if (!fit.ink.empty)
+        rt::addBoxBounds(fit.ink.minX, fit.ink.minY, fit.ink.width(), fit.ink.height(), m, drawn);
+    }
+    return drawn;
   }
 
   // Whether the object is, or is inside, a clip that stands off the stage by design.
@@ -311,27 +410,6 @@ class Tour {
     for (const rt::DisplayObject* p = &o; p; p = p->parent())
       if (offTheStageByDesign(*p)) return true;
     return false;
-  }
-
-  // The bounds on the stage (through `toStage`) of what the object draws: its shapes and their
-  // strokes, its texts' ink, but for the clips that stand off the stage by design.
-  static void addDrawnBounds(const rt::DisplayObject& o, const rt::Matrix& toStage,
-                             rt::Bounds& bounds) {
-    if (!o.visible() || o.isMask() || !(o.alpha() > 0.05) || offTheStageByDesign(o)) return;
-    if (auto* field = o.as<rt::TextField>()) {
-      if (field->text().empty() || field->isHtml()) return;
-      rt::TextFit fit = rt::fitText(*field, rt::detailOf(toStage));
-      if (!fit.ink.empty)
-        rt::addBoxBounds(fit.ink.minX, fit.ink.minY, fit.ink.width(), fit.ink.height(), toStage,
-                         bounds);
-      return;
-    }
-    o.visitShapes([&](const rt::ShapeDesc& shape) {
-      if (!shape.hitOnly && shape.alpha > 0) rt::addShapeBounds(shape, toStage, bounds);
-    });
-    o.visitChildren([&](const rt::DisplayObject& c) {
-      addDrawnBounds(c, toStage.after(c.localMatrix()), bounds);
-    });
   }
 
   void lookAt(rt::Stage& stage, const std::string& screen) {
@@ -1391,7 +1469,9 @@ std::vector<std::string> faultsOn(const std::string& movie, const std::string& s
 // The faults are the expected ones, in order: each holds every text given for it.
 void expectFaults(const std::vector<std::string>& faults,
                   const std::vector<std::vector<std::string>>& expected) {
-  ASSERT_EQ(faults.size(), expected.size());
+  std::string all;
+  for (const std::string& fault : faults) all += "\n  " + fault;
+  ASSERT_EQ(faults.size(), expected.size()) << all;
   for (std::size_t i = 0; i < faults.size(); ++i)
     for (const std::string& part : expected[i])
       EXPECT_NE(faults[i].find(part), std::string::npos) << faults[i] << "\nlacks: " << part;
@@ -1618,33 +1698,64 @@ TEST(EveryScreenMeasures, APageWhoseBoxNeverShows) {
   EXPECT_TRUE(told);
 }
 
-// The real movie laid out wrong: a caption drawn across another (the game's title halves on
-// the main menu, the level box's count over its title) and the difficulty box placed off the
-// stage, its captions with it. Each fails its screen, naming what is wrong.
+// The main menu's page 2, the game's title over its buttons.
+void toMainMenuPage2(zt::GameHarness& game) {
+  game.script([&] { game.hub().menuu->gotoAndStop(2); });
+  game.step(3);
+}
+
+// The free fight of level 2, the tour knowing its table.
+void toFight(zt::GameHarness& game, Tour& tour) {
+  tour.learnTable(zt::startFight(game, 2));
+  zt::holdFinger(game, 600, 150);
+  game.step(120);
+  zt::handOver(game);
+  game.step(40);
+}
+
+// Hint 1 shown over the fight.
+void toHint1(zt::GameHarness& game) {
+  game.script([&] {
+    game.hub().tutoTimer2 = 100;  // held at least this long
+    game.hub().pausedd = 2;       // a hint freezes the fight
+    zt::overlay(game).tuto->gotoAndStop(11);
+  });
+  game.step(3);
+}
+
+// The real movie laid out wrong, each a few edits of it from the screen the case starts on (the
+// main menu unless said): the game's title halves across each other, the level box's count over
+// its title; the difficulty box placed off the stage or scaled to a point; the coin counter off
+// the stage on a page that shows it; the achievements strip below the stage; hint 1's box at
+// alpha 0, and its text under a plate drawn over it; the achievement banner at alpha 0 while it
+// plays. Each fails its screen, naming what is wrong.
 TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
+  // The title's second half as placed on the main menu, and at y.
+  const std::string title2 =
+      R"({"name": "title2", "symbol": "MainBt_2_4_Title", "first": 1, "last": 2, "x": 400, )";
+  auto title2At = [&](int y) {
+    return zt::MovieEdit{"shell.json", title2 + R"("y": 146})",
+                         title2 + R"("y": )" + std::to_string(y) + "}"};
+  };
+  const std::string difficultyBox =
+      R"("symbol": "MenuBox_6copy8_91", "first": 13, "last": 13, "x": 400, "y": 240, "depth": 10)";
   struct Case {
-    const char* file;
-    const char* from;
-    const char* to;
+    std::vector<zt::MovieEdit> edits;
     std::function<void(zt::GameHarness&)> toScreen;
     std::string screen;
     std::vector<std::vector<std::string>> faults;
+    std::function<void(zt::GameHarness&, Tour&)> start = toMainMenu;
   };
   const Case cases[] = {
-      {"shell.json",
-       R"("x": 400, "y": 146})",
-       R"("x": 400, "y": 112})",
-       [](zt::GameHarness& game) {
-         game.script([&] { game.hub().menuu->gotoAndStop(2); });
-         game.step(3);
-       },
+      {{title2At(112)},
+       toMainMenuPage2,
        "main-menu-2",
        {{"main-menu-2: \"ZINDREL\" crosses \"FINGER FURY\""}}},
-      {"flow.json",
-       R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -160},
+      {{{"flow.json",
+         R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -160},
         {"name": "title2", "symbol": "MainBt_2_4_TitleStart")",
-       R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -112},
-        {"name": "title2", "symbol": "MainBt_2_4_TitleStart")",
+         R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -112},
+        {"name": "title2", "symbol": "MainBt_2_4_TitleStart")"}},
        [](zt::GameHarness& game) {
          toDifficulty(game);
          game.script([&] {
@@ -1657,9 +1768,8 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        {{"level-box-won: \"LEVEL 3/7\" crosses \"ZINDREL\""},
         {"level-box-won: \"LEVEL 3/7\" crosses \":\""},
         {"level-box-won: \"LEVEL 3/7\" crosses \"FINGER FURY\""}}},
-      {"shell.json",
-       R"("symbol": "MenuBox_6copy8_91", "first": 13, "last": 13, "x": 400)",
-       R"("symbol": "MenuBox_6copy8_91", "first": 13, "last": 13, "x": 2400)",
+      {{{"shell.json", difficultyBox,
+         R"("symbol": "MenuBox_6copy8_91", "first": 13, "last": 13, "x": 2400)"}},
        toDifficulty,
        "difficulty",
        {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx "
@@ -1668,14 +1778,72 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
         {"difficulty: \"NORMAL\" leaves the stage"},
         {"difficulty: \"HARD\" leaves the stage"},
         {"difficulty: \"EXTREME\" leaves the stage"}}},
+      {{{"shell.json", difficultyBox, difficultyBox + R"(, "scaleX": 0, "scaleY": 0)"}},
+       toDifficulty,
+       "difficulty",
+       {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows nothing of ..submenuu.boxx "
+         "(MenuBox_6copy8_91): scaled to nothing"}}},
+      // The counter beyond the stage's right edge: the home page, which shows it, has no coins.
+      {{{"shell.json", R"({"name": "coins", "symbol": "Symbol2_60", "x": 690)",
+         R"({"name": "coins", "symbol": "Symbol2_60", "x": 1690)"}},
+       [](zt::GameHarness& game) {
+         toDifficulty(game);
+         subMenuPage(game, 2);
+       },
+       "home",
+       {{"home: page 2 of ..submenuu (SubMenu_33) shows ..submenuu.coins (Symbol2_60) off the "
+         "stage"},
+        {"home: \"0\" leaves the stage"}}},
+      // The strip below the stage: the achievements page shows none of its cards.
+      {{{"results.json", R"({"name": "boxx", "symbol": "AchievementStrip_Mc", "x": 250, "y": -16})",
+         R"({"name": "boxx", "symbol": "AchievementStrip_Mc", "x": 250, "y": 600})"}},
+       [](zt::GameHarness& game) {
+         toDifficulty(game);
+         subMenuPage(game, 5);
+       },
+       "sub-menu-5",
+       {{"sub-menu-5: page 5 of ..submenuu (SubMenu_33) shows 0 of the clips of "
+         "..submenuu.boxx.boxx (AchievementStrip_Mc) whole on the stage, not the 2 on view"}}},
+      {{{"overlay.json", R"({"name": "boxx", "symbol": "Symbol178_283", "first": 11, "last": 11})",
+         R"({"name": "boxx", "symbol": "Symbol178_283", "first": 11, "last": 11, "alpha": 0})"}},
+       toHint1,
+       "hint-1",
+       {{"hint-1: page 11 of ..interr.tuto (HintClip) shows nothing of ..interr.tuto.boxx "
+         "(Symbol178_283): at alpha 0"}},
+       toFight},
+      // A plate of the box's colour drawn over hint 1's text: the text is covered whole.
+      {{{"overlay.json", R"({"name": "title2", "symbol": "MainBt_2_4_Hint", "y": 2},
+        {"name": "ring")",
+         R"({"name": "title2", "symbol": "MainBt_2_4_Hint", "y": 2},
+        {"symbol": "HintCover", "y": 2},
+        {"name": "ring")"},
+        {"overlay.json", R"({
+      "name": "HintClip",)",
+         R"({"name": "HintCover", "shapes": [{"rect": [-270, -30, 540, 60], "color": "#1b2433"}]},
+    {
+      "name": "HintClip",)"}},
+       toHint1,
+       "hint-1",
+       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" stands out from its ground by 1.0"}},
+       toFight},
+      {{{"fight.json", R"({"name": "achivs", "symbol": "AchievementBanner", "x": 400, "y": 420})",
+         R"({"name": "achivs", "symbol": "AchievementBanner", "x": 400, "y": 420, "alpha": 0})"}},
+       [](zt::GameHarness& game) {
+         game.script([&] { zt::overlay(game).achivs->gotoAndPlay(2); });
+         game.step(20);
+       },
+       "achievement-banner",
+       {{"achievement-banner: the banner playing shows nothing of ..interr.achivs "
+         "(AchievementBanner): at alpha 0"}},
+       toFight},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.screen);
+    SCOPED_TRACE(c.screen + " in " + c.edits.front().file + ": " + c.edits.front().to);
     zt::GameOptions options;
-    options.movie = zt::realMovieWith(c.file, c.from, c.to);
+    options.movie = zt::realMovieWith(c.edits);
     zt::GameHarness game(options);
     Tour tour(1);
-    toMainMenu(game, tour);
+    c.start(game, tour);
     c.toScreen(game);
     tour.look(game, c.screen);
     expectFaults(tour.faults(), c.faults);
