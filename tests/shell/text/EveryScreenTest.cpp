@@ -264,8 +264,8 @@ bool onPageByRule(const rt::DisplayObject& clip, int frame) {
 
 // Walks every place and box of the game in one language and collects the faults of what it
 // shows: a text with a word that is not one of the language's table texts, a text whose lines
-// leave its box, its button or the stage, a text crossed by what is drawn around it or across
-// another text, a text drawn too small to read at a glance, the captions of a
+// leave its box, its button or the stage, a text crossed by what is drawn around it, across
+// another text or running into it, a text drawn too small to read at a glance, the captions of a
 // row of like buttons at different sizes, a plate that lets through what lies behind it, a page
 // (a hint, the achievement banner) whose box does not show whole on the stage, a coin counter
 // missing where the game shows it, a strip of cards without its cards on view.
@@ -419,7 +419,7 @@ class Tour {
     plates_.clear();
     inks_.clear();
     visit(stage, screen);
-    checkOverlaps(stage, screen);
+    checkOverlaps(stage);
     checkRows(screen);
     checkPlates(stage, screen);
     if (!shots_.empty()) {
@@ -469,7 +469,8 @@ class Tour {
       faults_.push_back(where + " leaves the stage: ink " + span(ink.minX, ink.maxX) + " x " +
                         span(ink.minY, ink.maxY));
     if (!onStage) return;
-    inks_.push_back({&field, where, m, fit.ink});
+    double room = roomAround(fit.size * detail);
+    inks_.push_back({&field, where, m, fit.ink, grown(fit.ink, room / detail), room});
     checkSize(where, field, fit.size * height, height);
     rt::Point centre{(ink.minX + ink.maxX) / 2, (ink.minY + ink.maxY) / 2};
     for (const rt::DisplayObject* box = field.parent(); box; box = box->parent())
@@ -487,19 +488,32 @@ class Tour {
     }
   }
 
-  // A text's ink: its box in the field's coordinates, drawn on the stage through `m`.
+  // A text's ink: its box in the field's coordinates, drawn on the stage through `m`, and that
+  // box with the room kept around it (`roomPixels` on the stage).
   struct Ink {
     const rt::TextField* field;
     std::string where;
     rt::Matrix m;
     rt::Bounds box;
+    rt::Bounds room;
+    double roomPixels;
   };
 
-  // Whether the boxes of two inks share some of the stage. Each is a parallelogram there: two are
-  // apart when their shadows on the normal of a side of one of them are.
+  // The room kept clear around a text's ink, in pixels on the stage: a fifth of its size
+  // (`pixelSize` on the stage), at least two pixels.
+  static double roomAround(double pixelSize) {
+    return std::max(kLeastClearance, pixelSize * kClearanceOfSize);
+  }
+  static rt::Bounds grown(const rt::Bounds& b, double by) {
+    return {b.minX - by, b.minY - by, b.maxX + by, b.maxY + by, b.empty};
+  }
+
+  // Whether the inks of two texts with their room share some of the stage. Each is a
+  // parallelogram there: two are apart when their shadows on the normal of a side of one of them
+  // are.
   static bool overlap(const Ink& a, const Ink& b) {
     auto corners = [](const Ink& ink) {
-      const rt::Bounds& r = ink.box;
+      const rt::Bounds& r = ink.room;
       return std::array<rt::Point, 4>{ink.m.apply({r.minX, r.minY}), ink.m.apply({r.maxX, r.minY}),
                                       ink.m.apply({r.maxX, r.maxY}), ink.m.apply({r.minX, r.maxY})};
     };
@@ -540,31 +554,52 @@ class Tour {
     return known->second;
   }
 
-  // A text over another: two texts whose inks cross, each showing on the screen within the
-  // other's ink, are read as neither. A text hidden under a plate is not read at all.
-  void checkOverlaps(rt::Stage& stage, const std::string& screen) {
+  // Texts read apart: two texts whose inks cross, each showing on the screen within the other's
+  // ink, are read as neither; a text showing within another's line (the box of its ink, gaps
+  // between words included) or the room kept around it, as shapes keep it, runs into it. A text
+  // hidden under a plate is not read at all.
+  void checkOverlaps(rt::Stage& stage) {
     shownInk_.clear();
     for (std::size_t i = 0; i < inks_.size(); ++i)
       for (std::size_t j = i + 1; j < inks_.size(); ++j) {
         const Ink &a = inks_[i], &b = inks_[j];
         if (!overlap(a, b)) continue;
-        rt::Bounds crossed;
-        int pixels[2] = {0, 0};
+        // For each text over the other: its pixels within the other's ink, and within its room.
+        rt::Bounds crossed, inLine[2], inRoomAt[2];
+        int inInk[2] = {0, 0}, inRoom[2] = {0, 0};
         for (int k : {0, 1}) {
           const Ink &over = k ? b : a, &under = k ? a : b;
           rt::Matrix back;
-          if (!under.m.invert(back)) continue;
+          if (!under.m.invert(back) || shownInk(stage, under).empty()) continue;
           for (rt::Point at : shownInk(stage, over)) {
             rt::Point p = back.apply(at);
+            if (!under.room.contains(p.x, p.y)) continue;
+            ++inRoom[k];
+            inRoomAt[k].add(at.x - 0.5, at.y - 0.5);
             if (!under.box.contains(p.x, p.y)) continue;
-            ++pixels[k];
+            ++inInk[k];
+            inLine[k].add(at.x - 0.5, at.y - 0.5);
             crossed.add(at.x - 0.5, at.y - 0.5);
           }
         }
-        if (pixels[0] == 0 || pixels[1] == 0) continue;
-        fault(a.where + " crosses \"" + b.field->text() +
-              "\": " + std::to_string(pixels[0] + pixels[1]) + " pixels of the two at " +
-              span(crossed.minX, crossed.maxX + 1) + " x " + span(crossed.minY, crossed.maxY + 1));
+        if (inInk[0] > 0 && inInk[1] > 0) {
+          fault(a.where + " crosses \"" + b.field->text() +
+                "\": " + std::to_string(inInk[0] + inInk[1]) + " pixels of the two at " +
+                span(crossed.minX, crossed.maxX + 1) + " x " +
+                span(crossed.minY, crossed.maxY + 1));
+        } else if (inRoom[0] > 0 || inRoom[1] > 0) {
+          // Told by the text that comes into the other's line, else by the one nearer it.
+          int k = inInk[0] != inInk[1] ? inInk[1] > inInk[0] : inRoom[1] > inRoom[0];
+          const Ink &over = k ? b : a, &under = k ? a : b;
+          char near[48];
+          std::snprintf(near, sizeof near, "within %.1f pixels of", under.roomPixels);
+          bool line = inInk[k] > 0;
+          const rt::Bounds& at = line ? inLine[k] : inRoomAt[k];
+          fault(a.where + " runs into \"" + b.field->text() + "\": " +
+                std::to_string(line ? inInk[k] : inRoom[k]) + " pixels of \"" + over.field->text() +
+                "\" " + (line ? "within the line of" : near) + " \"" + under.field->text() +
+                "\" at " + span(at.minX, at.maxX + 1) + " x " + span(at.minY, at.maxY + 1));
+        }
       }
   }
 
@@ -674,9 +709,7 @@ class Tour {
                              double pixelSize) const {
     rt::Matrix back;
     if (!m.invert(back)) return {};
-    double detail = rt::detailOf(m);
-    double clear = std::max(kLeastClearance, pixelSize * kClearanceOfSize) / detail;
-    rt::Bounds area{ink.minX - clear, ink.minY - clear, ink.maxX + clear, ink.maxY + clear, false};
+    rt::Bounds area = grown(ink, roomAround(pixelSize) / rt::detailOf(m));
     rt::Bounds onStage = mapped(m, area);
     int x0 = std::clamp(static_cast<int>(std::floor(onStage.minX)), 0, 800);
     int x1 = std::clamp(static_cast<int>(std::ceil(onStage.maxX)), 0, 800);
@@ -1648,7 +1681,7 @@ void toDifficulty(zt::GameHarness& game) {
 
 // Two captions drawn across each other fail. A caption hidden under a panel whose own caption
 // lies over it does not, nor a caption beside a slanted one, within the upright box around its
-// ink but clear of the ink.
+// ink but clear of the ink and of the room kept around it.
 TEST(EveryScreenMeasures, ACaptionAcrossAnother) {
   const char* movie = R"({
     "main": "Main",
@@ -1724,11 +1757,12 @@ void toHint1(zt::GameHarness& game) {
 }
 
 // The real movie laid out wrong, each a few edits of it from the screen the case starts on (the
-// main menu unless said): the game's title halves across each other, the level box's count over
-// its title; the difficulty box placed off the stage or scaled to a point; the coin counter off
-// the stage on a page that shows it; the achievements strip below the stage; hint 1's box at
-// alpha 0, and its text under a plate drawn over it; the achievement banner at alpha 0 while it
-// plays. Each fails its screen, naming what is wrong.
+// main menu unless said): the game's title halves across each other, a digit set in the word gap
+// of the title's second half, the halves' inks touching (the second half at y 123 or 124), the
+// level box's count over its title; the difficulty box placed off the stage or scaled to a point;
+// the coin counter off the stage on a page that shows it; the achievements strip below the stage;
+// hint 1's box at alpha 0, and its text under a plate drawn over it; the achievement banner at
+// alpha 0 while it plays. Each fails its screen, naming what is wrong.
 TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
   // The title's second half as placed on the main menu, and at y.
   const std::string title2 =
@@ -1751,6 +1785,26 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        toMainMenuPage2,
        "main-menu-2",
        {{"main-menu-2: \"ZINDREL\" crosses \"FINGER FURY\""}}},
+      // A symbol of one digit placed after the title, in its word gap: "FINGER1FURY".
+      {{{"shell.json", title2 + R"("y": 146},)", title2 + R"("y": 146},
+        {"name": "digit", "symbol": "Digit", "first": 1, "last": 2, "x": 411, "y": 146},)"},
+        {"shell.json", R"({
+      "name": "MainMenu_Mc",)",
+         R"({"name": "Digit", "texts": [{"box": [-20, -20, 40, 40], "size": 16, "align": "center",
+      "valign": "middle", "color": "#f0f0f0", "text": "1"}]},
+    {
+      "name": "MainMenu_Mc",)"}},
+       toMainMenuPage2,
+       "main-menu-2",
+       {{"main-menu-2: \"FINGER FURY\" runs into \"1\"", "within the line of \"FINGER FURY\""}}},
+      {{title2At(123)},
+       toMainMenuPage2,
+       "main-menu-2",
+       {{"main-menu-2: \"ZINDREL\" runs into \"FINGER FURY\""}}},
+      {{title2At(124)},
+       toMainMenuPage2,
+       "main-menu-2",
+       {{"main-menu-2: \"ZINDREL\" runs into \"FINGER FURY\""}}},
       {{{"flow.json",
          R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -160},
         {"name": "title2", "symbol": "MainBt_2_4_TitleStart")",
