@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fight/effects/oneline/Symbol112_256.h"
 #include "runtime/es/Text.h"
+#include "runtime/render/StageRenderer.h"
 #include "shell/menus/MenuBox_1copy3_276.h"
 #include "shell/menus/MenuBox_1copy_21.h"
 #include "shell/menus/Symbol34_264.h"
@@ -53,6 +56,39 @@ shell::LinkButton& menuButton(const Symbol34_264& box, const char* name) {
 
 int panelPage(zt::GameHarness& game) {
   return zt::overlay(game).panell->currentFrame();
+}
+
+// The stage box of the pixels `o` draws: the stage drawn with and without it, all but it and its
+// parents hidden, over black and over white. A measure of its own, apart from the ink bounds
+// (kit::drawnBounds) that the layout reads. Empty when it draws nothing on the stage.
+rt::Bounds paintedBounds(rt::Stage& stage, rt::DisplayObject& o) {
+  std::vector<rt::DisplayObject*> hidden;
+  for (rt::DisplayObject* p = &o; p->parent(); p = p->parent())
+    for (const auto& sibling : p->parent()->children())
+      if (sibling.get() != p && sibling->visible()) hidden.push_back(sibling.get());
+  for (auto* h : hidden) h->setVisible(false);
+  rt::StageRenderer renderer;
+  renderer.setLayers(rt::StageRenderer::Layers::none);
+  std::vector<bool> drawn(static_cast<std::size_t>(800) * 480, false);
+  for (std::uint32_t backdrop : {0x000000u, 0xffffffu}) {
+    renderer.setBackground(backdrop);
+    renderer.drawPicture(stage, 800, 480);
+    std::vector<std::uint32_t> with = renderer.picture().pixels;
+    o.setVisible(false);
+    renderer.drawPicture(stage, 800, 480);
+    o.setVisible(true);
+    const std::vector<std::uint32_t>& without = renderer.picture().pixels;
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+      if ((with[i] & 0xFFFFFF) != (without[i] & 0xFFFFFF)) drawn[i] = true;
+  }
+  for (auto* h : hidden) h->setVisible(true);
+  rt::Bounds box;
+  for (std::size_t i = 0; i < drawn.size(); ++i)
+    if (drawn[i]) {
+      box.add(static_cast<double>(i % 800), static_cast<double>(i / 800));
+      box.add(static_cast<double>(i % 800 + 1), static_cast<double>(i / 800 + 1));
+    }
+  return box;
 }
 
 // The marker where the finger left, the menu in the other half, the message beside the marker.
@@ -135,7 +171,8 @@ TEST(PauseBox, ItsPadLiesUnderTheMarker) {
 // Wherever the finger left, the stage's edges and corners included, in every language, from the
 // first picture of the box on: the message stands where the box's rule puts it, and its art is
 // whole on the stage, on the rule's side of the marker and close to it, clear of the marker's art
-// and of the menu's panel, its caption on its plate and its tail aimed at the marker's centre.
+// and of the menu's panel (its pixels as drawn), its caption on its plate and its tail aimed at
+// the marker's centre.
 // A plate not centred on the marker stands against the stage's edge or close beside the panel.
 TEST(PauseBox, ItsMessageIsWholeOnTheStageBesideTheMarker) {
   const std::vector<double> xs = {0, 5, 60, 100, 250, 399, 400, 401, 560, 700, 795, 800};
@@ -150,6 +187,8 @@ TEST(PauseBox, ItsMessageIsWholeOnTheStageBesideTheMarker) {
     auto& hub = game.hub();
     game.script([&] { hub.setLangue(langue); });
     std::vector<std::string> faults;
+    // The menu's panel as drawn, by where it stands (it takes one of two places).
+    std::map<std::pair<double, double>, rt::Bounds> panels;
     for (double y : ys) {
       for (double x : xs) {
         auto box = reopenAt(game, x, y);
@@ -175,7 +214,11 @@ TEST(PauseBox, ItsMessageIsWholeOnTheStageBesideTheMarker) {
         if (gap > kNear || art.maxX < marker.minX || art.minX > marker.maxX) {
           fault(zt::describe(art) + " is far from the marker " + zt::describe(marker));
         }
-        rt::Bounds panel = zt::drawnBounds(*box->menuu);
+        rt::Point menuAt = box->menuu->localToGlobal({0, 0});
+        auto [known, fresh] = panels.try_emplace({menuAt.x, menuAt.y});
+        if (fresh) known->second = paintedBounds(*game.player().stage(), *box->menuu);
+        const rt::Bounds& panel = known->second;
+        if (panel.empty) fault("the menu's panel draws nothing");
         if (zt::overlap(art, panel)) fault("the menu and message meet");
         rt::Point centre = box->redCercle->localToGlobal({0, 0});
         bool atEdge = plate.minX <= 4.5 || plate.maxX >= 795.5;
