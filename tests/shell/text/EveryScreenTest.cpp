@@ -179,22 +179,29 @@ double textContrast(const Picture& picture, const rt::Bounds& r) {
   return best;
 }
 
-// Why the object shows nothing: it or a parent hidden, a mask, all but transparent or scaled to
-// nothing (a point or a line). Empty when it shows.
-std::string whyUnseen(const rt::DisplayObject& o) {
-  for (const rt::DisplayObject* p = &o; p; p = p->parent()) {
-    std::string who = p == &o ? "" : " (" + p->name() + ")";
-    if (!p->visible()) return "hidden" + who;
-    if (p->isMask()) return "a mask" + who;
-    if (!(p->alpha() > 0.05)) return "at alpha " + rt::es::numberToString(p->alpha()) + who;
-    if (!(rt::detailOf(p->localMatrix()) > 0)) return "scaled to nothing" + who;
-  }
-  return {};
+// Whether the object itself shows nothing: hidden, a mask, all but transparent or scaled to
+// nothing (a point or a line).
+bool unseenItself(const rt::DisplayObject& o) {
+  return !o.visible() || o.isMask() || !(o.alpha() > 0.05) || !(rt::detailOf(o.localMatrix()) > 0);
 }
 
 // Whether the object and all its parents are shown.
 bool shown(const rt::DisplayObject& o) {
-  return whyUnseen(o).empty();
+  for (const rt::DisplayObject* p = &o; p; p = p->parent())
+    if (unseenItself(*p)) return false;
+  return true;
+}
+
+// Why the object shows nothing, naming the parent that hides it; empty when it shows.
+std::string whyUnseen(const rt::DisplayObject& o) {
+  const rt::DisplayObject* p = &o;
+  while (p && !unseenItself(*p)) p = p->parent();
+  if (!p) return {};
+  std::string why = !p->visible()          ? "hidden"
+                    : p->isMask()          ? "a mask"
+                    : !(p->alpha() > 0.05) ? "at alpha " + rt::es::numberToString(p->alpha())
+                                           : "scaled to nothing";
+  return p == &o ? why : why + " (" + p->name() + ")";
 }
 
 // Whether a box lies whole on the 800 x 480 stage (to half a pixel).
