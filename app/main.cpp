@@ -170,8 +170,9 @@ int play(int argc, char** argv, app::StandardOutput& out) {
                mainTimeline->currentScene());
   // The exit's saves (the analytics store) go to the writer first, so they are written while
   // requests still in flight (a page view of the last frames) get up to 2 s to reach their
-  // server; whatever is left then is dropped, lookups that never answer included. A run that
-  // requested nothing has no client to settle (none is made now).
+  // server; what they answer is delivered (a failure is one debug line), and one still without
+  // an answer then fails the same way, lookups that never answer included. A run that requested
+  // nothing has no client to settle (none is made now).
   runtime.runExitHooks();
   if (auto* http = runtime.madeService<rt::net::HttpClient>())
     http->settle(std::chrono::seconds(2));

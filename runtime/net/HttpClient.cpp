@@ -216,10 +216,27 @@ void HttpClient::cancel(Id id) {
 
 void HttpClient::settle(std::chrono::milliseconds budget) {
   const auto deadline = std::chrono::steady_clock::now() + budget;
+  settling_ = true;
   while (inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
     poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    settled_.deliver();
+    if (inFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  // What is still in flight is given up, and fails as a time-out would.
+  std::vector<Id> left;
+  for (const auto& entry : transfers_) left.push_back(entry.first);
+  for (Id id : left) {
+    auto found = transfers_.find(id);
+    if (found != transfers_.end())
+      fail(*found->second, "no answer within the " + std::to_string(budget.count()) +
+                               " ms the program's end waits");
+  }
+  settled_.deliver();
+  settling_ = false;
+}
+
+void HttpClient::post(std::function<void()> task) {
+  (settling_ ? settled_ : runtime_->tasks()).post(std::move(task));
 }
 
 // Transfers whose lookup answered go to curl with the addresses found; a failed lookup or one
@@ -268,7 +285,7 @@ void HttpClient::complete(Transfer& t, HttpResult result) {
   auto done = std::move(t.callbacks.done);
   release(t);
   auto live = live_;
-  runtime_->tasks().post([live, id, done = std::move(done), result = std::move(result)] {
+  post([live, id, done = std::move(done), result = std::move(result)] {
     if (!live->erase(id)) return;  // cancelled meanwhile
     if (done) done(result);
   });
@@ -291,7 +308,7 @@ void HttpClient::poll() {
     auto live = live_;
     auto progress = t->callbacks.progress;
     Id tid = id;
-    runtime_->tasks().post([live, progress, tid, loaded, whole] {
+    post([live, progress, tid, loaded, whole] {
       if (live->count(tid)) progress(loaded, whole);
     });
   }

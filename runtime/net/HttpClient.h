@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/TaskQueue.h"
 #include "runtime/net/URLRequest.h"
 
 namespace rt {
@@ -70,7 +71,11 @@ class HttpClient {
   }
   std::size_t inFlight() const { return transfers_.size(); }
   // Drives the transfers in flight until none is left or `budget` has passed (the front end's
-  // exit: a page view of the last frames gets a moment to reach its server). Never longer.
+  // exit: a page view of the last frames gets a moment to reach its server). Never longer; what
+  // is left then fails ("no answer within ..."). No tick follows, so the progress and results of
+  // these transfers are delivered here as a tick would deliver them (a loader's failure logs its
+  // line); transfers they start are settled within the same budget, or dropped once it is spent.
+  // Nothing else of the between-tick queue runs.
   void settle(std::chrono::milliseconds budget);
   // Replaces the name lookup (tests: one that never answers). Empty: the system's.
   void setLookup(Lookup lookup) { lookup_ = lookup ? std::move(lookup) : Lookup(systemLookup); }
@@ -88,6 +93,7 @@ class HttpClient {
   void complete(Transfer& t, HttpResult result);
   void release(Transfer& t);
   void pollLookups();
+  void post(std::function<void()> task);
 
   Runtime* runtime_;  // the runtime whose poller drives this client and gets its results
   std::shared_ptr<HttpClient*> self_ = std::make_shared<HttpClient*>(this);
@@ -95,6 +101,9 @@ class HttpClient {
   Id nextId_ = 1;
   std::map<Id, std::unique_ptr<Transfer>> transfers_;
   Lookup lookup_ = systemLookup;
+  // While settling: what the transfers post, delivered by settle() itself.
+  bool settling_ = false;
+  TaskQueue settled_;
   // Ids cancelled or finished; posted callbacks check it is still the live set.
   std::shared_ptr<std::map<Id, bool>> live_ = std::make_shared<std::map<Id, bool>>();
 };

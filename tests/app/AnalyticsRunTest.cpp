@@ -8,6 +8,7 @@
 
 #include "tests/analytics/Collector.h"
 #include "tests/app/RunZindrel.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -112,17 +113,47 @@ TEST(AnalyticsRun, ACollectionAddressEndingInAnEqualsSignGetsTheHits) {
 
 // (An address that is no http or https address with a host is refused at start:
 // DamagedFilesTest.)
-TEST(AnalyticsRun, AnUnreachableCollectorDoesNotStopTheGame) {
-  std::filesystem::path dir = zt::makeTempDir();
-  std::string output;
-  EXPECT_EQ(zindrel("--headless --frames 30 --verbose --data-dir " + dir.string() +
-                        " --analytics-url http://127.0.0.1:" + std::to_string(zt::unusedPort()) +
-                        "/x.gif",
-                    output),
-            0)
-      << output;
-  EXPECT_NE(output.find("[debug] ran 30 frames"), std::string::npos) << output;
-  std::filesystem::remove_all(dir);
+// A collector that fails costs one debug line naming the hit and why, also when the answer comes
+// only while the program ends (a 60-frame run ends before it), and the game goes on.
+TEST(AnalyticsRun, AFailingCollectorCostsOneLogLineAndTheGameGoesOn) {
+  zt::LoopbackServer server;
+  server.serve("/missing.gif", "not here", "text/plain", 404);
+  server.serve("/broken.gif", "oops", "text/plain", 500);
+  server.stall("/silent.gif");  // answers nothing: the end's 2 s of waiting give it up
+  const int down = zt::unusedPort();
+  const struct {
+    const char* what;
+    std::string url;
+    std::string reason;
+  } cases[] = {
+      {"answers 404", server.url("/missing.gif"), "(HTTP status 404)"},
+      {"answers 500", server.url("/broken.gif"), "(HTTP status 500)"},
+      {"is down", "http://127.0.0.1:" + std::to_string(down) + "/x.gif",
+       "(Failed to connect to 127.0.0.1 port " + std::to_string(down)},
+      {"never answers", server.url("/silent.gif"),
+       "(no answer within the 2000 ms the program's end waits)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::path dir = zt::makeTempDir();
+    std::string output;
+    EXPECT_EQ(zindrel("--headless --frames 60 --verbose --data-dir " + dir.string() +
+                          " --analytics-url " + c.url,
+                      output),
+              0)
+        << output;
+    std::filesystem::remove_all(dir);
+    EXPECT_NE(output.find("[debug] ran 60 frames"), std::string::npos) << output;
+    const std::string line = "[debug] Loader: Error #2035: URL Not Found. URL: " + c.url + "?";
+    const std::size_t at = output.find(line);
+    if (at == std::string::npos) {
+      ADD_FAILURE() << "no line for the hit\n" << output;
+      continue;
+    }
+    EXPECT_EQ(output.find("Loader: Error", at + line.size()), std::string::npos) << output;
+    const std::string said = output.substr(at, output.find('\n', at) - at);
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+  }
 }
 
 }  // namespace

@@ -104,13 +104,16 @@ TEST(NameLookup, ALookupThatNeverAnswersHoldsNothingUp) {
     EXPECT_LT(secondsSince(beforeCancel), 0.1);
     EXPECT_EQ(http.inFlight(), 0u);
 
-    // The exit: the settling gives up at its budget, and the client's end waits for nothing.
-    auto pending = zt::watchedTextLoader(log);
+    // The exit: the settling gives up at its budget (the load fails), and the client's end
+    // waits for nothing.
+    EventLog ended;
+    auto pending = zt::watchedTextLoader(ended);
     pending->load(rt::URLRequest("http://third.zindrel-test/x"));
     auto beforeSettle = Clock::now();
     http.settle(std::chrono::milliseconds(100));
     EXPECT_LT(secondsSince(beforeSettle), 0.5);
-    EXPECT_EQ(http.inFlight(), 1u);
+    EXPECT_EQ(http.inFlight(), 0u);
+    EXPECT_EQ(ended.types, std::vector<std::string>{"ioError"});
   }
   EXPECT_LT(secondsSince(start), 2.0);
 }

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "runtime/core/TaskQueue.h"
+#include "runtime/net/HttpClient.h"
 #include "runtime/net/NetSettings.h"
 #include "runtime/net/URLLoader.h"
 #include "tests/runtime/net/NetTestSupport.h"
@@ -200,6 +206,43 @@ TEST(URLLoader, ALoaderNobodyHoldsStillFinishes) {
   EXPECT_EQ(1u, log.count("complete"));
   zt::pumpSome(rt.runtime(), 3);
   EXPECT_TRUE(weak.expired());  // released once done
+}
+
+// The program's end settles the loads in flight with no tick to follow: their results are
+// delivered by the settling itself, a load past its budget fails, and nothing else queued runs.
+TEST(URLLoader, TheEndsSettlingDeliversWhatItSettles) {
+  zt::TestRuntime rt;
+  zt::LoopbackServer server;
+  server.serve("/ad_ratio.txt", "3\n");
+  server.serve("/missing", "not here", "text/plain", 404);
+  server.stall("/slow");
+  EventLog found, missing, slow;
+  auto ok = zt::watchedTextLoader(found);
+  ok->load(rt::URLRequest(server.url("/ad_ratio.txt")));
+  auto notFound = zt::watchedTextLoader(missing);
+  notFound->load(rt::URLRequest(server.url("/missing")));
+  auto stalled = zt::watchedTextLoader(slow);
+  stalled->load(rt::URLRequest(server.url("/slow")));
+  bool otherRan = false;
+  rt::postBetweenTicks([&] { otherRan = true; });
+
+  auto& http = rt::net::HttpClient::current();
+  http.settle(std::chrono::milliseconds(300));
+  EXPECT_EQ(http.inFlight(), 0u);
+  EXPECT_EQ(found.count("complete"), 1u);
+  EXPECT_EQ(ok->data(), "3\n");
+  EXPECT_EQ(missing.count("ioError"), 1u);
+  EXPECT_NE(missing.lastError.find("(HTTP status 404)"), std::string::npos) << missing.lastError;
+  EXPECT_EQ(slow.count("ioError"), 1u);
+  EXPECT_NE(slow.lastError.find("(no answer within the 300 ms the program's end waits)"),
+            std::string::npos)
+      << slow.lastError;
+  EXPECT_FALSE(otherRan);
+
+  // Nothing of theirs is left for a tick.
+  zt::pumpSome(rt.runtime(), 3);
+  EXPECT_TRUE(otherRan);
+  EXPECT_EQ(found.count("complete") + missing.count("ioError") + slow.count("ioError"), 3u);
 }
 
 TEST(URLLoader, ARuntimeEndingWithLoadsInFlightShutsDownCleanly) {
