@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the game need, when any is missing.
+# With --play also those the game uses only when played in a window (the tests bring stand-ins).
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config lld
@@ -10,6 +11,11 @@ packages=(
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   xvfb xauth xdotool
 )
+case "${1:-}" in
+  "") ;;
+  --play) packages+=(xdg-utils) ;;  # xdg-open, which opens the game's links in the browser
+  *) echo "usage: scripts/deps.sh [--play]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,7 +4,7 @@
 # one the game cannot open) ends with a line saying what it played. Extra arguments go to zindrel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh --play
 scripts/build.sh --target zindrel
 build_dir="${BUILD_DIR:-build}"
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/RunZindrel.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TestRuntime.h"
 
@@ -81,6 +82,37 @@ TEST(Readme, EveryScriptItShowsIsThere) {
     fs::path script = kSource / command.substr(0, command.find(' '));
     EXPECT_EQ(access(script.c_str(), X_OK), 0) << script;
   }
+}
+
+// The play command installs what a window's links need (xdg-open) with the rest, the test
+// command only what building and testing need: here in a copy of the scripts whose build step
+// fails, with everything installed but the link opener and a package installer that notes what
+// it was asked for.
+TEST(Readme, OnlyThePlayCommandInstallsTheLinkOpener) {
+  const fs::path dir = zt::makeTempDir();
+  fs::create_directories(dir / "scripts");
+  fs::create_directories(dir / "bin");
+  for (const char* script : {"play.sh", "test.sh", "deps.sh"})
+    fs::copy_file(kSource / "scripts" / script, dir / "scripts" / script);
+  auto writeScript = [](const fs::path& file, const std::string& body) {
+    std::ofstream(file) << "#!/bin/sh\n" << body;
+    fs::permissions(file, fs::perms::owner_all);
+  };
+  writeScript(dir / "scripts/build.sh", "exit 1\n");
+  writeScript(dir / "bin/dpkg-query",
+              "case \"$*\" in *xdg-utils*) exit 1 ;; esac\nprintf 'install ok installed'\n");
+  writeScript(dir / "bin/apt-get", "echo \"$*\" >> \"" + (dir / "asked.txt").string() + "\"\n");
+  writeScript(dir / "bin/sudo", "exec \"$@\"\n");
+  for (const auto& [command, asked] :
+       {std::pair<std::string, std::string>{"scripts/play.sh", "update\ninstall -y xdg-utils\n"},
+        {"scripts/test.sh", ""}}) {
+    SCOPED_TRACE(command);
+    fs::remove(dir / "asked.txt");
+    auto [status, out] = shell("PATH=\"" + (dir / "bin").string() + ":$PATH\" " + command, dir);
+    EXPECT_EQ(status, 1) << out;  // the build step's
+    EXPECT_EQ(zt::readFile(dir / "asked.txt"), asked) << out;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
