@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,9 +54,10 @@ constexpr long kFrameBudget = 400000;
 
 // What the run saw, for the assertions.
 struct Seen {
-  std::vector<std::string> levelsWon;   // "<difficulty>:<level>" at each "Level completed"
-  std::vector<std::string> levelBoxes;  // the level box's title after each win
-  std::vector<double> closings;         // the difficulty finished at each closing's results
+  std::vector<std::string> levelsWon;    // "<difficulty>:<level>" at each "Level completed"
+  std::vector<std::string> levelBoxes;   // the level box's title after each win
+  std::vector<double> closings;          // the difficulty finished at each closing's results
+  std::set<std::vector<int>> afterWins;  // the pages a won level's level box leads through to home
   int losses = 0;
   int spins = 0;
   int shares = 0;
@@ -194,6 +197,11 @@ class Playthrough {
     MainTimeline& hub = this->hub();
     const int page = zt::pageOf(hub);
     rt::MovieClip& menu = *hub.submenuu;
+    if (afterWin_ && (afterWin_->empty() || afterWin_->back() != page)) afterWin_->push_back(page);
+    if (afterWin_ && page == kHome) {
+      seen_.afterWins.insert(*afterWin_);
+      afterWin_.reset();
+    }
     switch (page) {
       case kDead:
         if (page != lastPage_) ++seen_.losses;
@@ -216,7 +224,10 @@ class Playthrough {
         answer<shell::MenuBox_6copy4_80>(menu, [&](auto& box) {
           game_.step();
           ++frames_;
-          if (hub.fromWin == 2) seen_.levelBoxes.push_back(zt::captionOf(*box.title1));
+          if (hub.fromWin == 2) {
+            seen_.levelBoxes.push_back(zt::captionOf(*box.title1));
+            afterWin_.emplace();
+          }
           return tap(*box.mc2);
         });
         break;
@@ -325,6 +336,7 @@ class Playthrough {
   long frames_ = 0;
   double difficulty_ = 1;
   int lastPage_ = 0;
+  std::optional<std::vector<int>> afterWin_;  // the pages since a won level's PLAY, till home
   bool inFight_ = false;
   double fightLevel_ = 0;
   bool chooseItem_ = false;
@@ -358,6 +370,10 @@ TEST(Playthrough, ANewGameIsPlayedThroughEveryDifficultyAndTheRecordSurvivesARes
       EXPECT_EQ(seen.levelBoxes[i],
                 rt::es::toUpperCase(hub.text(67)) + " " + std::to_string(i % 6 + 1) + "/7");
     EXPECT_EQ(seen.closings, (std::vector<double>{1, 2, 3}));
+    // After a won level: the results, then the home page, as the share box first when the fight
+    // earned an achievement.
+    EXPECT_EQ(seen.afterWins,
+              (std::set<std::vector<int>>{{kResults, kHome}, {kResults, kAchievement, kHome}}));
     EXPECT_GE(seen.itemsBought, 1);
     EXPECT_EQ(seen.itemsChosen, seen.itemsBought);
     EXPECT_EQ(seen.itemsTaken, seen.itemsChosen);
