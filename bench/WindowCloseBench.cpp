@@ -84,16 +84,18 @@ std::string windowId(const zb::VirtualDisplay& display) {
 // zindrel in a window under Xvfb, on a stored level-6 record: PLAY, CONTINUE and the home page's
 // PLAY tapped with xdotool (the home page's PLAY saves the record), the finger held and circled
 // in the fight for 30 s, then the window destroyed (`xdotool windowclose`). `close_s` is the time
-// from the close to the end of the process. The record and the analytics store (written at the
-// exit) must be kept, else the benchmark fails. /1 closes while other programs write and sync
-// files on the same disk. Skipped without Xvfb or xdotool (about 45 s each).
+// from the start of the close (xdotool's own start included) to the end of the process,
+// `after_close_s` from xdotool's return (0 when the game ended first). The record and the analytics
+// store (written at the exit) must be kept, else the benchmark fails. /1 closes while other
+// programs write and sync files on the same disk. Skipped without Xvfb or xdotool (about 45 s
+// each).
 void BM_WindowCloseAfterPlay(benchmark::State& state) {
   if (zb::skipWithout(state, {"Xvfb", "xdotool"})) return;
   zb::VirtualDisplay display;
   zb::DataFolder data;
   const fs::path record = data.path / "sharedobjects" / "Zindrel_001.json";
   const fs::path analytics = data.path / "sharedobjects" / "analytics.json";
-  double seconds = 0;
+  double seconds = 0, afterClose = 0;
   for (auto _ : state) {
     fs::remove(analytics);
     std::ofstream(record) << R"({"format": "zindrel-shared-object", "version": 1,
@@ -121,9 +123,12 @@ void BM_WindowCloseAfterPlay(benchmark::State& state) {
     const std::string window = windowId(display);
     const auto start = std::chrono::steady_clock::now();
     display.xdotool("windowclose " + window);
+    const auto closed = std::chrono::steady_clock::now();
     int status = -1;
     waitpid(game, &status, 0);
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto ended = std::chrono::steady_clock::now();
+    seconds = std::chrono::duration<double>(ended - start).count();
+    afterClose = std::chrono::duration<double>(ended - closed).count();
     disk.reset();
     auto kept = savedData(record);
     if (window.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -133,6 +138,7 @@ void BM_WindowCloseAfterPlay(benchmark::State& state) {
       state.SkipWithError("the record or the analytics store was not kept");
   }
   state.counters["close_s"] = seconds;
+  state.counters["after_close_s"] = afterClose;
 }
 BENCHMARK(BM_WindowCloseAfterPlay)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
