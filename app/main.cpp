@@ -11,7 +11,6 @@
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/StandardOutput.h"
-#include "app/StopSignals.h"
 #include "app/Window.h"
 #include "runtime/app/Capabilities.h"
 #include "runtime/app/ServiceSettings.h"
@@ -129,7 +128,6 @@ int play(int argc, char** argv, app::StandardOutput& out) {
     }
   }
   rt::capabilities() = rt::Capabilities::ofMachine(screenWidth, screenHeight);
-  if (options.headless) app::catchStopSignals();  // a window session's are SDL's: a close
 
   rt::ServiceSettings services;
   services.advertisingSupported = options.advertising;
