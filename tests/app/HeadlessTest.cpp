@@ -195,7 +195,7 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
             0);
   EXPECT_TRUE(std::filesystem::exists(cwd / "--mutee" / "sharedobjects" / "analytics.json"));
   // A value holding "=", inside or at its end, is taken as given.
-  for (const std::string folder : {"d=", "a=b", "=c"}) {
+  for (const std::string folder : {"d=", "a=b", "=c", "="}) {
     SCOPED_TRACE(folder);
     const std::string args =
         "--headless --frames 1 --store-url='http://example.com/?id=' "
@@ -204,6 +204,14 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
     EXPECT_EQ(zt::runCommand(inCwd + zt::zindrelCommand(args)).status, 0);
     EXPECT_TRUE(std::filesystem::exists(cwd / folder / "sharedobjects" / "analytics.json"));
   }
+  // A flag given "=" and a value is taken; --help given "=" and nothing still helps.
+  const std::string flags =
+      "--headless=true --frames 1 --mute=true --verbose=false --analytics-debug=false --data-dir=f";
+  EXPECT_EQ(zt::runCommand(inCwd + zt::zindrelCommand(flags)).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(cwd / "f" / "sharedobjects" / "analytics.json"));
+  const zt::ZindrelRun helped = zt::runCommand(inCwd + zt::zindrelCommand("--help="));
+  EXPECT_EQ(helped.status, 0);
+  EXPECT_NE(helped.output.find("Usage:"), std::string::npos) << helped.output;
   std::filesystem::remove_all(cwd);
   // An empty variable is none: the default folder holds the data.
   std::filesystem::path home = zt::makeTempDir();
