@@ -33,6 +33,9 @@ void noteStopSignal(int signal) {
 }  // namespace
 
 void catchStopSignals() {
+  static bool caught = false;
+  if (caught) return;
+  caught = true;
   setStopHandlers(noteStopSignal);
 }
 

@@ -6,9 +6,7 @@ namespace app {
 // window session. Once one has come, a second of either ends the program at once, as the signal
 // would (each file keeps its last complete save). A signal the program was started with ignored
 // (SIGINT of a job a script started in the background) stays ignored.
-// A headless run calls it as it starts (a window session keeps SDL's, for which a signal is a
-// close; a window that cannot be drawn in falls back to a headless run, which takes them over).
-void catchStopSignals();
+void catchStopSignals();  // once a run: later calls do nothing
 
 // The stop signal that has come (SIGINT or SIGTERM), 0 while none has.
 int stopSignal();

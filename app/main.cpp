@@ -11,6 +11,7 @@
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/StandardOutput.h"
+#include "app/StopSignals.h"
 #include "app/Window.h"
 #include "runtime/app/Capabilities.h"
 #include "runtime/app/ServiceSettings.h"
@@ -128,6 +129,9 @@ int play(int argc, char** argv, app::StandardOutput& out) {
     }
   }
   rt::capabilities() = rt::Capabilities::ofMachine(screenWidth, screenHeight);
+  // A headless run stops in order from here on, its start-up too (runHeadless takes them again
+  // for a window that falls back to a headless run); a window session's are SDL's: a close.
+  if (options.headless) app::catchStopSignals();
 
   rt::ServiceSettings services;
   services.advertisingSupported = options.advertising;
