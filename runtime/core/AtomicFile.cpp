@@ -251,8 +251,9 @@ int readAccessAcl(const fs::path& file, std::string& acl) {
 // Gives the temporary `fd` who may read and write the file `file` it replaces: its owner and group
 // (as root), else its group where the writer is a member of it, its mode and its access ACL, or
 // none where the file has none (a default ACL of the folder gave the temporary one). A group the
-// writer may not set is refused (the errno of the change) unless it gives nothing but what everyone
-// has: else its members' access would pass to the writer's group. 0 or the errno.
+// writer may not set is refused (the errno of the change) unless the file has no ACL and its group
+// may do just what everyone may: else the group's access would pass to the writer's group, and
+// its members would fall to the other bits. 0 or the errno.
 int takeOnAccess(int fd, const struct stat& file, const std::string& acl) {
   struct stat own {};
   if (::fstat(fd, &own) != 0) return errno;
