@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev nlohmann-json3-dev libcpp-httplib-dev libcli11-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk
   xvfb xauth xdotool
+  acl  # setfacl and getfacl: the tests of what a replaced file keeps
 )
 case "${1:-}" in
   "") ;;

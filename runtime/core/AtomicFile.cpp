@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -215,6 +216,62 @@ int mayWrite(int dir, const char* name) {
   return error;
 }
 
+// The attribute that holds a file's access ACL (beyond the mode's owner, group and other).
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+
+// Whether a failed read or removal of kAccessAcl means the file simply has none: it has no
+// entries beyond its mode (ENODATA), or its file system keeps no ACLs (ENOTSUP, which is
+// EOPNOTSUPP on Linux).
+static_assert(ENOTSUP == EOPNOTSUPP);
+bool holdsNoAcl(int error) {
+  return error == ENODATA || error == ENOTSUP;
+}
+
+// The file's access ACL as its attribute holds it, "" when it has none. 0 or the errno.
+int readAccessAcl(const fs::path& file, std::string& acl) {
+  acl.clear();
+  for (int tries = 0; tries < 8; ++tries) {  // the ACL may grow between the two reads
+    const ssize_t size = ::getxattr(file.c_str(), kAccessAcl, nullptr, 0);
+    if (size < 0) return holdsNoAcl(errno) ? 0 : errno;
+    acl.resize(static_cast<std::size_t>(size));
+    const ssize_t read = ::getxattr(file.c_str(), kAccessAcl, acl.data(), acl.size());
+    if (read >= 0) {
+      acl.resize(static_cast<std::size_t>(read));
+      return 0;
+    }
+    if (errno != ERANGE) {
+      const int error = errno;
+      acl.clear();
+      return holdsNoAcl(error) ? 0 : error;
+    }
+  }
+  return ERANGE;
+}
+
+// Gives the temporary `fd` who may read and write the file `file` it replaces: its owner and group
+// (as root), else its group where the writer is a member of it, its mode and its access ACL, or
+// none where the file has none (a default ACL of the folder gave the temporary one). A group the
+// writer may not set is refused (the errno of the change) unless the file has no ACL and its group
+// may do just what everyone may: else the group's access would pass to the writer's group, and
+// its members would fall to the other bits. 0 or the errno.
+int takeOnAccess(int fd, const struct stat& file, const std::string& acl) {
+  struct stat own {};
+  if (::fstat(fd, &own) != 0) return errno;
+  if ((own.st_uid != file.st_uid || own.st_gid != file.st_gid) &&
+      ::fchown(fd, file.st_uid, file.st_gid) != 0 && own.st_gid != file.st_gid &&
+      ::fchown(fd, static_cast<uid_t>(-1), file.st_gid) != 0) {
+    const int error = errno;
+    const bool groupAsOthers = ((file.st_mode >> 3) & 07) == (file.st_mode & 07);
+    if (!acl.empty() || !groupAsOthers) return error;
+  }
+  // The mode (its setuid, setgid and sticky bits too) before the ACL, which then sets the group
+  // bits from its mask; without one, the mode after the inherited ACL is gone.
+  if (acl.empty() && ::fremovexattr(fd, kAccessAcl) != 0 && !holdsNoAcl(errno)) return errno;
+  if (::fchmod(fd, file.st_mode & 07777) != 0) return errno;
+  if (!acl.empty() && ::fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) != 0) return errno;
+  return 0;
+}
+
 // Writes `text` to a temporary of its own in the target's folder and renames it over the target.
 int replaceWhole(const Target& target, std::string_view text, Sync sync) {
   int dir = ::open(folderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -222,6 +279,12 @@ int replaceWhole(const Target& target, std::string_view text, Sync sync) {
   const std::string name = target.path.filename().string();
   // The rename never asks the file's own permission: ask it as an open for writing would.
   if (int error = target.exists ? mayWrite(dir, name.c_str()) : 0; error && error != ENOENT) {
+    ::close(dir);
+    return error;
+  }
+  // Its ACL is carried to the temporary, or it is not written.
+  std::string acl;
+  if (int error = target.exists ? readAccessAcl(target.path, acl) : 0) {
     ::close(dir);
     return error;
   }
@@ -247,17 +310,7 @@ int replaceWhole(const Target& target, std::string_view text, Sync sync) {
       return error;
     }
   }
-  int error = 0;
-  if (target.exists) {
-    // Its owner too where allowed (root, or a group of the writer's); else it becomes the
-    // writer's.
-    struct stat own {};
-    if (::fstat(fd, &own) == 0 &&
-        (own.st_uid != target.st.st_uid || own.st_gid != target.st.st_gid)) {
-      [[maybe_unused]] int given = ::fchown(fd, target.st.st_uid, target.st.st_gid);
-    }
-    if (::fchmod(fd, target.st.st_mode & 07777) != 0) error = errno;
-  }
+  int error = target.exists ? takeOnAccess(fd, target.st, acl) : 0;
   if (!error) error = writeAll(fd, text);
   if (!error && sync == Sync::toDisk && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && !error && errno != EINTR) error = errno;

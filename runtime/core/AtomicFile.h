@@ -20,19 +20,29 @@ enum class Sync {
 // - A regular file, a link (or chain of links) to one, or nothing yet (a name that does not exist,
 //   a link to nothing: its target) is replaced whole. The text goes to a temporary file of this
 //   write's own, made with exclusive creation in the folder of the file actually written (a
-//   link's target's folder) and named `<name>.zindrel-<pid>-<n>.tmp`; it is synced, given the
-//   file's mode (and, where allowed, its owner; a new file gets the usual 0666 less the umask),
-//   renamed over the file, and the folder is synced (both syncs as `sync` says). A link stays a
-//   link. A reader sees the old text or the whole new one, never a part. Writers of one file each
-//   rename their own temporary (the last rename holds), and "" is answered only once this write's
-//   text was renamed into place. A write that fails leaves the file as it was and removes its
-//   temporary.
+//   link's target's folder) and named `<name>.zindrel-<pid>-<n>.tmp`; it is given who may read
+//   and write the file (below; a new file gets the usual 0666 less the umask, or what its
+//   folder's default ACL gives), written, synced, renamed over the file, and the folder is synced
+//   (both syncs as `sync` says). A link stays a link. A reader sees the old text or the whole new
+//   one, never a part. Writers of one file each rename their own temporary (the last rename
+//   holds), and "" is answered only once this write's text was renamed into place. A write that
+//   fails leaves the file as it was and removes its temporary.
 //   A file that stands is written only when an open for writing would be allowed it (the process's
 //   effective user and groups, as faccessat(AT_EACCESS) judges: root may write a 0400 file, no
 //   one a file on a read-only mount); else the write is refused with the system's reason
 //   ("Permission denied", "Read-only file system") and nothing in the folder changes. Its folder
 //   must be writable too: a writable file in a folder the user may not write cannot be replaced and
 //   is refused the same way.
+//   A file replaced keeps who may read and write it: its mode (the setuid, setgid and sticky bits
+//   too) and its access ACL, or none where it had none (a default ACL of the folder is not taken
+//   on); its owner and group when the writer is root, else the writer becomes its owner and it
+//   keeps its group where the writer is a member of it. Access is never widened: a file whose ACL
+//   cannot be read or carried is refused with the system's reason, and so is a file whose group the
+//   writer may not keep ("Operation not permitted"), unless it has no ACL and its group may do just
+//   what everyone may (its group bits equal its other bits). Else its group's access would pass to
+//   the writer's group and the group's members would get the other bits, which may grant more (a
+//   0646 file). A file system without ACLs has none to carry. Other extended attributes are not
+//   carried.
 // - Anything else (a device, a pipe, a terminal, or a name resolved through /proc: /dev/stdout,
 //   /dev/fd/N, /proc/self/fd/N, even when it leads to a regular file) is opened without blocking
 //   (a FIFO with no reader, a socket, a folder are errors, never a wait), truncated and written

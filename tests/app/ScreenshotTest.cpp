@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "tests/app/RunZindrel.h"
 #include "tests/runtime/render/Picture.h"
+#include "tests/support/AccessLists.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -205,6 +207,43 @@ TEST_F(HeadlessScreenshot, AScreenshotThroughALinkReplacesItsTargetKeepingItsMod
   for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"link.png", "target.png"}));
+}
+
+// A screenshot keeps who may read and write the file it replaces: root's 0600 file granting the
+// user daemon keeps that entry and its group's nothing; a root:daemon 0660 file written by nobody,
+// a member of daemon, stays daemon's group's.
+TEST_F(HeadlessScreenshot, AScreenshotKeepsTheFilesAccessListAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "handing files to other users needs root";
+  if (!zt::ordinaryUser()) GTEST_SKIP() << "no ordinary user can run zindrel here";
+  if (const std::string missing = zt::accessListsMissing(dir_); !missing.empty())
+    GTEST_SKIP() << missing;
+  ASSERT_EQ(0, ::chown(dir_.c_str(), 65534, 65534));
+  const fs::path granting = write("granting.png", "the last picture");
+  fs::permissions(granting, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(zt::setAccessList("-m u:daemon:rw", granting));
+  const fs::path shared = write("shared.png", "the last picture");
+  fs::permissions(shared, static_cast<fs::perms>(0660));
+  ASSERT_EQ(0, ::chown(shared.c_str(), 0, 1));
+  const std::pair<fs::path, std::string> runs[] = {
+      {granting, ""},  // as root
+      {shared, "setpriv --reuid=65534 --regid=65534 --groups=1 "},
+  };
+  for (const auto& [shot, as] : runs) {
+    SCOPED_TRACE(shot);
+    const std::optional<std::string> acl = zt::accessListOf(shot);
+    zt::ZindrelRun r = zt::runCommand(
+        as + zt::zindrelCommand("--headless --frames 2 " + movie_ + " --data-dir " +
+                                (dir_ / "data").string() + " --screenshot " + shot.string()));
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(zt::Picture(shot).ok());
+    EXPECT_EQ(zt::accessListOf(shot), acl);
+  }
+  EXPECT_EQ(zt::accessListOf(granting),
+            "user::rw-\nuser:1:rw-\ngroup::---\nmask::rw-\nother::---\n\n");
+  struct stat st {};
+  ASSERT_EQ(0, ::stat(shared.c_str(), &st));
+  EXPECT_EQ(st.st_gid, 1u);
+  EXPECT_EQ(st.st_mode & 07777, 0660u);
 }
 
 // A screenshot that cannot be written whole (here past a file-size limit of 4 KiB; the picture

@@ -15,8 +15,10 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "tests/helpers/WriteFileRepeatedly.h"
+#include "tests/support/AccessLists.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -210,16 +212,17 @@ TEST_F(AtomicFile, AFailedWriteNamesTheFileGiven) {
 constexpr uid_t kNobody = 65534;
 
 // Runs `write` in a child process as an ordinary user (nobody when the tests run as root, which
-// the child stops being; else the user running them) and answers what it answered; nullopt when
-// the child could not become that user.
-std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& write) {
+// the child stops being, a member of `groups` besides its own; else the user running them) and
+// answers what it answered; nullopt when the child could not become that user.
+std::optional<std::string> asOrdinaryUser(const std::function<std::string()>& write,
+                                          const std::vector<gid_t>& groups = {}) {
   int answer[2];
   if (::pipe(answer) != 0) return std::nullopt;
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(answer[0]);
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+    if (::geteuid() == 0 && (::setgroups(groups.size(), groups.data()) != 0 ||
+                             ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
       ::_exit(1);
     const std::string text = write();
     const bool told = ::write(answer[1], text.data(), text.size()) == ssize_t(text.size());
@@ -304,6 +307,87 @@ TEST_F(AtomicFile, AFileTheWriterMayNotWriteIsRefusedAndKept) {
       EXPECT_TRUE(fs::is_symlink(name));
     }
     fs::permissions(dir, fs::perms::owner_all);  // so the folder can go
+  }
+}
+
+// The daemon user and its group, whom the ACL cases name.
+constexpr uid_t kDaemon = 1;
+
+// A replaced file keeps who may read and write it: its access ACL (an entry granting or refusing),
+// its mode, its group where the writer is root or a member of it; a file without an ACL gains none
+// from its folder's default one. A writer who may not keep the group (neither root nor a member)
+// writes the file only when its group may do just what everyone may and it has no ACL; else the
+// group's access would pass to the writer's group, and the file is refused and kept.
+TEST_F(AtomicFile, AReplacedFileKeepsWhoMayReadAndWriteIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "handing files to other users needs root";
+  if (const std::string missing = zt::accessListsMissing(dir_); !missing.empty())
+    GTEST_SKIP() << missing;
+  if (!asOrdinaryUser([] { return std::string(); }))
+    GTEST_SKIP() << "the user nobody cannot be taken on here";
+  enum class Writer { root, nobody, nobodyInDaemon };
+  struct Case {
+    const char* name;
+    uid_t owner;  // of the file, which holds "old"
+    gid_t group;
+    mode_t mode;
+    const char* acl;        // setfacl's options for the file, "" for none
+    const char* folderAcl;  // for its folder, nobody's
+    Writer writer;
+    const char* refusal;  // the reason given, or nullptr: written
+    bool keepsGroup;      // when written
+  };
+  const Case cases[] = {
+      {"root's 0600 file granting daemon, written by root", 0, 0, 0600, "-m u:daemon:rw", "",
+       Writer::root, nullptr, true},
+      {"nobody's 0600 file granting daemon, written by nobody", kNobody, kNobody, 0600,
+       "-m u:daemon:rw", "", Writer::nobody, nullptr, true},
+      {"root's 0666 file refusing nobody, written by root", 0, 0, 0666, "-m u:nobody:r", "",
+       Writer::root, nullptr, true},
+      {"a root:daemon 0660 file written by nobody in group daemon", 0, kDaemon, 0660, "", "",
+       Writer::nobodyInDaemon, nullptr, true},
+      {"a file without an ACL in a folder with a default one", kNobody, kNobody, 0644, "",
+       "-d -m u:daemon:rw", Writer::nobody, nullptr, true},
+      {"a file with an ACL in a folder with a default one", 0, 0, 0640, "-m u:nobody:r",
+       "-d -m u:daemon:rw", Writer::root, nullptr, true},
+      {"a root:daemon file granting nobody, written by nobody", 0, kDaemon, 0640, "-m u:nobody:rw",
+       "", Writer::nobody, "Operation not permitted", false},
+      {"a root:daemon 0646 file its group may only read, written by nobody", 0, kDaemon, 0646, "",
+       "", Writer::nobody, "Operation not permitted", false},
+      {"root's 0666 file written by nobody", 0, 0, 0666, "", "", Writer::nobody, nullptr, false},
+  };
+  ASSERT_EQ(0, ::chown(dir_.c_str(), kNobody, kNobody));
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = dir_ / std::to_string(++n);
+    fs::create_directory(dir);
+    const fs::path file = dir / "record.json";
+    makeFile(file, "old", c.mode);
+    ASSERT_EQ(0, ::chown(dir.c_str(), kNobody, kNobody));
+    ASSERT_EQ(0, ::chown(file.c_str(), c.owner, c.group));
+    ASSERT_TRUE(!*c.acl || zt::setAccessList(c.acl, file));
+    ASSERT_TRUE(!*c.folderAcl || zt::setAccessList(c.folderAcl, dir));
+    const std::optional<std::string> acl = zt::accessListOf(file);
+    const mode_t mode = modeOf(file);
+    const std::set<std::string> before = namesIn(dir);
+
+    const auto write = [&] { return rt::writeFileAtomically(file, "new"); };
+    const std::optional<std::string> error = c.writer == Writer::root ? write()
+                                             : c.writer == Writer::nobody
+                                                 ? asOrdinaryUser(write)
+                                                 : asOrdinaryUser(write, {kDaemon});
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, c.refusal ? "cannot write " + file.string() + ": " + c.refusal : "");
+    EXPECT_EQ(contentOf(file), c.refusal ? "old" : "new");
+    EXPECT_EQ(zt::accessListOf(file), acl);
+    EXPECT_EQ(modeOf(file), mode);
+    struct stat st {};
+    ASSERT_EQ(0, ::stat(file.c_str(), &st));
+    const bool root = c.writer == Writer::root;
+    EXPECT_EQ(st.st_uid, c.refusal || root ? c.owner : kNobody);
+    EXPECT_EQ(st.st_gid, c.refusal || c.keepsGroup ? c.group : kNobody);
+    EXPECT_EQ(namesIn(dir), before);
   }
 }
 
