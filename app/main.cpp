@@ -200,6 +200,12 @@ int play(int argc, char** argv, app::StandardOutput& out) {
 #endif
 
 int main(int argc, char** argv) {
+  // Before anything is opened: a standard descriptor the program was started without is held, so
+  // no file or connection opened later takes it.
+  if (!app::holdStandardDescriptors()) {
+    std::cerr << "zindrel: cannot open /dev/null for a closed standard descriptor\n";
+    return 1;
+  }
   app::StandardOutput out;
   int status = play(argc, argv, out);
   // Output that could not be written whole is an error, as for any command-line tool.

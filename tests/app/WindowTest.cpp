@@ -86,6 +86,30 @@ TEST_F(Window, OpensDrawsAndEndsInOrderWhenAskedToClose) {
   EXPECT_TRUE(pic.at(400, 240).near({0, 0, 255})) << out;
 }
 
+// With standard output closed, --verbose's lines fail as writes to a closed output do: the window
+// opens (the connection to the X server does not take the descriptor), and a stop ends the game
+// in order with the one line that says the output could not be written.
+TEST_F(Window, VerboseWithStandardOutputClosedOpensTheWindowAndEndsInOrder) {
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  const fs::path data = dir_ / "data";
+  Child game = spawn({ZINDREL_BINARY, "--mute", "--verbose", "--data-dir", data.string()},
+                     {"DISPLAY=" + display_}, -1, [] { return close(1); });
+  const std::string find =
+      "DISPLAY=" + display_ + " xdotool search --name '^Zindrel$' >/dev/null 2>&1";
+  bool opened = false;
+  for (int waited = 0; !opened && waited < 30000; waited += 100) {
+    opened = std::system(find.c_str()) == 0;
+    if (!opened) std::this_thread::sleep_for(100ms);
+  }
+  kill(game.pid, SIGTERM);
+  std::string out;
+  const int status = zt::awaitExit(game, out, 30000);
+  ASSERT_TRUE(opened) << out;
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_EQ(out, "zindrel: cannot write the standard output: Bad file descriptor\n");
+  EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json")) << out;
+}
+
 // A window that another program destroys (as `xdotool windowclose` does: the window is gone under
 // the game, which is not asked first) ends the game as a closed window does: in order, exit
 // status 0, the saved record untouched and the analytics visitor written at the exit.
