@@ -73,7 +73,7 @@ TEST_F(Window, OpensDrawsAndEndsInOrderWhenAskedToClose) {
                      {"DISPLAY=" + display_});
   std::string out;
   bool opened = readUntil(game.out, "drawing with the", out);
-  // The desktop's close request arrives as a quit, like closing the window.
+  // The desktop's request to end (SIGTERM) ends the game as closing the window does.
   kill(game.pid, SIGTERM);
   int status = awaitEnd(game, out);
   ASSERT_TRUE(opened) << out;
@@ -84,6 +84,29 @@ TEST_F(Window, OpensDrawsAndEndsInOrderWhenAskedToClose) {
   zt::Picture pic(shot);
   ASSERT_TRUE(pic.ok()) << out;
   EXPECT_TRUE(pic.at(400, 240).near({0, 0, 255})) << out;
+}
+
+// SIGINT, SIGHUP (the terminal the game was started from closing) and SIGTERM end a window
+// session as a close does: in order, status 0, the screenshot and the exit's saves written.
+TEST_F(Window, AStopSignalEndsTheSessionAsAClose) {
+  const fs::path data = dir_ / "data";
+  for (int signal : {SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGHUP");
+    const fs::path shot = dir_ / "window.png";
+    fs::remove(shot);
+    fs::remove_all(data);
+    Child game = spawn({ZINDREL_BINARY, "--mute", "--verbose", "--data-dir", data.string(),
+                        "--screenshot", shot.string()},
+                       {"DISPLAY=" + display_});
+    std::string out;
+    const bool opened = readUntil(game.out, "drawing with the", out);
+    kill(game.pid, signal);
+    const int status = awaitEnd(game, out);
+    ASSERT_TRUE(opened) << out;
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_TRUE(zt::Picture(shot).ok()) << out;
+    EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json")) << out;
+  }
 }
 
 // With standard output closed, --verbose's lines fail as writes to a closed output do: the window
