@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,14 +45,9 @@ bool writeShot(const rt::Image& picture, const Options& options) {
   return true;
 }
 
-const char* signalName(int signal) {
-  return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
-}
-
 }  // namespace
 
 int runHeadless(rt::Player& player, const Options& options) {
-  catchStopSignals();
   // The last picture shown, drawn over the last frames only: a frame whose picture the stage
   // holds shows the one before it, and so does its screenshot.
   std::optional<rt::Image> shown;
@@ -68,7 +62,7 @@ int runHeadless(rt::Player& player, const Options& options) {
       // gets the frames until the stage shows its own again (at most kMaxHeldPictures).
       stopped = true;
       last = std::min(last, frame + (wanted ? rt::Stage::kMaxHeldPictures : 0));
-      rt::debugLog(std::string("stopped by ") + signalName(stopSignal()) + " at frame " +
+      rt::debugLog(std::string("stopped by ") + stopSignalName(stopSignal()) + " at frame " +
                    std::to_string(frame));
     }
     if (wanted && last - frame <= rt::Stage::kMaxHeldPictures && !player.stage()->pictureHeld())

@@ -71,8 +71,10 @@ std::vector<ScriptedInput> parseInputScript(const std::string& text, const std::
   return inputs;
 }
 
-InputScript readInputScript(const std::string& file, std::chrono::milliseconds wait) {
-  rt::BoundedRead read = rt::readBoundedInput(file, kMaxInputScriptBytes, wait);
+InputScript readInputScript(const std::string& file, std::chrono::milliseconds wait,
+                            const std::function<bool()>& stop) {
+  rt::BoundedRead read = rt::readBoundedInput(file, kMaxInputScriptBytes, wait, stop);
+  if (read.status == rt::BoundedRead::Status::failed && stop && stop()) return {{}, "", true};
   switch (read.status) {
     case rt::BoundedRead::Status::ok:
       return {parseInputScript(read.text, file), ""};

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,16 +28,19 @@ std::vector<ScriptedInput> parseInputScript(const std::string& text, const std::
 // What reading an input script gave: its inputs, or why it could not be read at all.
 struct InputScript {
   std::vector<ScriptedInput> inputs;
-  std::string problem;  // empty when it was read
+  std::string problem;   // empty when it was read, or stopped
+  bool stopped = false;  // the wait for a pipe's writer was given up: no inputs, no problem
 };
 // Reads the script from a regular file, or from a pipe or FIFO to its end (`--input
 // /dev/stdin`): at most kMaxInputScriptBytes, and a pipe's writer must have written it and
 // closed within `wait`. A script that is missing, larger, no file or pipe, or not written in
-// time is not read at all: `problem` says why.
+// time is not read at all: `problem` says why. `stop` (asked at least every 0.1 s while a pipe
+// is waited for) gives the wait up: `stopped`.
 constexpr std::uintmax_t kMaxInputScriptBytes = 16 * 1024 * 1024;
 constexpr std::chrono::seconds kInputScriptWait{10};
 InputScript readInputScript(const std::string& file,
-                            std::chrono::milliseconds wait = kInputScriptWait);
+                            std::chrono::milliseconds wait = kInputScriptWait,
+                            const std::function<bool()>& stop = {});
 
 // Queues every input of `frame` on the player (delivered at the start of that tick).
 void queueInputs(const std::vector<ScriptedInput>& inputs, long frame, rt::Player& player);

@@ -412,9 +412,9 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options, Standar
       std::to_string(kRefusedStatus) +
       " when the start is refused, with one line saying why: a wrong argument or\n"
       "setting (on the command line or in the environment), an input script that cannot be\n"
-      "read, a broken movie description or text table. SIGINT or SIGTERM ends a session in\n"
-      "order, as closing the window does (status 0); a second one ends a headless session at\n"
-      "once.");
+      "read, a broken movie description or text table. SIGINT, SIGTERM or SIGHUP ends a\n"
+      "session in order at its next frame, as closing the window does (status 0), also one that\n"
+      "is still starting; a second one ends it at once. SIGQUIT keeps its default.");
   const std::vector<const CLI::Option*> emptyIsNone{cli.get_option("--analytics-url"),
                                                     cli.get_option("--promo-url")};
   try {

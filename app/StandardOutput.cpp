@@ -1,5 +1,6 @@
 #include "app/StandardOutput.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,21 @@ void StandardOutput::write(std::string_view text) {
 std::string StandardOutput::failure() const {
   if (error_ == 0) return "";
   return std::string("cannot write the standard output: ") + std::strerror(error_);
+}
+
+bool holdStandardDescriptors() {
+  for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free descriptor, so this one: those below it are open or held already.
+    const int held = ::open("/dev/null", O_RDONLY);
+    if (held < 0) return false;
+    if (held != fd) {
+      const bool moved = ::dup2(held, fd) == fd;
+      ::close(held);
+      if (!moved) return false;
+    }
+  }
+  return true;
 }
 
 int writeWhole(int fd, std::string_view bytes) {

@@ -24,6 +24,12 @@ class StandardOutput {
   int error_ = 0;
 };
 
+// Opens each of descriptors 0, 1 and 2 that is closed on /dev/null, read-only, so that no file,
+// socket or connection the program opens later takes it: input there reads nothing, and output
+// fails with EBADF as it does on a closed descriptor. False when /dev/null cannot be opened.
+// Called first thing, before any other descriptor is opened.
+bool holdStandardDescriptors();
+
 // Writes `bytes` whole to descriptor `fd`, waiting for it when it is non-blocking. 0 or the errno
 // (EPIPE: its reader went away).
 int writeWhole(int fd, std::string_view bytes);

@@ -2,17 +2,20 @@
 
 #include <signal.h>
 
+#include <atomic>
 #include <cerrno>
 
 namespace app {
 
 namespace {
 
-volatile sig_atomic_t g_stopSignal = 0;
+// Set in the handler, read by the game's thread: lock-free, so both are sound.
+std::atomic<int> g_stopSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 // Gives each stop signal not ignored the handler.
 void setStopHandlers(void (*handler)(int)) {
-  for (int signal : {SIGINT, SIGTERM}) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     struct sigaction now {};
     if (sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
     struct sigaction action {};
@@ -25,7 +28,7 @@ void setStopHandlers(void (*handler)(int)) {
 
 void noteStopSignal(int signal) {
   const int savedErrno = errno;
-  g_stopSignal = signal;
+  g_stopSignal.store(signal);
   setStopHandlers(SIG_DFL);  // a second one ends the program
   errno = savedErrno;
 }
@@ -33,14 +36,23 @@ void noteStopSignal(int signal) {
 }  // namespace
 
 void catchStopSignals() {
-  static bool caught = false;
-  if (caught) return;
-  caught = true;
   setStopHandlers(noteStopSignal);
 }
 
 int stopSignal() {
-  return g_stopSignal;
+  return g_stopSignal.load();
+}
+
+const char* stopSignalName(int signal) {
+  switch (signal) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGTERM:
+      return "SIGTERM";
+    case SIGHUP:
+      return "SIGHUP";
+  }
+  return "a signal";
 }
 
 }  // namespace app

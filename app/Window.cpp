@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Headless.h"
+#include "app/StopSignals.h"
 #include "app/WindowLoss.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/core/Runtime.h"
@@ -41,9 +42,15 @@ class GameWindow {
     while (!quit_) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) handle(e);
-      // A window the window system destroyed is a closed one: the game ends in order.
+      // A window the window system destroyed is a closed one: the game ends in order; so does a
+      // stop signal.
       if (loss_.lost()) {
         rt::debugLog("window: destroyed by the window system; ending as closed");
+        quit_ = true;
+      }
+      if (const int signal = stopSignal(); signal != 0 && !quit_) {
+        rt::debugLog(std::string("window: stopped by ") + stopSignalName(signal) +
+                     "; ending as closed");
         quit_ = true;
       }
       if (quit_) break;
@@ -168,6 +175,9 @@ Display openDisplay() {
     return display;
   }
   if (!driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  // The stop signals are the program's own (app/StopSignals), caught as it starts: SDL leaves
+  // them be, so a second one ends the program as in a headless run.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     display.problem = driverChosen ? SDL_GetError() : unopened;
     return display;

@@ -91,8 +91,11 @@ int play(int argc, char** argv, app::StandardOutput& out) {
   runtime.log().setSinkLevel(options.verbose ? rt::LogLevel::debug : rt::LogLevel::warning);
 
   // A script that is given must be played: one that cannot be read ends the run before it starts.
+  // A stop while its writer is waited for ends the run at its first frame, the script unread.
   if (!options.inputFile.empty()) {
-    app::InputScript script = app::readInputScript(options.inputFile);
+    app::InputScript script = app::readInputScript(options.inputFile, app::kInputScriptWait,
+                                                   [] { return app::stopSignal() != 0; });
+    if (script.stopped) rt::debugLog("input script: stopped before it was written; not read");
     if (!script.problem.empty()) {
       std::cerr << "zindrel: cannot read the input script "
                 << rt::printable(options.inputFile + ": " + script.problem) << '\n';
@@ -129,9 +132,6 @@ int play(int argc, char** argv, app::StandardOutput& out) {
     }
   }
   rt::capabilities() = rt::Capabilities::ofMachine(screenWidth, screenHeight);
-  // A headless run stops in order from here on, its start-up too (runHeadless takes them again
-  // for a window that falls back to a headless run); a window session's are SDL's: a close.
-  if (options.headless) app::catchStopSignals();
 
   rt::ServiceSettings services;
   services.advertisingSupported = options.advertising;
@@ -200,6 +200,14 @@ int play(int argc, char** argv, app::StandardOutput& out) {
 #endif
 
 int main(int argc, char** argv) {
+  // Before anything is opened: a standard descriptor the program was started without is held, so
+  // no file or connection opened later takes it; a stop from here on ends the run at its first
+  // frame boundary.
+  if (!app::holdStandardDescriptors()) {
+    std::cerr << "zindrel: cannot open /dev/null for a closed standard descriptor\n";
+    return 1;
+  }
+  app::catchStopSignals();
   app::StandardOutput out;
   int status = play(argc, argv, out);
   // Output that could not be written whole is an error, as for any command-line tool.

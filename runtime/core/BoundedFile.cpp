@@ -97,7 +97,8 @@ std::string inSeconds(std::chrono::milliseconds wait) {
 }
 
 // Reads an open pipe or FIFO (opened without blocking) until its writers have gone.
-BoundedRead readStream(int fd, std::uintmax_t maxBytes, std::chrono::milliseconds wait) {
+BoundedRead readStream(int fd, std::uintmax_t maxBytes, std::chrono::milliseconds wait,
+                       const std::function<bool()>& stop) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + wait;
   std::string text;
@@ -117,6 +118,7 @@ BoundedRead readStream(int fd, std::uintmax_t maxBytes, std::chrono::millisecond
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN) return {BoundedRead::Status::failed, "", std::strerror(errno)};
     if (n == 0 && writerSeen) return {BoundedRead::Status::ok, std::move(text), ""};
+    if (stop && stop()) return {BoundedRead::Status::failed, "", "stopped"};
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) {
       return {BoundedRead::Status::failed, "",
@@ -125,7 +127,7 @@ BoundedRead readStream(int fd, std::uintmax_t maxBytes, std::chrono::millisecond
                   : "its writer did not close it within " + inSeconds(wait)};
     }
     pollfd waiting{fd, POLLIN, 0};
-    int ready = ::poll(&waiting, 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
+    int ready = ::poll(&waiting, 1, static_cast<int>(std::min<long long>(left.count(), 100)));
     if (ready < 0 && errno != EINTR) return {BoundedRead::Status::failed, "", std::strerror(errno)};
     if (ready > 0) writerSeen = true;
   }
@@ -134,7 +136,7 @@ BoundedRead readStream(int fd, std::uintmax_t maxBytes, std::chrono::millisecond
 }  // namespace
 
 BoundedRead readBoundedInput(const std::filesystem::path& file, std::uintmax_t maxBytes,
-                             std::chrono::milliseconds wait) {
+                             std::chrono::milliseconds wait, const std::function<bool()>& stop) {
   struct stat st {};
   if (::stat(file.c_str(), &st) != 0) return notReached(file, errno);
   if (!S_ISFIFO(st.st_mode)) return readBoundedFile(file, maxBytes);
@@ -147,7 +149,7 @@ BoundedRead readBoundedInput(const std::filesystem::path& file, std::uintmax_t m
   } else if (!S_ISFIFO(st.st_mode)) {
     out = refused("replaced while it was opened");
   } else {
-    out = readStream(fd, maxBytes, wait);
+    out = readStream(fd, maxBytes, wait, stop);
   }
   ::close(fd);
   return out;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace rt {
@@ -14,7 +15,8 @@ struct BoundedRead {
     missing,  // nothing at the path
     refused,  // something that is not a readable regular file of at most the limit: a folder,
               // device, FIFO or socket, a link to nothing or one that loops, a larger file
-    failed    // the file is there but cannot be read (permissions, an I/O error)
+    failed    // the file is there but cannot be read (permissions, an I/O error, a pipe's writer
+              // too late), or the read was stopped
   };
   Status status = Status::missing;
   std::string text;
@@ -29,8 +31,11 @@ BoundedRead readBoundedFile(const std::filesystem::path& file, std::uintmax_t ma
 // process substitution, mkfifo) to its end: at most `maxBytes` + 1 bytes, and only while the
 // writer writes everything and closes within `wait` of the start. A FIFO that nobody opens for
 // writing, or a writer that never closes, fails after `wait` with the reason; nothing blocks
-// for longer. Devices, sockets and folders are refused unread.
+// for longer. Devices, sockets and folders are refused unread. `stop`, when given, is asked while
+// the read waits for the writer (at least every 0.1 s, and as a signal interrupts the wait): true
+// gives the read up at once, failed ("stopped").
 BoundedRead readBoundedInput(const std::filesystem::path& file, std::uintmax_t maxBytes,
-                             std::chrono::milliseconds wait);
+                             std::chrono::milliseconds wait,
+                             const std::function<bool()>& stop = {});
 
 }  // namespace rt

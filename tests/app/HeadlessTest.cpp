@@ -238,32 +238,40 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
 }
 
 // Standard output that cannot be written (a full disk: a link to /dev/full in a folder of the
-// test's own) is one line on standard error and status 1, --help's text as the log's lines; the
-// saves are written all the same. A plain run writes nothing there and is not hurt.
+// test's own; or closed) is one line on standard error and status 1, --help's text as the log's
+// lines; the saves are written all the same. A plain run writes nothing there and is not hurt.
 TEST(Headless, StandardOutputThatCannotBeWrittenIsOneLineAndStatusOne) {
   const std::filesystem::path dir = zt::makeTempDir();
   std::filesystem::create_symlink("/dev/full", dir / "full");
   struct Case {
     const char* args;
+    std::string output;  // where standard output goes
     int status;
     const char* errors;
   };
+  const std::string full = " > " + (dir / "full").string();
   const std::string noRoom = "zindrel: cannot write the standard output: No space left on device\n";
+  const std::string closed = "zindrel: cannot write the standard output: Bad file descriptor\n";
   const Case cases[] = {
-      {"--help", 1, noRoom.c_str()},
-      {"--headless --frames 60 --verbose", 1, noRoom.c_str()},
-      {"--headless --frames 60", 0, ""},
+      {"--help", full, 1, noRoom.c_str()},
+      {"--headless --frames 60 --verbose", full, 1, noRoom.c_str()},
+      {"--headless --frames 60", full, 0, ""},
+      {"--help", " >&-", 1, closed.c_str()},
+      {"--headless --frames 60 --verbose", " >&-", 1, closed.c_str()},
+      {"--headless --frames 60", " >&-", 0, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.args);
+    SCOPED_TRACE(c.args + c.output);
     const std::filesystem::path data = dir / "data";
     zt::ZindrelRun r = zt::runCommand(
-        "{ " + zt::zindrelCommand(std::string(c.args) + " --data-dir " + data.string()) + " > " +
-        (dir / "full").string() + "; }");
+        "{ " + zt::zindrelCommand(std::string(c.args) + " --data-dir " + data.string()) + c.output +
+        "; }");
     EXPECT_EQ(r.status, c.status);
     EXPECT_EQ(r.output, c.errors);
     if (std::string(c.args) != "--help") {
-      EXPECT_TRUE(std::filesystem::exists(data / "sharedobjects" / "analytics.json"));
+      const std::string saved = zt::readFile(data / "sharedobjects" / "analytics.json");
+      EXPECT_TRUE(saved.starts_with("{")) << saved;
+      EXPECT_EQ(saved.find("[debug]"), std::string::npos) << saved;
     }
     std::filesystem::remove_all(data);
   }

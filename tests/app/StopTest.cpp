@@ -1,8 +1,9 @@
-// A headless run stopped by a signal, or whose reader of standard output goes away, ends in
-// order: the exit's saves and the screenshot are written.
+// A headless run stopped by a signal, from its start on, or whose reader of standard output goes
+// away, ends in order: the exit's saves and the screenshot are written.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "tests/app/RunZindrel.h"
 #include "tests/runtime/render/Picture.h"
@@ -28,14 +30,15 @@ double visitsCounted(const fs::path& data) {
   return saved.value("/data/utma/sessionCount"_json_pointer, 0.0);
 }
 
-// SIGINT or SIGTERM ends a run of a hundred million frames at the next frame, as closing the
-// window does: status 0, the screenshot written, the visit counted in the analytics store.
-TEST(HeadlessStop, SIGINTOrSIGTERMEndsTheRunInOrder) {
+// SIGINT, SIGTERM or SIGHUP ends a run of a hundred million frames at the next frame, as closing
+// the window does: status 0, the screenshot written, the visit counted in the analytics store.
+TEST(HeadlessStop, SIGINTSIGTERMOrSIGHUPEndsTheRunInOrder) {
   const fs::path dir = zt::makeTempDir();
   const fs::path data = dir / "data";
   double visits = 0;
-  for (int signal : {SIGINT, SIGTERM}) {
-    const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
+  const std::pair<int, std::string> stops[] = {
+      {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}};
+  for (const auto& [signal, name] : stops) {
     SCOPED_TRACE(name);
     const fs::path shot = dir / (name + ".png");
     zt::Child game = zt::spawn({ZINDREL_BINARY, "--headless", "--verbose", "--frames", "100000000",
@@ -51,6 +54,27 @@ TEST(HeadlessStop, SIGINTOrSIGTERMEndsTheRunInOrder) {
     EXPECT_TRUE(zt::Picture(shot).ok()) << out;
     EXPECT_EQ(visitsCounted(data), ++visits) << out;
   }
+  fs::remove_all(dir);
+}
+
+// A stop while the start-up waits (for the writer of its FIFO input script) ends the run at its
+// first frame, in order, as promptly as a stop of a run that plays.
+TEST(HeadlessStop, AStopWhileTheStartUpWaitsEndsTheRunAtItsFirstFrame) {
+  const fs::path dir = zt::makeTempDir();
+  const fs::path data = dir / "data", script = dir / "script", shot = dir / "shot.png";
+  ASSERT_EQ(mkfifo(script.c_str(), 0600), 0);
+  zt::Child game =
+      zt::spawn({ZINDREL_BINARY, "--headless", "--verbose", "--frames", "100000000", "--input",
+                 script.string(), "--data-dir", data.string(), "--screenshot", shot.string()});
+  const bool waiting = zt::awaitOpened(game.pid, script, 30000);
+  kill(game.pid, SIGTERM);
+  std::string out;
+  const int status = zt::awaitEnd(game, out);
+  ASSERT_TRUE(waiting) << out;
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("[debug] stopped by SIGTERM at frame 1\n"), std::string::npos) << out;
+  EXPECT_TRUE(zt::Picture(shot).ok()) << out;
+  EXPECT_EQ(visitsCounted(data), 1) << out;
   fs::remove_all(dir);
 }
 

@@ -73,7 +73,7 @@ TEST_F(Window, OpensDrawsAndEndsInOrderWhenAskedToClose) {
                      {"DISPLAY=" + display_});
   std::string out;
   bool opened = readUntil(game.out, "drawing with the", out);
-  // The desktop's close request arrives as a quit, like closing the window.
+  // The desktop's request to end (SIGTERM) ends the game as closing the window does.
   kill(game.pid, SIGTERM);
   int status = awaitEnd(game, out);
   ASSERT_TRUE(opened) << out;
@@ -84,6 +84,53 @@ TEST_F(Window, OpensDrawsAndEndsInOrderWhenAskedToClose) {
   zt::Picture pic(shot);
   ASSERT_TRUE(pic.ok()) << out;
   EXPECT_TRUE(pic.at(400, 240).near({0, 0, 255})) << out;
+}
+
+// SIGINT, SIGHUP (the terminal the game was started from closing) and SIGTERM end a window
+// session as a close does: in order, status 0, the screenshot and the exit's saves written.
+TEST_F(Window, AStopSignalEndsTheSessionAsAClose) {
+  const fs::path data = dir_ / "data";
+  for (int signal : {SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal == SIGINT ? "SIGINT" : "SIGHUP");
+    const fs::path shot = dir_ / "window.png";
+    fs::remove(shot);
+    fs::remove_all(data);
+    Child game = spawn({ZINDREL_BINARY, "--mute", "--verbose", "--data-dir", data.string(),
+                        "--screenshot", shot.string()},
+                       {"DISPLAY=" + display_});
+    std::string out;
+    const bool opened = readUntil(game.out, "drawing with the", out);
+    kill(game.pid, signal);
+    const int status = awaitEnd(game, out);
+    ASSERT_TRUE(opened) << out;
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_TRUE(zt::Picture(shot).ok()) << out;
+    EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json")) << out;
+  }
+}
+
+// With standard output closed, --verbose's lines fail as writes to a closed output do: the window
+// opens (the connection to the X server does not take the descriptor), and a stop ends the game
+// in order with the one line that says the output could not be written.
+TEST_F(Window, VerboseWithStandardOutputClosedOpensTheWindowAndEndsInOrder) {
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  const fs::path data = dir_ / "data";
+  Child game = spawn({ZINDREL_BINARY, "--mute", "--verbose", "--data-dir", data.string()},
+                     {"DISPLAY=" + display_}, -1, [] { return close(1); });
+  const std::string find =
+      "DISPLAY=" + display_ + " xdotool search --name '^Zindrel$' >/dev/null 2>&1";
+  bool opened = false;
+  for (int waited = 0; !opened && waited < 30000; waited += 100) {
+    opened = std::system(find.c_str()) == 0;
+    if (!opened) std::this_thread::sleep_for(100ms);
+  }
+  kill(game.pid, SIGTERM);
+  std::string out;
+  const int status = zt::awaitExit(game, out, 30000);
+  ASSERT_TRUE(opened) << out;
+  EXPECT_EQ(status, 1) << out;
+  EXPECT_EQ(out, "zindrel: cannot write the standard output: Bad file descriptor\n");
+  EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json")) << out;
 }
 
 // A window that another program destroys (as `xdotool windowclose` does: the window is gone under

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -91,6 +92,26 @@ TEST_F(BoundedInput, AFIFOThatIsNeverClosedIsGivenUpAfterTheWait) {
   ::close(holder);
   EXPECT_EQ(open.status, Status::failed);
   EXPECT_EQ(open.problem, "its writer did not close it within 200 ms");
+}
+
+// A wait for the writer (none yet, or one that has not closed) is given up as soon as the stop
+// asked of it says so, long before the wait would end.
+TEST_F(BoundedInput, AWaitForTheWriterEndsWhenStopped) {
+  fs::path fifo = makeFifo();
+  for (bool writerOpen : {false, true}) {
+    SCOPED_TRACE(writerOpen ? "a writer that stays" : "no writer");
+    const int holder = writerOpen ? ::open(fifo.c_str(), O_RDWR) : -1;
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&] {
+      std::this_thread::sleep_for(100ms);
+      stopped = true;
+    });
+    rt::BoundedRead read = rt::readBoundedInput(fifo, 1000, 60s, [&] { return stopped.load(); });
+    stopper.join();
+    if (holder >= 0) ::close(holder);
+    EXPECT_EQ(read.status, Status::failed);
+    EXPECT_EQ(read.problem, "stopped");
+  }
 }
 
 TEST_F(BoundedInput, DevicesAndFoldersAreRefusedUnreadAndFilesReadAsFilesAre) {

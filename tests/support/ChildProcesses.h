@@ -1,13 +1,19 @@
 #pragma once
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -23,10 +29,12 @@ struct Child {
 };
 
 // Starts `args` (the program found on PATH) with `env` added to the environment and `extraFd` as
-// its descriptor 3. SIGINT and SIGTERM start at their defaults, whatever the test's runner
-// ignores.
+// its descriptor 3. SIGINT, SIGTERM and SIGHUP start at their defaults, whatever the test's runner
+// ignores. `prepare`, when given, runs in the child just before the program starts (it may close
+// a descriptor or enter namespaces); what it answers other than 0 ends the child with that status
+// instead.
 inline Child spawn(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-                   int extraFd = -1) {
+                   int extraFd = -1, const std::function<int()>& prepare = {}) {
   int fds[2];
   if (pipe(fds) != 0) return {};
   pid_t pid = fork();
@@ -36,7 +44,11 @@ inline Child spawn(const std::vector<std::string>& args, const std::vector<std::
     if (extraFd >= 0) dup2(extraFd, 3);
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
+    signal(SIGHUP, SIG_DFL);
     for (const auto& e : env) putenv(const_cast<char*>(e.c_str()));
+    if (prepare) {
+      if (const int status = prepare(); status != 0) _exit(status);
+    }
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -73,6 +85,78 @@ inline bool readFor(int fd, int ms, const std::string& needle, std::string& seen
     }
   }
   return seen.find(needle) != std::string::npos;
+}
+
+// Reads the child's output to its end, for up to `ms` milliseconds, and reaps it: its exit
+// status, or -1 when a signal ended it or it did not end in time (it is then killed).
+inline int awaitExit(Child& child, std::string& seen, int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  char buf[4096];
+  bool ended = false;
+  while (!ended && std::chrono::steady_clock::now() < end) {
+    pollfd p{child.out, POLLIN, 0};
+    if (poll(&p, 1, 50) <= 0) continue;
+    const ssize_t n = read(child.out, buf, sizeof buf);
+    ended = n <= 0;
+    if (n > 0) seen.append(buf, static_cast<std::size_t>(n));
+  }
+  if (!ended) kill(child.pid, SIGKILL);
+  int status = 0;
+  waitpid(child.pid, &status, 0);
+  close(child.out);
+  return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Where descriptor `fd` of the process `pid` leads, as /proc names it ("/dev/null", "pipe:[7]"),
+// "" when it is closed.
+inline std::string descriptorTarget(pid_t pid, int fd) {
+  std::error_code ec;
+  const std::filesystem::path target = std::filesystem::read_symlink(
+      "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), ec);
+  return ec ? "" : target.string();
+}
+
+// Waits up to `ms` milliseconds for the process `pid` to hold `file` open; false when it does
+// not (or has ended).
+inline bool awaitOpened(pid_t pid, const std::filesystem::path& file, int ms) {
+  const std::filesystem::path folder = "/proc/" + std::to_string(pid) + "/fd";
+  for (int waited = 0; waited < ms; waited += 20) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+      std::error_code unread;
+      if (std::filesystem::read_symlink(it->path(), unread) == file) return true;
+    }
+    usleep(20000);
+  }
+  return false;
+}
+
+// The exit status of a child that cannot enter the namespaces its test asks for.
+inline constexpr int kNoNamespace = 77;
+
+// In a child before it starts a program: enters new namespaces of `kinds` (CLONE_NEWNS,
+// CLONE_NEWNET) with every mount made private, as root or else in a user namespace of its own
+// where the user is root. False when any step is not allowed here.
+inline bool enterOwnNamespaces(int kinds) {
+  auto writeFile = [](const char* path, const std::string& text) {
+    const int fd = open(path, O_WRONLY);
+    if (fd < 0) return false;
+    const bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(fd);
+    return ok;
+  };
+  const uid_t uid = getuid();
+  const gid_t gid = getgid();
+  if (unshare(kinds) != 0) {
+    if (unshare(CLONE_NEWUSER | kinds) != 0) return false;
+    writeFile("/proc/self/setgroups", "deny");
+    if (!writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+      return false;
+  }
+  return (kinds & CLONE_NEWNS) == 0 ||
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 // A process as /proc shows it: its id and state ('Z' for a zombie nobody reaped yet).
