@@ -104,7 +104,7 @@ std::string span(double from, double to) {
 }
 
 // The stage drawn as a screenshot draws it (everything anew, no layers), its pixels kept for
-// reading.
+// reading. A drawing may leave objects out as though they were hidden: the stage is not changed.
 class Picture {
  public:
   Picture() { renderer_.setLayers(rt::StageRenderer::Layers::none); }
@@ -113,33 +113,27 @@ class Picture {
   void setBackground(std::uint32_t rgb) { renderer_.setBackground(rgb); }
 
   void draw(const rt::Stage& stage) { renderer_.drawPicture(stage, kWidth, kHeight); }
-  // The stage as drawn without the shown objects of `hidden`.
-  void drawWithout(rt::Stage& stage, std::vector<rt::DisplayObject*> hidden) {
-    std::erase_if(hidden, [](rt::DisplayObject* o) { return !o->visible(); });
-    for (auto* o : hidden) o->setVisible(false);
-    draw(stage);
-    for (auto* o : hidden) o->setVisible(true);
+  // The stage as drawn without the objects `leftOut` answers true for.
+  void drawWithout(const rt::Stage& stage,
+                   rt::FunctionRef<bool(const rt::DisplayObject&)> leftOut) {
+    renderer_.drawPictureWithout(stage, kWidth, kHeight, leftOut);
+  }
+  // The stage as drawn without the objects of `leftOut`.
+  void drawWithout(const rt::Stage& stage, const std::set<const rt::DisplayObject*>& leftOut) {
+    drawWithout(stage, [&](const rt::DisplayObject& o) { return leftOut.contains(&o); });
   }
   // The stage as drawn without its texts (the ground every text stands on), or with `kept` its
   // only text.
-  void drawWithoutTexts(rt::Stage& stage, const rt::TextField* kept = nullptr) {
-    std::vector<rt::DisplayObject*> hidden;
-    std::function<void(rt::DisplayObject&)> hide = [&](rt::DisplayObject& o) {
-      if (o.as<rt::TextField>() && o.visible() && &o != kept) {
-        o.setVisible(false);
-        hidden.push_back(&o);
-      }
-      if (auto* container = o.as<rt::DisplayObjectContainer>())
-        for (const auto& child : container->children()) hide(*child);
-    };
-    hide(stage);
-    draw(stage);
-    for (auto* o : hidden) o->setVisible(true);
+  void drawWithoutTexts(const rt::Stage& stage, const rt::TextField* kept = nullptr) {
+    drawWithout(stage,
+                [&](const rt::DisplayObject& o) { return o.as<rt::TextField>() && &o != kept; });
   }
   std::uint32_t at(int x, int y) const { return pixels()[y * kWidth + x] & 0xFFFFFF; }
   const std::vector<std::uint32_t>& pixels() const { return renderer_.picture().pixels; }
 
-  static constexpr int kWidth = 800, kHeight = 480;
+  // A pixel a unit of the stage.
+  static constexpr int kWidth = static_cast<int>(rt::Stage::kWidth);
+  static constexpr int kHeight = static_cast<int>(rt::Stage::kHeight);
 
  private:
   rt::StageRenderer renderer_;
@@ -163,10 +157,10 @@ double contrast(std::uint32_t a, std::uint32_t b) {
 // The contrast of a text drawn in the stage rectangle: its ground is the commonest colour
 // there, its ink the colour farthest from it.
 double textContrast(const Picture& picture, const rt::Bounds& r) {
-  int x0 = std::clamp(static_cast<int>(r.minX), 0, 799);
-  int x1 = std::clamp(static_cast<int>(r.maxX), 0, 799);
-  int y0 = std::clamp(static_cast<int>(r.minY), 0, 479);
-  int y1 = std::clamp(static_cast<int>(r.maxY), 0, 479);
+  int x0 = std::clamp(static_cast<int>(r.minX), 0, Picture::kWidth - 1);
+  int x1 = std::clamp(static_cast<int>(r.maxX), 0, Picture::kWidth - 1);
+  int y0 = std::clamp(static_cast<int>(r.minY), 0, Picture::kHeight - 1);
+  int y1 = std::clamp(static_cast<int>(r.maxY), 0, Picture::kHeight - 1);
   std::map<std::uint32_t, int> count;
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) ++count[picture.at(x, y)];
@@ -204,9 +198,25 @@ std::string whyUnseen(const rt::DisplayObject& o) {
   return p == &o ? why : why + " (" + p->name() + ")";
 }
 
-// Whether a box lies whole on the 800 x 480 stage (to half a pixel).
+// The stage, in its units (the pictures draw a pixel a unit).
+constexpr rt::Bounds kStage{0, 0, rt::Stage::kWidth, rt::Stage::kHeight, false};
+
+// Whether a box lies whole on the stage (to half a pixel).
 bool wholeOnStage(const rt::Bounds& b) {
-  return !b.empty && b.minX >= -0.5 && b.minY >= -0.5 && b.maxX <= 800.5 && b.maxY <= 480.5;
+  return !b.empty && b.minX >= kStage.minX - 0.5 && b.minY >= kStage.minY - 0.5 &&
+         b.maxX <= kStage.maxX + 0.5 && b.maxY <= kStage.maxY + 0.5;
+}
+
+// Whether a box shares some of the stage.
+bool touchesStage(const rt::Bounds& b) {
+  return !b.empty && b.maxX > kStage.minX && b.maxY > kStage.minY && b.minX < kStage.maxX &&
+         b.minY < kStage.maxY;
+}
+
+// Whether a box covers the whole stage.
+bool coversStage(const rt::Bounds& b) {
+  return !b.empty && b.minX <= kStage.minX && b.minY <= kStage.minY && b.maxX >= kStage.maxX &&
+         b.maxY >= kStage.maxY;
 }
 
 // The object's instance names from the stage down, with its symbol.
@@ -378,30 +388,17 @@ class Tour {
   // addInkBounds: nothing hidden, transparent, masking or hit-only), with each text by its glyphs'
   // ink rather than its box, and but for the clips in it that stand wholly off the stage by
   // design.
-  static rt::Bounds drawnOnStage(rt::DisplayObject& o) {
-    std::vector<rt::DisplayObject*> hidden;
+  static rt::Bounds drawnOnStage(const rt::DisplayObject& o) {
     std::vector<const rt::TextField*> texts;
-    std::function<void(rt::DisplayObject&)> find = [&](rt::DisplayObject& c) {
-      if (!c.visible() || c.isMask() || !(c.alpha() > 0)) return;
+    rt::Bounds drawn;
+    o.addInkBounds(o.concatenatedMatrix(), drawn, [&](const rt::DisplayObject& c) {
       if (auto* field = c.as<rt::TextField>()) {
-        hidden.push_back(&c);
         texts.push_back(field);
-        return;
+        return true;
       }
-      if (offTheStageByDesign(c)) {
-        rt::Bounds b = kit::drawnBounds(c);
-        if (b.empty || b.maxX <= 0 || b.maxY <= 0 || b.minX >= 800 || b.minY >= 480) {
-          hidden.push_back(&c);
-          return;
-        }
-      }
-      if (auto* container = c.as<rt::DisplayObjectContainer>())
-        for (const auto& child : container->children()) find(*child);
-    };
-    find(o);
-    for (auto* c : hidden) c->setVisible(false);
-    rt::Bounds drawn = kit::drawnBounds(o);
-    for (auto* c : hidden) c->setVisible(true);
+      return offTheStageByDesign(c) && !touchesStage(kit::drawnBounds(c));
+    });
+    if (!drawn.finite()) drawn = {};
     for (const rt::TextField* field : texts) {
       if (field->text().empty() || field->isHtml()) continue;
       rt::Matrix m = field->concatenatedMatrix();
@@ -470,9 +467,9 @@ class Tour {
     if (fit.ink.empty) return;
     // The glyphs' ink on the stage: a text wholly off it is no more read than one partly off.
     rt::Bounds ink = mapped(m, fit.ink);
-    bool onStage = ink.maxX > 0 && ink.maxY > 0 && ink.minX < 800 && ink.minY < 480;
+    bool onStage = touchesStage(ink);
     if (!onStage && withinOffTheStageByDesign(field)) return;
-    if (ink.minX < -0.5 || ink.minY < -0.5 || ink.maxX > 800.5 || ink.maxY > 480.5)
+    if (!wholeOnStage(ink))
       faults_.push_back(where + " leaves the stage: ink " + span(ink.minX, ink.maxX) + " x " +
                         span(ink.minY, ink.maxY));
     if (!onStage) return;
@@ -617,7 +614,7 @@ class Tour {
     return along > 0 ? std::abs(m.a * m.d - m.b * m.c) / along : 0;
   }
 
-  // Type on the 800 x 480 stage read at a glance: no caption below 16 pixels (capitals about
+  // Type on the stage read at a glance: no caption below 16 pixels (capitals about
   // 11.5 high), the pause box's one instruction larger still; nor a field that may shrink its
   // text below that to fit it (a longer text would be drawn so). Sizes are the type's height as
   // drawn (`height` stage pixels a unit), in whole pixels at an upright scale.
@@ -718,10 +715,10 @@ class Tour {
     if (!m.invert(back)) return {};
     rt::Bounds area = grown(ink, roomAround(pixelSize) / rt::detailOf(m));
     rt::Bounds onStage = mapped(m, area);
-    int x0 = std::clamp(static_cast<int>(std::floor(onStage.minX)), 0, 800);
-    int x1 = std::clamp(static_cast<int>(std::ceil(onStage.maxX)), 0, 800);
-    int y0 = std::clamp(static_cast<int>(std::floor(onStage.minY)), 0, 480);
-    int y1 = std::clamp(static_cast<int>(std::ceil(onStage.maxY)), 0, 480);
+    int x0 = std::clamp(static_cast<int>(std::floor(onStage.minX)), 0, Picture::kWidth);
+    int x1 = std::clamp(static_cast<int>(std::ceil(onStage.maxX)), 0, Picture::kWidth);
+    int y0 = std::clamp(static_cast<int>(std::floor(onStage.minY)), 0, Picture::kHeight);
+    int y1 = std::clamp(static_cast<int>(std::ceil(onStage.maxY)), 0, Picture::kHeight);
     std::map<std::uint32_t, int> count;
     std::vector<std::pair<int, int>> pixels;
     for (int y = y0; y < y1; ++y)
@@ -826,8 +823,7 @@ class Tour {
   void checkPlates(rt::Stage& stage, const std::string& screen) {
     std::erase_if(plates_, [](const Plate& plate) {
       const rt::Bounds& b = plate.bounds;
-      return seeThroughByDesign(*plate.holder) ||
-             (b.minX <= 0 && b.minY <= 0 && b.maxX >= 800 && b.maxY >= 480);
+      return seeThroughByDesign(*plate.holder) || coversStage(b);
     });
     auto onAnother = [&](const Plate& plate) {
       const rt::Bounds& b = plate.bounds;
@@ -915,31 +911,36 @@ class Tour {
   std::vector<std::uint8_t> drawnAlone(rt::Stage& stage, const rt::DisplayObject& plate,
                                        const rt::Matrix& fromStage, int x0, int y0, int aw,
                                        int ah) {
-    std::vector<rt::DisplayObject*> hidden;
+    // Left out: what lies over the plate, and its texts.
+    std::set<const rt::DisplayObject*> over;
     std::shared_ptr<rt::DisplayObject> self;
     for (const rt::DisplayObject* o = &plate; o->parent(); o = o->parent()) {
       bool above = false;
       for (const auto& sibling : o->parent()->children()) {
-        if (above && sibling->visible() && !sibling->isMask()) hidden.push_back(sibling.get());
+        if (above) over.insert(sibling.get());
         if (sibling.get() == o) {
           above = true;
           if (o == &plate) self = sibling;
         }
       }
     }
-    std::function<void(rt::DisplayObject&)> texts = [&](rt::DisplayObject& o) {
-      if (o.as<rt::TextField>() && o.visible()) hidden.push_back(&o);
-      if (auto* container = o.as<rt::DisplayObjectContainer>())
-        for (const auto& child : container->children()) texts(*child);
+    auto leftOut = [&](const rt::DisplayObject& o) {
+      if (over.contains(&o)) return true;
+      if (!o.as<rt::TextField>()) return false;
+      for (const rt::DisplayObject* p = o.parent(); p; p = p->parent())
+        if (p == &plate) return true;
+      return false;
     };
-    texts(*self);
+    // The backdrop is the one change made to the stage, a shape put just under the plate for the
+    // two drawings and taken away after them, before anything runs: a plate's own pixels are
+    // told from what lies behind it only over backdrops it covers, and what lies behind it
+    // includes the shapes of the boxes holding it, which leaving objects out cannot skip.
     rt::DisplayObjectContainer& parent = *plate.parent();
     auto backdrop = std::make_shared<rt::Shape>();
     const auto& siblings = parent.children();
     auto at = std::find(siblings.begin(), siblings.end(), self) - siblings.begin();
     parent.addChildAt(backdrop, static_cast<double>(at));
-    for (auto* o : hidden) o->setVisible(false);
-    rt::Bounds cover = mapped(fromStage, {-10, -10, 810, 490, false});
+    rt::Bounds cover = mapped(fromStage, grown(kStage, 10));
     std::vector<std::uint32_t> onBlack(static_cast<std::size_t>(aw) * ah);
     std::vector<std::uint8_t> through(onBlack.size());
     for (std::uint32_t colour : {0x000000u, 0xffffffu}) {
@@ -948,7 +949,7 @@ class Tour {
       backdrop->graphics().drawRect(cover.minX, cover.minY, cover.maxX - cover.minX,
                                     cover.maxY - cover.minY);
       alone_.setBackground(colour);
-      alone_.draw(stage);
+      alone_.drawWithout(stage, leftOut);
       for (int y = 0; y < ah; ++y)
         for (int x = 0; x < aw; ++x) {
           std::size_t i = static_cast<std::size_t>(y) * aw + x;
@@ -964,7 +965,6 @@ class Tour {
           through[i] = static_cast<std::uint8_t>(std::clamp(most, 0, 255));
         }
     }
-    for (auto* o : hidden) o->setVisible(true);
     parent.removeChild(backdrop.get());
     return through;
   }
@@ -1343,7 +1343,9 @@ std::vector<rt::DisplayObject*> movingByDesign(rt::Stage& stage) {
   return moving;
 }
 
-// A hash of what the stage draws without the clips that move by design.
+// A hash of what the stage draws without the clips that move by design. The hash reads what is
+// visible, so they are hidden for it and shown again at once: nothing runs in between, and
+// visibility is a flag that nothing is told of.
 std::uint64_t stillHash(rt::Stage& stage) {
   std::vector<rt::DisplayObject*> moving = movingByDesign(stage);
   std::erase_if(moving, [](rt::DisplayObject* o) { return !o->visible(); });
@@ -1374,7 +1376,7 @@ struct Still {
       shown.push_back({o, path + (symbol.empty() ? "" : " (" + symbol + ")"), pose});
     };
     for (const auto& child : stage.children()) visitStill(child, "", take, moving);
-    painter.drawWithout(stage, moving);
+    painter.drawWithout(stage, {moving.begin(), moving.end()});
     pixels = painter.pixels();
   }
 };
@@ -1418,7 +1420,8 @@ class RestTour : public Tour {
       if (page() != firstPage) return;
       std::uint64_t now = stillHash(stage);
       if (now == last) continue;
-      painter_.drawWithout(stage, movingByDesign(stage));
+      std::vector<rt::DisplayObject*> moving = movingByDesign(stage);
+      painter_.drawWithout(stage, {moving.begin(), moving.end()});
       if (painter_.pixels() == first.pixels) {
         last = now;
         continue;
