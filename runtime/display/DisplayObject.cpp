@@ -169,7 +169,17 @@ void DisplayObject::addBounds(const Matrix& toTarget, Bounds& bounds) const {
 }
 
 void DisplayObject::addInkBounds(const Matrix& toTarget, Bounds& bounds) const {
-  if (!visible() || isMask() || !(alpha() > 0)) return;
+  addInk(toTarget, bounds, nullptr);
+}
+
+void DisplayObject::addInkBounds(const Matrix& toTarget, Bounds& bounds,
+                                 FunctionRef<bool(const DisplayObject&)> leftOut) const {
+  addInk(toTarget, bounds, &leftOut);
+}
+
+void DisplayObject::addInk(const Matrix& toTarget, Bounds& bounds,
+                           const FunctionRef<bool(const DisplayObject&)>* leftOut) const {
+  if (!visible() || isMask() || !(alpha() > 0) || (leftOut && (*leftOut)(*this))) return;
   // A bitmap's and a text field's box is a hit area standing for what they draw in it.
   bool inksBox = false;
   if (auto* text = as<TextField>()) {
@@ -185,7 +195,7 @@ void DisplayObject::addInkBounds(const Matrix& toTarget, Bounds& bounds) const {
     if (inks) addShapeBounds(s, toTarget, bounds);
   });
   visitChildren(
-      [&](const DisplayObject& c) { c.addInkBounds(toTarget.after(c.localMatrix()), bounds); });
+      [&](const DisplayObject& c) { c.addInk(toTarget.after(c.localMatrix()), bounds, leftOut); });
 }
 
 bool DisplayObject::hitsShapes(Point stagePoint, const Matrix& toStage) const {

@@ -101,6 +101,10 @@ class DisplayObject : public EventDispatcher {
   // text fields without text; a bitmap counts by its pixels, a text field by its box. A mask's
   // clipping is not applied.
   void addInkBounds(const Matrix& toTarget, Bounds& bounds) const;
+  // The same, leaving out the objects `leftOut` answers true for, with what they hold, as though
+  // they were hidden (nothing is changed).
+  void addInkBounds(const Matrix& toTarget, Bounds& bounds,
+                    FunctionRef<bool(const DisplayObject&)> leftOut) const;
 
   // Calls fn with every shape the object shows now (its current frame), in its coordinates.
   virtual void visitShapes(ShapeVisitor fn) const {}
@@ -154,6 +158,8 @@ class DisplayObject : public EventDispatcher {
   friend class DisplayObjectContainer;
   friend class Stage;
   bool acceptNumber(double v, const char* property) const;
+  void addInk(const Matrix& toTarget, Bounds& bounds,
+              const FunctionRef<bool(const DisplayObject&)>* leftOut) const;
   void transformChanged() { localValid_ = inverseValid_ = false; }
 
   double x_ = 0, y_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

@@ -109,6 +109,20 @@ void StageRenderer::drawPicture(const Stage& stage, int width, int height) {
   drawStage(stage, std::clamp(width, 0, kMaxDrawnSide), std::clamp(height, 0, kMaxDrawnSide));
 }
 
+void StageRenderer::drawPictureWithout(const Stage& stage, int width, int height,
+                                       FunctionRef<bool(const DisplayObject&)> leftOut) {
+  struct Reset {
+    const FunctionRef<bool(const DisplayObject&)>*& leftOut;
+    ~Reset() { leftOut = nullptr; }
+  } reset{leftOut_};
+  leftOut_ = &leftOut;
+  drawPicture(stage, width, height);
+}
+
+bool StageRenderer::leftOut(const DisplayObject& o) const {
+  return leftOut_ && (*leftOut_)(o);
+}
+
 void StageRenderer::drawStage(const Stage& stage, int width, int height) {
   ++frame_;
   lowQuality_ = stage.quality() == "low";
@@ -135,9 +149,9 @@ void StageRenderer::drawStage(const Stage& stage, int width, int height) {
   subtrees_.clear();
   layersCopied_ = layersMade_ = 0;
   betweenPixels_ = false;
-  if (layerPolicy_ != Layers::none) {
+  if (layered()) {
     for (const auto& child : stage.children()) hashSubtree(*child);
-  } else {
+  } else if (layerPolicy_ == Layers::none) {
     layers_.clear();
   }
   for (const auto& child : stage.children()) drawObject(*child, base_, 1);
@@ -150,7 +164,7 @@ bool StageRenderer::clipToMask(const DisplayObject& o) {
 }
 
 void StageRenderer::drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha) {
-  if (!o.visible() || o.isMask()) return;
+  if (!o.visible() || o.isMask() || leftOut(o)) return;
   double alpha = parentAlpha * std::min(o.alpha(), 1.0);
   if (!(alpha > 0)) return;  // also NaN
   Matrix m = parent.after(o.localMatrix());
@@ -168,7 +182,7 @@ void StageRenderer::drawObject(const DisplayObject& o, const Matrix& parent, dou
 // hidden, so it is skipped (a level's backdrop under its scenery).
 void StageRenderer::findCover(const DisplayObject& o, const Matrix& parent, double parentAlpha,
                               bool clipped) {
-  if (!o.visible() || o.isMask()) return;
+  if (!o.visible() || o.isMask() || leftOut(o)) return;
   double alpha = parentAlpha * std::min(o.alpha(), 1.0);
   if (!(alpha > 0)) return;
   Matrix m = parent.after(o.localMatrix());
@@ -197,7 +211,7 @@ void StageRenderer::findCover(const DisplayObject& o, const Matrix& parent, doub
 
 void StageRenderer::drawContent(const DisplayObject& o, const Matrix& m, double alpha) {
   if (hidden_ && std::find(coverPath_.begin(), coverPath_.end(), &o) == coverPath_.end()) return;
-  if (!inLayer_ && layerPolicy_ != Layers::none && drawFromLayer(o, m, alpha)) {
+  if (!inLayer_ && layered() && drawFromLayer(o, m, alpha)) {
     hidden_ = false;  // the layer holds the cover
     return;
   }

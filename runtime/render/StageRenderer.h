@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/core/FunctionRef.h"
 #include "runtime/display/Geometry.h"
 #include "runtime/movie/Symbol.h"
 #include "runtime/render/Canvas.h"
@@ -49,6 +50,12 @@ class StageRenderer {
   void draw(const Stage& stage, const SDL_Rect& viewport);
   // Draws the whole stage into picture(), width x height pixels.
   void drawPicture(const Stage& stage, int width, int height);
+  // The same, leaving out the objects `leftOut` answers true for, with what they hold, as though
+  // they were hidden; what is drawn is laid out as the stage has it (a fit group keeps the size
+  // its left-out members give it) and the stage is not changed. Everything is drawn anew: no
+  // layer is used or kept.
+  void drawPictureWithout(const Stage& stage, int width, int height,
+                          FunctionRef<bool(const DisplayObject&)> leftOut);
   // Opaque pixels (alpha 255) of the last drawing.
   const Image& picture() const { return canvas_.image(); }
 
@@ -121,6 +128,9 @@ class StageRenderer {
   };
 
   void drawStage(const Stage& stage, int width, int height);
+  bool leftOut(const DisplayObject& o) const;
+  // Whether this drawing keeps and uses layers.
+  bool layered() const { return layerPolicy_ != Layers::none && !leftOut_; }
   void drawObject(const DisplayObject& o, const Matrix& parent, double parentAlpha);
   // The object's own drawing and its children under the matrix m.
   void drawContent(const DisplayObject& o, const Matrix& m, double alpha);
@@ -159,6 +169,8 @@ class StageRenderer {
   const Stage* stage_ = nullptr;           // the stage being drawn
   std::map<std::string, int> groupSizes_;  // this drawing's fit groups and their pixel sizes
   Layers layerPolicy_ = Layers::paying;
+  // What drawPictureWithout leaves out, while it draws.
+  const FunctionRef<bool(const DisplayObject&)>* leftOut_ = nullptr;
   long frame_ = 0;
   Matrix base_;  // stage to the canvas
   Canvas canvas_;

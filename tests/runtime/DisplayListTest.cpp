@@ -261,7 +261,19 @@ TEST_F(DisplayList, InkBoundsCountOnlyWhatIsDrawn) {
     rt::Bounds all;
     holder->addBounds(rt::Matrix{}, all);
     EXPECT_GT(all.maxX, 40);  // the extent counts it either way
+    // Left out of the walk, it counts for nothing and is left as it was.
+    rt::Bounds without;
+    holder->addInkBounds(rt::Matrix{}, without,
+                         [&](const rt::DisplayObject& o) { return &o == extra.get(); });
+    EXPECT_EQ(without.maxX, 40);
   }
+  // Leaving out the holder leaves out what it holds.
+  auto holder = std::make_shared<rt::Sprite>();
+  holder->addChild(symbol("Art"));
+  rt::Bounds none;
+  holder->addInkBounds(rt::Matrix{}, none,
+                       [&](const rt::DisplayObject& o) { return &o == holder.get(); });
+  EXPECT_TRUE(none.empty);
 }
 
 TEST_F(DisplayList, MouseCoordinatesAreLocalAndKeptAfterTheTouch) {

@@ -70,6 +70,72 @@ TEST(VisibleState, ChangesExactlyWhenWhatIsDrawnChanges) {
   }
 }
 
+// A picture drawn leaving objects out, as though hidden: a backdrop over the whole stage, or the
+// long caption of a row of two captions of one fit group, which still holds the other down. A box
+// holding a square may be kept as a layer.
+TEST(PictureWithout, LeavesObjectsOutAsHiddenWhileTheStageStaysAsItIs) {
+  zt::Harness h(R"({"main": "Main", "symbols": [
+    {"name": "Main", "children": [
+      {"name": "backdrop", "symbol": "Backdrop"},
+      {"name": "box", "symbol": "Box", "x": 100, "y": 100},
+      {"name": "a", "symbol": "Caption", "x": 0, "y": 300},
+      {"name": "b", "symbol": "Caption", "x": 400, "y": 300}]},
+    {"name": "Backdrop", "shapes": [{"rect": [0, 0, 800, 480], "color": "#203040"}]},
+    {"name": "Box", "children": [{"name": "square", "symbol": "Square"}]},
+    {"name": "Square", "shapes": [{"rect": [0, 0, 50, 50], "color": "#ff0000"}]},
+    {"name": "Caption", "texts": [{"name": "t", "box": [0, 0, 400, 60], "size": 48, "minSize": 10,
+                                   "color": "#ffffff", "fitGroup": "row", "text": "HARD"}]}
+  ]})");
+  h.start();
+  auto backdrop = h.root()->child<rt::DisplayObject>("backdrop");
+  auto b = h.root()->child<rt::MovieClip>("b");
+  b->child<rt::TextField>("t")->setText("ЭКСТРЕМАЛЬНАЯ");
+  using Pixels = std::vector<std::uint32_t>;
+  auto drawn = [&](rt::StageRenderer& renderer, const rt::DisplayObject* leftOut = nullptr) {
+    if (leftOut)
+      renderer.drawPictureWithout(*h.stage(), 800, 480,
+                                  [&](const rt::DisplayObject& o) { return &o == leftOut; });
+    else
+      renderer.drawPicture(*h.stage(), 800, 480);
+    return renderer.picture().pixels;
+  };
+  auto at = [](const Pixels& pixels, int x, int y) { return pixels[y * 800 + x] & 0xffffff; };
+  // The pixels of the stage's rectangle from x0, y0 to x1, y1.
+  auto area = [](const Pixels& pixels, int x0, int y0, int x1, int y1) {
+    Pixels out;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) out.push_back(pixels[y * 800 + x]);
+    return out;
+  };
+  rt::StageRenderer fresh;
+  fresh.setLayers(rt::StageRenderer::Layers::none);
+  Pixels whole = drawn(fresh);
+
+  // The backdrop left out: the renderer's background where it was, the box on it.
+  Pixels noBackdrop = drawn(fresh, backdrop.get());
+  EXPECT_EQ(at(noBackdrop, 50, 50), 0xffffffu);
+  EXPECT_EQ(at(noBackdrop, 125, 125), 0xff0000u);
+
+  // The long caption left out: its place shows the backdrop; "HARD" is drawn as in the whole
+  // picture, at the size its partner holds it to, not the larger one it has with it hidden.
+  Pixels noB = drawn(fresh, b.get());
+  EXPECT_EQ(area(noB, 400, 300, 800, 360), Pixels(400 * 60, at(whole, 450, 200) | 0xff000000u));
+  EXPECT_EQ(area(noB, 0, 300, 400, 360), area(whole, 0, 300, 400, 360));
+  b->setVisible(false);
+  EXPECT_NE(area(drawn(fresh), 0, 300, 400, 360), area(whole, 0, 300, 400, 360));
+  b->setVisible(true);
+
+  // The stage is as it was, and a renderer keeping layers leaves out alike and keeps them.
+  EXPECT_EQ(drawn(fresh), whole);
+  rt::StageRenderer kept;
+  kept.setLayers(rt::StageRenderer::Layers::all);
+  for (int draw = 0; draw < 8; ++draw) drawn(kept);
+  ASSERT_GT(kept.layersCopied(), 0);
+  EXPECT_EQ(drawn(kept, backdrop.get()), noBackdrop);
+  EXPECT_EQ(drawn(kept), whole);
+  EXPECT_GT(kept.layersCopied(), 0);
+}
+
 TEST(VisibleState, ACodeDrawnShapeRedrawnInPlaceIsDrawnAnewByAKeptRenderer) {
   // The renderer keeps each shape's triangles between frames; a shape whose geometry changes
   // under the same object must not be drawn from the kept ones.

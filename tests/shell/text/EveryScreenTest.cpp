@@ -104,7 +104,7 @@ std::string span(double from, double to) {
 }
 
 // The stage drawn as a screenshot draws it (everything anew, no layers), its pixels kept for
-// reading.
+// reading. A drawing may leave objects out as though they were hidden: the stage is not changed.
 class Picture {
  public:
   Picture() { renderer_.setLayers(rt::StageRenderer::Layers::none); }
@@ -113,33 +113,27 @@ class Picture {
   void setBackground(std::uint32_t rgb) { renderer_.setBackground(rgb); }
 
   void draw(const rt::Stage& stage) { renderer_.drawPicture(stage, kWidth, kHeight); }
-  // The stage as drawn without the shown objects of `hidden`.
-  void drawWithout(rt::Stage& stage, std::vector<rt::DisplayObject*> hidden) {
-    std::erase_if(hidden, [](rt::DisplayObject* o) { return !o->visible(); });
-    for (auto* o : hidden) o->setVisible(false);
-    draw(stage);
-    for (auto* o : hidden) o->setVisible(true);
+  // The stage as drawn without the objects `leftOut` answers true for.
+  void drawWithout(const rt::Stage& stage,
+                   rt::FunctionRef<bool(const rt::DisplayObject&)> leftOut) {
+    renderer_.drawPictureWithout(stage, kWidth, kHeight, leftOut);
+  }
+  // The stage as drawn without the objects of `leftOut`.
+  void drawWithout(const rt::Stage& stage, const std::set<const rt::DisplayObject*>& leftOut) {
+    drawWithout(stage, [&](const rt::DisplayObject& o) { return leftOut.contains(&o); });
   }
   // The stage as drawn without its texts (the ground every text stands on), or with `kept` its
   // only text.
-  void drawWithoutTexts(rt::Stage& stage, const rt::TextField* kept = nullptr) {
-    std::vector<rt::DisplayObject*> hidden;
-    std::function<void(rt::DisplayObject&)> hide = [&](rt::DisplayObject& o) {
-      if (o.as<rt::TextField>() && o.visible() && &o != kept) {
-        o.setVisible(false);
-        hidden.push_back(&o);
-      }
-      if (auto* container = o.as<rt::DisplayObjectContainer>())
-        for (const auto& child : container->children()) hide(*child);
-    };
-    hide(stage);
-    draw(stage);
-    for (auto* o : hidden) o->setVisible(true);
+  void drawWithoutTexts(const rt::Stage& stage, const rt::TextField* kept = nullptr) {
+    drawWithout(stage,
+                [&](const rt::DisplayObject& o) { return o.as<rt::TextField>() && &o != kept; });
   }
   std::uint32_t at(int x, int y) const { return pixels()[y * kWidth + x] & 0xFFFFFF; }
   const std::vector<std::uint32_t>& pixels() const { return renderer_.picture().pixels; }
 
-  static constexpr int kWidth = 800, kHeight = 480;
+  // A pixel a unit of the stage.
+  static constexpr int kWidth = static_cast<int>(rt::Stage::kWidth);
+  static constexpr int kHeight = static_cast<int>(rt::Stage::kHeight);
 
  private:
   rt::StageRenderer renderer_;
@@ -163,10 +157,10 @@ double contrast(std::uint32_t a, std::uint32_t b) {
 // The contrast of a text drawn in the stage rectangle: its ground is the commonest colour
 // there, its ink the colour farthest from it.
 double textContrast(const Picture& picture, const rt::Bounds& r) {
-  int x0 = std::clamp(static_cast<int>(r.minX), 0, 799);
-  int x1 = std::clamp(static_cast<int>(r.maxX), 0, 799);
-  int y0 = std::clamp(static_cast<int>(r.minY), 0, 479);
-  int y1 = std::clamp(static_cast<int>(r.maxY), 0, 479);
+  int x0 = std::clamp(static_cast<int>(r.minX), 0, Picture::kWidth - 1);
+  int x1 = std::clamp(static_cast<int>(r.maxX), 0, Picture::kWidth - 1);
+  int y0 = std::clamp(static_cast<int>(r.minY), 0, Picture::kHeight - 1);
+  int y1 = std::clamp(static_cast<int>(r.maxY), 0, Picture::kHeight - 1);
   std::map<std::uint32_t, int> count;
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) ++count[picture.at(x, y)];
@@ -179,10 +173,14 @@ double textContrast(const Picture& picture, const rt::Bounds& r) {
   return best;
 }
 
+// A part drawn at this opacity or less shows nothing.
+constexpr double kFaintest = 0.05;
+
 // Whether the object itself shows nothing: hidden, a mask, all but transparent or scaled to
 // nothing (a point or a line).
 bool unseenItself(const rt::DisplayObject& o) {
-  return !o.visible() || o.isMask() || !(o.alpha() > 0.05) || !(rt::detailOf(o.localMatrix()) > 0);
+  return !o.visible() || o.isMask() || !(o.alpha() > kFaintest) ||
+         !(rt::detailOf(o.localMatrix()) > 0);
 }
 
 // Whether the object and all its parents are shown.
@@ -192,21 +190,74 @@ bool shown(const rt::DisplayObject& o) {
   return true;
 }
 
-// Why the object shows nothing, naming the parent that hides it; empty when it shows.
-std::string whyUnseen(const rt::DisplayObject& o) {
+// The first of the object and its parents that shows nothing itself, else null.
+const rt::DisplayObject* unseenPart(const rt::DisplayObject& o) {
   const rt::DisplayObject* p = &o;
   while (p && !unseenItself(*p)) p = p->parent();
-  if (!p) return {};
-  std::string why = !p->visible()          ? "hidden"
-                    : p->isMask()          ? "a mask"
-                    : !(p->alpha() > 0.05) ? "at alpha " + rt::es::numberToString(p->alpha())
-                                           : "scaled to nothing";
-  return p == &o ? why : why + " (" + p->name() + ")";
+  return p;
 }
 
-// Whether a box lies whole on the 800 x 480 stage (to half a pixel).
+// Why the object shows nothing, `part` being the first of it and its parents that shows nothing.
+std::string whyUnseen(const rt::DisplayObject& o, const rt::DisplayObject& part) {
+  std::string why = !part.visible() ? "hidden"
+                    : part.isMask() ? "a mask"
+                    : !(part.alpha() > kFaintest)
+                        ? "at alpha " + rt::es::numberToString(part.alpha())
+                        : "scaled to nothing";
+  return &part == &o ? why : why + " (" + part.name() + ")";
+}
+
+// Whether the game hides the object: it or a parent is hidden (`visible` false, set by the
+// game's code or by its frame's rule) or is a mask. A part faint or scaled to nothing is not
+// hidden: the tour reads it and fails it.
+bool hiddenByGame(const rt::DisplayObject& o) {
+  for (const rt::DisplayObject* p = &o; p; p = p->parent())
+    if (!p->visible() || p->isMask()) return true;
+  return false;
+}
+
+// The part of the object and its parents drawn faintest, and the opacity the object is drawn at
+// (theirs multiplied, as the renderer draws it).
+struct Faintest {
+  const rt::DisplayObject* part;
+  double alpha;
+};
+Faintest faintest(const rt::DisplayObject& o) {
+  Faintest f{&o, 1};
+  for (const rt::DisplayObject* p = &o; p; p = p->parent()) {
+    f.alpha *= std::min(p->alpha(), 1.0);
+    if (!(p->alpha() >= f.part->alpha())) f.part = p;
+  }
+  return f;
+}
+
+// The first of the object and its parents scaled to nothing (drawn as a point or a line), else
+// null.
+const rt::DisplayObject* scaledAway(const rt::DisplayObject& o) {
+  for (const rt::DisplayObject* p = &o; p; p = p->parent())
+    if (!(rt::detailOf(p->localMatrix()) > 0)) return p;
+  return nullptr;
+}
+
+// The stage, in its units (the pictures draw a pixel a unit).
+constexpr rt::Bounds kStage{0, 0, rt::Stage::kWidth, rt::Stage::kHeight, false};
+
+// Whether a box lies whole on the stage (to half a pixel).
 bool wholeOnStage(const rt::Bounds& b) {
-  return !b.empty && b.minX >= -0.5 && b.minY >= -0.5 && b.maxX <= 800.5 && b.maxY <= 480.5;
+  return !b.empty && b.minX >= kStage.minX - 0.5 && b.minY >= kStage.minY - 0.5 &&
+         b.maxX <= kStage.maxX + 0.5 && b.maxY <= kStage.maxY + 0.5;
+}
+
+// Whether a box shares some of the stage.
+bool touchesStage(const rt::Bounds& b) {
+  return !b.empty && b.maxX > kStage.minX && b.maxY > kStage.minY && b.minX < kStage.maxX &&
+         b.minY < kStage.maxY;
+}
+
+// Whether a box covers the whole stage.
+bool coversStage(const rt::Bounds& b) {
+  return !b.empty && b.minX <= kStage.minX && b.minY <= kStage.minY && b.maxX >= kStage.maxX &&
+         b.maxY >= kStage.maxY;
 }
 
 // The object's instance names from the stage down, with its symbol.
@@ -272,10 +323,14 @@ bool onPageByRule(const rt::DisplayObject& clip, int frame) {
 // Walks every place and box of the game in one language and collects the faults of what it
 // shows: a text with a word that is not one of the language's table texts, a text whose lines
 // leave its box, its button or the stage, a text crossed by what is drawn around it, across
-// another text or running into it, a text drawn too small to read at a glance, the captions of a
-// row of like buttons at different sizes, a plate that lets through what lies behind it, a page
-// (a hint, the achievement banner) whose box does not show whole on the stage, a coin counter
-// missing where the game shows it, a strip of cards without its cards on view.
+// another text or running into it, a text drawn too small to read at a glance, or at 0 pixels or
+// alpha 0.05 or less, one covered by a plate or not standing out from its ground (numbers as
+// words), the captions of a row of like buttons at different sizes, a plate that lets through
+// what lies behind it, a page (a hint, the achievement banner) whose box does not show whole on
+// the stage or holds a part drawn as nothing, a coin counter missing where the game shows it, a
+// strip of cards without its cards on view. Only what the game hides (`visible` false, or a mask)
+// is not read. The stage is looked at as it is: its pictures leave objects out rather than hide
+// them, and the one shape the plate check puts under a plate is taken away at once.
 class Tour {
  public:
   explicit Tour(int langue) : langue_(langue) {
@@ -340,9 +395,9 @@ class Tour {
   // A box is shown, read whole on the stage, its buttons with it, but for the clips in it that
   // stand off the stage by design; a strip in it shows its clips on view whole.
   void checkBox(rt::DisplayObject& box, const std::string& what) {
-    std::string unseen = whyUnseen(box);
-    if (!unseen.empty()) {
-      fault(what + " shows nothing of " + pathOf(box) + ": " + unseen);
+    if (const rt::DisplayObject* part = unseenPart(box)) {
+      told_.insert(part);
+      fault(what + " shows nothing of " + pathOf(box) + ": " + whyUnseen(box, *part));
       return;
     }
     rt::Bounds drawn = drawnOnStage(box);
@@ -355,6 +410,33 @@ class Tour {
       fault(what + " shows " + pathOf(box) + " off the stage: drawn at " +
             span(drawn.minX, drawn.maxX) + " x " + span(drawn.minY, drawn.maxY));
     checkStrips(box, what);
+    checkParts(box, what);
+  }
+
+  // Each part of a shown box that the game does not hide shows something: one drawn at alpha
+  // 0.05 or less or scaled to nothing fails, named. A part holding a text is told by the text
+  // (Tour::check), which names its caption too.
+  void checkParts(const rt::DisplayObject& box, const std::string& what) {
+    box.visitChildren([&](const rt::DisplayObject& c) {
+      if (!c.visible() || c.isMask()) return;
+      bool faint = !(c.alpha() > kFaintest), away = !(rt::detailOf(c.localMatrix()) > 0);
+      if (!faint && !away) {
+        checkParts(c, what);
+      } else if (!holdsText(c) && told_.insert(&c).second) {
+        fault(what + " shows " + pathOf(c) +
+              (away ? std::string(" scaled to nothing")
+                    : " at alpha " + rt::es::numberToString(c.alpha())));
+      }
+    });
+  }
+
+  // Whether the object holds a plain text that the game does not hide.
+  static bool holdsText(const rt::DisplayObject& o) {
+    if (!o.visible() || o.isMask()) return false;
+    if (auto* field = o.as<rt::TextField>()) return !field->text().empty() && !field->isHtml();
+    bool holds = false;
+    o.visitChildren([&](const rt::DisplayObject& c) { holds = holds || holdsText(c); });
+    return holds;
   }
 
   // The strips in `o` show as many of their clips whole on the stage as they have on view.
@@ -378,30 +460,17 @@ class Tour {
   // addInkBounds: nothing hidden, transparent, masking or hit-only), with each text by its glyphs'
   // ink rather than its box, and but for the clips in it that stand wholly off the stage by
   // design.
-  static rt::Bounds drawnOnStage(rt::DisplayObject& o) {
-    std::vector<rt::DisplayObject*> hidden;
+  static rt::Bounds drawnOnStage(const rt::DisplayObject& o) {
     std::vector<const rt::TextField*> texts;
-    std::function<void(rt::DisplayObject&)> find = [&](rt::DisplayObject& c) {
-      if (!c.visible() || c.isMask() || !(c.alpha() > 0)) return;
+    rt::Bounds drawn;
+    o.addInkBounds(o.concatenatedMatrix(), drawn, [&](const rt::DisplayObject& c) {
       if (auto* field = c.as<rt::TextField>()) {
-        hidden.push_back(&c);
         texts.push_back(field);
-        return;
+        return true;
       }
-      if (offTheStageByDesign(c)) {
-        rt::Bounds b = kit::drawnBounds(c);
-        if (b.empty || b.maxX <= 0 || b.maxY <= 0 || b.minX >= 800 || b.minY >= 480) {
-          hidden.push_back(&c);
-          return;
-        }
-      }
-      if (auto* container = c.as<rt::DisplayObjectContainer>())
-        for (const auto& child : container->children()) find(*child);
-    };
-    find(o);
-    for (auto* c : hidden) c->setVisible(false);
-    rt::Bounds drawn = kit::drawnBounds(o);
-    for (auto* c : hidden) c->setVisible(true);
+      return offTheStageByDesign(c) && !touchesStage(kit::drawnBounds(c));
+    });
+    if (!drawn.finite()) drawn = {};
     for (const rt::TextField* field : texts) {
       if (field->text().empty() || field->isHtml()) continue;
       rt::Matrix m = field->concatenatedMatrix();
@@ -420,11 +489,13 @@ class Tour {
   }
 
   void lookAt(rt::Stage& stage, const std::string& screen) {
+    stage_ = &stage;
     picture_.draw(stage);
     ground_.drawWithoutTexts(stage);
     rows_.clear();
     plates_.clear();
     inks_.clear();
+    shownInk_.clear();
     visit(stage, screen);
     checkOverlaps(stage);
     checkRows(screen);
@@ -433,6 +504,7 @@ class Tour {
       std::string name = kLanguages[langue_ - 1] + std::string("-") + screen + ".png";
       rt::writeScreenshot(stage, (shots_ / name).string());
     }
+    told_.clear();  // the screen is done: its pages were looked at before
   }
 
  protected:
@@ -451,10 +523,22 @@ class Tour {
 
   void check(const rt::TextField& field, const std::string& screen) {
     const std::string& text = field.text();
-    if (text.empty() || field.isHtml() || !shown(field)) return;
+    if (text.empty() || field.isHtml() || hiddenByGame(field)) return;
     std::string where = screen + ": \"" + text + "\"";
     if (hasLetters(withoutAllowed(text, allowed_)))
       faults_.push_back(where + " holds a word that is not a text of the table");
+    // A text shown by the game but drawn as nothing: told once for the part that makes it so.
+    if (const rt::DisplayObject* away = scaledAway(field)) {
+      if (told_.insert(away).second)
+        fault(where + " is drawn at 0 pixels: " + pathOf(*away) + " is scaled to nothing");
+      return;
+    }
+    if (Faintest f = faintest(field); !(f.alpha > kFaintest)) {
+      if (told_.insert(f.part).second)
+        fault(where + " is drawn at alpha " + rt::es::numberToString(f.alpha) + ": " +
+              pathOf(*f.part) + " at alpha " + rt::es::numberToString(f.part->alpha()));
+      return;
+    }
 
     rt::Matrix m = field.concatenatedMatrix();
     double detail = rt::detailOf(m);
@@ -470,14 +554,15 @@ class Tour {
     if (fit.ink.empty) return;
     // The glyphs' ink on the stage: a text wholly off it is no more read than one partly off.
     rt::Bounds ink = mapped(m, fit.ink);
-    bool onStage = ink.maxX > 0 && ink.maxY > 0 && ink.minX < 800 && ink.minY < 480;
+    bool onStage = touchesStage(ink);
     if (!onStage && withinOffTheStageByDesign(field)) return;
-    if (ink.minX < -0.5 || ink.minY < -0.5 || ink.maxX > 800.5 || ink.maxY > 480.5)
+    if (!wholeOnStage(ink))
       faults_.push_back(where + " leaves the stage: ink " + span(ink.minX, ink.maxX) + " x " +
                         span(ink.minY, ink.maxY));
     if (!onStage) return;
     double room = roomAround(fit.size * detail);
-    inks_.push_back({&field, where, m, fit.ink, grown(fit.ink, room / detail), room});
+    const Ink& read =
+        inks_.emplace_back(Ink{&field, where, m, fit.ink, grown(fit.ink, room / detail), room});
     checkSize(where, field, fit.size * height, height);
     rt::Point centre{(ink.minX + ink.maxX) / 2, (ink.minY + ink.maxY) / 2};
     for (const rt::DisplayObject* box = field.parent(); box; box = box->parent())
@@ -488,11 +573,42 @@ class Tour {
     // The whole stage counts: what shows through a see-through plate crosses its text too.
     std::string crossing = crossingAround(ground_, m, fit.ink, fit.size * detail);
     if (!crossing.empty()) faults_.push_back(where + crossing);
-    if (hasLetters(text)) {
-      double c = textContrast(picture_, ink);
-      if (c < kLeastContrast)
-        faults_.push_back(where + " stands out from its ground by " + std::to_string(c) + ":1");
+    // A text wholly under a plate drawn over it shows nothing of itself on the screen.
+    const rt::DisplayObject* cover = coverOver(*stage_, field, ink);
+    if (cover && shownInk(*stage_, read).empty()) {
+      fault(where + " is covered by " + pathOf(*cover));
+      return;
     }
+    double c = textContrast(picture_, ink);
+    if (c < kLeastContrast)
+      faults_.push_back(where + " stands out from its ground by " + std::to_string(c) + ":1");
+  }
+
+  // The topmost object drawn over the field with a filled shape whose box holds the field's ink
+  // on the stage (`ink`), else null: what may hide the text whole.
+  static const rt::DisplayObject* coverOver(const rt::DisplayObject& root,
+                                            const rt::TextField& field, const rt::Bounds& ink) {
+    const rt::DisplayObject* cover = nullptr;
+    bool past = false;
+    std::function<void(const rt::DisplayObject&)> walk = [&](const rt::DisplayObject& o) {
+      if (!o.visible() || o.isMask() || !(o.alpha() > 0)) return;
+      if (&o == &field) {
+        past = true;
+        return;
+      }
+      if (past && !o.as<rt::TextField>()) {
+        rt::Matrix m = o.concatenatedMatrix();
+        o.visitShapes([&](const rt::ShapeDesc& shape) {
+          if (shape.hitOnly || !shape.fill || !(shape.alpha > 0)) return;
+          rt::Bounds b;
+          rt::addShapeBounds(shape, m, b);
+          if (b.contains(ink.minX, ink.minY) && b.contains(ink.maxX, ink.maxY)) cover = &o;
+        });
+      }
+      o.visitChildren(walk);
+    };
+    walk(root);
+    return cover;
   }
 
   // A text's ink: its box in the field's coordinates, drawn on the stage through `m`, and that
@@ -564,9 +680,8 @@ class Tour {
   // Texts read apart: two texts whose inks cross, each showing on the screen within the other's
   // ink, are read as neither; a text showing within another's line (the box of its ink, gaps
   // between words included) or the room kept around it, as shapes keep it, runs into it. A text
-  // hidden under a plate is not read at all.
+  // hidden under a plate is not read here (it is told as covered).
   void checkOverlaps(rt::Stage& stage) {
-    shownInk_.clear();
     for (std::size_t i = 0; i < inks_.size(); ++i)
       for (std::size_t j = i + 1; j < inks_.size(); ++j) {
         const Ink &a = inks_[i], &b = inks_[j];
@@ -617,7 +732,7 @@ class Tour {
     return along > 0 ? std::abs(m.a * m.d - m.b * m.c) / along : 0;
   }
 
-  // Type on the 800 x 480 stage read at a glance: no caption below 16 pixels (capitals about
+  // Type on the stage read at a glance: no caption below 16 pixels (capitals about
   // 11.5 high), the pause box's one instruction larger still; nor a field that may shrink its
   // text below that to fit it (a longer text would be drawn so). Sizes are the type's height as
   // drawn (`height` stage pixels a unit), in whole pixels at an upright scale.
@@ -718,10 +833,10 @@ class Tour {
     if (!m.invert(back)) return {};
     rt::Bounds area = grown(ink, roomAround(pixelSize) / rt::detailOf(m));
     rt::Bounds onStage = mapped(m, area);
-    int x0 = std::clamp(static_cast<int>(std::floor(onStage.minX)), 0, 800);
-    int x1 = std::clamp(static_cast<int>(std::ceil(onStage.maxX)), 0, 800);
-    int y0 = std::clamp(static_cast<int>(std::floor(onStage.minY)), 0, 480);
-    int y1 = std::clamp(static_cast<int>(std::ceil(onStage.maxY)), 0, 480);
+    int x0 = std::clamp(static_cast<int>(std::floor(onStage.minX)), 0, Picture::kWidth);
+    int x1 = std::clamp(static_cast<int>(std::ceil(onStage.maxX)), 0, Picture::kWidth);
+    int y0 = std::clamp(static_cast<int>(std::floor(onStage.minY)), 0, Picture::kHeight);
+    int y1 = std::clamp(static_cast<int>(std::ceil(onStage.maxY)), 0, Picture::kHeight);
     std::map<std::uint32_t, int> count;
     std::vector<std::pair<int, int>> pixels;
     for (int y = y0; y < y1; ++y)
@@ -826,8 +941,7 @@ class Tour {
   void checkPlates(rt::Stage& stage, const std::string& screen) {
     std::erase_if(plates_, [](const Plate& plate) {
       const rt::Bounds& b = plate.bounds;
-      return seeThroughByDesign(*plate.holder) ||
-             (b.minX <= 0 && b.minY <= 0 && b.maxX >= 800 && b.maxY >= 480);
+      return seeThroughByDesign(*plate.holder) || coversStage(b);
     });
     auto onAnother = [&](const Plate& plate) {
       const rt::Bounds& b = plate.bounds;
@@ -915,31 +1029,36 @@ class Tour {
   std::vector<std::uint8_t> drawnAlone(rt::Stage& stage, const rt::DisplayObject& plate,
                                        const rt::Matrix& fromStage, int x0, int y0, int aw,
                                        int ah) {
-    std::vector<rt::DisplayObject*> hidden;
+    // Left out: what lies over the plate, and its texts.
+    std::set<const rt::DisplayObject*> over;
     std::shared_ptr<rt::DisplayObject> self;
     for (const rt::DisplayObject* o = &plate; o->parent(); o = o->parent()) {
       bool above = false;
       for (const auto& sibling : o->parent()->children()) {
-        if (above && sibling->visible() && !sibling->isMask()) hidden.push_back(sibling.get());
+        if (above) over.insert(sibling.get());
         if (sibling.get() == o) {
           above = true;
           if (o == &plate) self = sibling;
         }
       }
     }
-    std::function<void(rt::DisplayObject&)> texts = [&](rt::DisplayObject& o) {
-      if (o.as<rt::TextField>() && o.visible()) hidden.push_back(&o);
-      if (auto* container = o.as<rt::DisplayObjectContainer>())
-        for (const auto& child : container->children()) texts(*child);
+    auto leftOut = [&](const rt::DisplayObject& o) {
+      if (over.contains(&o)) return true;
+      if (!o.as<rt::TextField>()) return false;
+      for (const rt::DisplayObject* p = o.parent(); p; p = p->parent())
+        if (p == &plate) return true;
+      return false;
     };
-    texts(*self);
+    // The backdrop is the one change made to the stage, a shape put just under the plate for the
+    // two drawings and taken away after them, before anything runs: a plate's own pixels are
+    // told from what lies behind it only over backdrops it covers, and what lies behind it
+    // includes the shapes of the boxes holding it, which leaving objects out cannot skip.
     rt::DisplayObjectContainer& parent = *plate.parent();
     auto backdrop = std::make_shared<rt::Shape>();
     const auto& siblings = parent.children();
     auto at = std::find(siblings.begin(), siblings.end(), self) - siblings.begin();
     parent.addChildAt(backdrop, static_cast<double>(at));
-    for (auto* o : hidden) o->setVisible(false);
-    rt::Bounds cover = mapped(fromStage, {-10, -10, 810, 490, false});
+    rt::Bounds cover = mapped(fromStage, grown(kStage, 10));
     std::vector<std::uint32_t> onBlack(static_cast<std::size_t>(aw) * ah);
     std::vector<std::uint8_t> through(onBlack.size());
     for (std::uint32_t colour : {0x000000u, 0xffffffu}) {
@@ -948,7 +1067,7 @@ class Tour {
       backdrop->graphics().drawRect(cover.minX, cover.minY, cover.maxX - cover.minX,
                                     cover.maxY - cover.minY);
       alone_.setBackground(colour);
-      alone_.draw(stage);
+      alone_.drawWithout(stage, leftOut);
       for (int y = 0; y < ah; ++y)
         for (int x = 0; x < aw; ++x) {
           std::size_t i = static_cast<std::size_t>(y) * aw + x;
@@ -964,7 +1083,6 @@ class Tour {
           through[i] = static_cast<std::uint8_t>(std::clamp(most, 0, 255));
         }
     }
-    for (auto* o : hidden) o->setVisible(true);
     parent.removeChild(backdrop.get());
     return through;
   }
@@ -1011,6 +1129,9 @@ class Tour {
 
   int langue_;
   fs::path shots_;
+  rt::Stage* stage_ = nullptr;  // the stage looked at
+  // The parts of the screen looked at already told as showing nothing.
+  std::set<const rt::DisplayObject*> told_;
   Picture picture_;
   Picture ground_;
   std::vector<std::string> allowed_;
@@ -1343,7 +1464,9 @@ std::vector<rt::DisplayObject*> movingByDesign(rt::Stage& stage) {
   return moving;
 }
 
-// A hash of what the stage draws without the clips that move by design.
+// A hash of what the stage draws without the clips that move by design. The hash reads what is
+// visible, so they are hidden for it and shown again at once: nothing runs in between, and
+// visibility is a flag that nothing is told of.
 std::uint64_t stillHash(rt::Stage& stage) {
   std::vector<rt::DisplayObject*> moving = movingByDesign(stage);
   std::erase_if(moving, [](rt::DisplayObject* o) { return !o->visible(); });
@@ -1374,7 +1497,7 @@ struct Still {
       shown.push_back({o, path + (symbol.empty() ? "" : " (" + symbol + ")"), pose});
     };
     for (const auto& child : stage.children()) visitStill(child, "", take, moving);
-    painter.drawWithout(stage, moving);
+    painter.drawWithout(stage, {moving.begin(), moving.end()});
     pixels = painter.pixels();
   }
 };
@@ -1418,7 +1541,8 @@ class RestTour : public Tour {
       if (page() != firstPage) return;
       std::uint64_t now = stillHash(stage);
       if (now == last) continue;
-      painter_.drawWithout(stage, movingByDesign(stage));
+      std::vector<rt::DisplayObject*> moving = movingByDesign(stage);
+      painter_.drawWithout(stage, {moving.begin(), moving.end()});
       if (painter_.pixels() == first.pixels) {
         last = now;
         continue;
@@ -1687,8 +1811,8 @@ void toDifficulty(zt::GameHarness& game) {
 }
 
 // Two captions drawn across each other fail. A caption hidden under a panel whose own caption
-// lies over it does not, nor a caption beside a slanted one, within the upright box around its
-// ink but clear of the ink and of the room kept around it.
+// lies over it does not cross that one (it is covered), nor does a caption beside a slanted one,
+// within the upright box around its ink but clear of the ink and of the room kept around it.
 TEST(EveryScreenMeasures, ACaptionAcrossAnother) {
   const char* movie = R"({
     "main": "Main",
@@ -1713,7 +1837,8 @@ TEST(EveryScreenMeasures, ACaptionAcrossAnother) {
         "align": "center", "valign": "middle", "color": "#f4f1e8", "text": "6"}]}
     ]
   })";
-  expectFaults(faultsOn(movie, "across"), {{"across: \"111\" crosses \"222\""}});
+  expectFaults(faultsOn(movie, "across"), {{"across: \"222\" is covered by ..panel (Panel)"},
+                                           {"across: \"111\" crosses \"222\""}});
 }
 
 // A renamed copy of the difficulty buttons that lost its class: the box cannot set its buttons
@@ -1753,6 +1878,18 @@ void toFight(zt::GameHarness& game, Tour& tour) {
   game.step(40);
 }
 
+// The options box, on the main menu's page 3.
+void toMainMenuPage3(zt::GameHarness& game) {
+  game.script([&] { game.hub().menuu->gotoAndStop(3); });
+  game.step(3);
+}
+
+// The shop's home page, the coin counter on it.
+void toHome(zt::GameHarness& game) {
+  toDifficulty(game);
+  subMenuPage(game, 2);
+}
+
 // Hint 1 shown over the fight.
 void toHint1(zt::GameHarness& game) {
   game.script([&] {
@@ -1767,7 +1904,9 @@ void toHint1(zt::GameHarness& game) {
 // main menu unless said): the game's title halves across each other, a digit set in the word gap
 // of the title's second half, the halves' inks touching (the second half at y 123 or 124), the
 // level box's count over its title; the difficulty box placed off the stage or scaled to a point;
-// the coin counter off the stage on a page that shows it; the achievements strip below the stage;
+// the HARD button in it scaled to nothing or at alpha 0, NORMAL's picture at alpha 0; the options
+// box's title at alpha 0.05; the coin counter off the stage on a page that shows it, its number in
+// the plate's colour, at alpha 0.05 or under a gold bar; the achievements strip below the stage;
 // hint 1's box at alpha 0, and its text under a plate drawn over it; the achievement banner at
 // alpha 0 while it plays. Each fails its screen, naming what is wrong.
 TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
@@ -1787,6 +1926,14 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
     std::vector<std::vector<std::string>> faults;
     std::function<void(zt::GameHarness&, Tour&)> start = toMainMenu;
   };
+  // An edit giving the placement `placed` (its closing brace left off) the properties `more`.
+  auto placedWith = [](const std::string& file, const std::string& placed,
+                       const std::string& more) {
+    return zt::MovieEdit{file, placed + "}", placed + ", " + more + "}"};
+  };
+  const std::string hardButton =
+      R"({"name": "mc2", "symbol": "MainBt_1_8_Difficulty", "x": 0, "y": 55)";
+  const std::string counterCoins = R"({"name": "coins", "symbol": "Symbol53_61", "x": 0, "y": 30})";
   const Case cases[] = {
       {{title2At(112)},
        toMainMenuPage2,
@@ -1844,6 +1991,55 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        "difficulty",
        {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows nothing of ..submenuu.boxx "
          "(MenuBox_6copy8_91): scaled to nothing"}}},
+      // The HARD button scaled to nothing, then at alpha 0: the page shows NORMAL, a blank,
+      // EXTREME.
+      {{placedWith("flow.json", hardButton, R"("scaleX": 0, "scaleY": 0)")},
+       toDifficulty,
+       "difficulty",
+       {{"difficulty: \"HARD\" is drawn at 0 pixels: ..submenuu.boxx.mc2 (MainBt_1_8_Difficulty) "
+         "is scaled to nothing"}}},
+      {{placedWith("flow.json", hardButton, R"("alpha": 0)")},
+       toDifficulty,
+       "difficulty",
+       {{"difficulty: \"HARD\" is drawn at alpha 0: ..submenuu.boxx.mc2 (MainBt_1_8_Difficulty) "
+         "at alpha 0"}}},
+      // NORMAL's picture at alpha 0: a part of the page without a text.
+      {{placedWith("flow.json",
+                   R"({"name": "difbox1", "symbol": "DifficultyArt_1", "x": -240, "y": -55)",
+                   R"("alpha": 0)")},
+       toDifficulty,
+       "difficulty",
+       {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox1 "
+         "(DifficultyArt_1) at alpha 0"}}},
+      // The options box's title a ghost.
+      {{placedWith("flow.json", R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -175)",
+                   R"("alpha": 0.05)")},
+       toMainMenuPage3,
+       "main-menu-3",
+       {{"main-menu-3: \"OPTIONS\" is drawn at alpha 0.05: ..menuu.boxx.title1 (MainBt_2_4) at "
+         "alpha 0.05"}}},
+      // The coin count in its plate's colour, at alpha 0.05, under a gold bar.
+      {{{"shop.json", R"("size": 22, "align": "left", "bold": true, "color": "#f2c531")",
+         R"("size": 22, "align": "left", "bold": true, "color": "#1b2433")"}},
+       toHome,
+       "home",
+       {{"home: \"0\" stands out from its ground by 1.0"}}},
+      {{placedWith("shop.json", R"({"name": "boxx", "symbol": "CoinNumber_Mc", "x": 0, "y": 0)",
+                   R"("alpha": 0.05)")},
+       toHome,
+       "home",
+       {{"home: \"0\" is drawn at alpha 0.05: ..submenuu.coins.coins.boxx (CoinNumber_Mc) at "
+         "alpha 0.05"}}},
+      {{{"shop.json", counterCoins, counterCoins + R"(,
+        {"name": "cover", "symbol": "GoldBar", "x": 0, "y": 30})"},
+        {"shop.json", R"({
+      "name": "Symbol2_60",)",
+         R"({"name": "GoldBar", "shapes": [{"rect": [-36, -17, 112, 34], "color": "#c9b458"}]},
+    {
+      "name": "Symbol2_60",)"}},
+       toHome,
+       "home",
+       {{"home: \"0\" is covered by ..submenuu.coins.cover (GoldBar)"}}},
       // The counter beyond the stage's right edge: the home page, which shows it, has no coins.
       {{{"shell.json", R"({"name": "coins", "symbol": "Symbol2_60", "x": 690)",
          R"({"name": "coins", "symbol": "Symbol2_60", "x": 1690)"}},
@@ -1876,7 +2072,7 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
       {{{"overlay.json", R"({"name": "title2", "symbol": "MainBt_2_4_Hint", "y": 2},
         {"name": "ring")",
          R"({"name": "title2", "symbol": "MainBt_2_4_Hint", "y": 2},
-        {"symbol": "HintCover", "y": 2},
+        {"name": "cover", "symbol": "HintCover", "y": 2},
         {"name": "ring")"},
         {"overlay.json", R"({
       "name": "HintClip",)",
@@ -1885,7 +2081,8 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
       "name": "HintClip",)"}},
        toHint1,
        "hint-1",
-       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" stands out from its ground by 1.0"}},
+       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is covered by ..interr.tuto.boxx.cover "
+         "(HintCover)"}},
        toFight},
       {{{"fight.json", R"({"name": "achivs", "symbol": "AchievementBanner", "x": 400, "y": 420})",
          R"({"name": "achivs", "symbol": "AchievementBanner", "x": 400, "y": 420, "alpha": 0})"}},
