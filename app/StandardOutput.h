@@ -36,7 +36,8 @@ int writeWhole(int fd, std::string_view bytes);
 
 // Whether `file` names the file standard output is open on: followed through links, the same
 // file (/dev/stdout, /dev/fd/1, /proc/self/fd/1, or the file standard output is redirected to,
-// by any name). Nothing is opened.
+// by any name). Nothing is opened. When standard output was closed at the start (held on
+// /dev/null), only a name of the descriptor itself is: /dev/null, by any name, is not.
 bool isStandardOutput(const std::string& file);
 
 }  // namespace app

@@ -110,4 +110,31 @@ TEST(StandardDescriptors, AScreenshotToAClosedStandardOutputChangesNoFile) {
   fs::remove_all(dir);
 }
 
+// With standard output closed, only a name of the descriptor itself (through any links) is the
+// closed output and refused; /dev/null, which now holds the descriptor, is still a file of its own
+// that takes the picture.
+TEST(StandardDescriptors, OnlyANameOfTheClosedOutputIsRefused) {
+  const fs::path dir = zt::makeTempDir();
+  fs::create_symlink("/dev/stdout", dir / "stdout");
+  fs::create_symlink("/dev/fd/1", dir / "fd1");
+  fs::create_directory(dir / "sub");
+  fs::create_symlink("../stdout", dir / "sub" / "stdout");
+  fs::create_symlink("/dev/null", dir / "null");
+  struct Case {
+    const char* name;
+    int status;
+  };
+  for (const Case& c : {Case{"stdout", 1}, Case{"fd1", 1}, Case{"sub/stdout", 1}, {"null", 0}}) {
+    SCOPED_TRACE(c.name);
+    const zt::ZindrelRun r = zt::runCommand(
+        "{ " +
+        zt::zindrelCommand("--headless --frames 5 --data-dir " + (dir / "data").string() +
+                           " --screenshot " + (dir / c.name).string()) +
+        " >&-; }");
+    EXPECT_EQ(r.status, c.status) << r.output;
+    EXPECT_EQ(r.output.empty(), c.status == 0) << r.output;
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
