@@ -333,12 +333,15 @@ TEST_F(AtomicFile, AReplacedFileKeepsWhoMayReadAndWriteIt) {
     const char* acl;        // setfacl's options for the file, "" for none
     const char* folderAcl;  // for its folder, nobody's
     Writer writer;
-    const char* refusal;  // the reason given, or nullptr: written
-    bool keepsGroup;      // when written
+    const char* refusal;       // the reason given, or nullptr: written
+    bool keepsGroup;           // when written
+    bool throughLink = false;  // written by the name of a link to it
   };
   const Case cases[] = {
       {"root's 0600 file granting daemon, written by root", 0, 0, 0600, "-m u:daemon:rw", "",
        Writer::root, nullptr, true},
+      {"root's 0600 file granting daemon, written by root through a link", 0, 0, 0600,
+       "-m u:daemon:rw", "", Writer::root, nullptr, true, true},
       {"nobody's 0600 file granting daemon, written by nobody", kNobody, kNobody, 0600,
        "-m u:daemon:rw", "", Writer::nobody, nullptr, true},
       {"root's 0666 file refusing nobody, written by root", 0, 0, 0666, "-m u:nobody:r", "",
@@ -354,6 +357,9 @@ TEST_F(AtomicFile, AReplacedFileKeepsWhoMayReadAndWriteIt) {
       {"a root:daemon 0646 file its group may only read, written by nobody", 0, kDaemon, 0646, "",
        "", Writer::nobody, "Operation not permitted", false},
       {"root's 0666 file written by nobody", 0, 0, 0666, "", "", Writer::nobody, nullptr, false},
+      // As the last, but an ACL's entries cannot be judged alike for the writer's group.
+      {"root's 0666 file granting nobody, written by nobody", 0, 0, 0666, "-m u:nobody:rw", "",
+       Writer::nobody, "Operation not permitted", false},
   };
   ASSERT_EQ(0, ::chown(dir_.c_str(), kNobody, kNobody));
   int n = 0;
@@ -367,18 +373,20 @@ TEST_F(AtomicFile, AReplacedFileKeepsWhoMayReadAndWriteIt) {
     ASSERT_EQ(0, ::chown(file.c_str(), c.owner, c.group));
     ASSERT_TRUE(!*c.acl || zt::setAccessList(c.acl, file));
     ASSERT_TRUE(!*c.folderAcl || zt::setAccessList(c.folderAcl, dir));
+    const fs::path named = c.throughLink ? dir / "link" : file;
+    if (c.throughLink) fs::create_symlink(file.filename(), named);
     const std::optional<std::string> acl = zt::accessListOf(file);
     const mode_t mode = modeOf(file);
     const std::set<std::string> before = namesIn(dir);
 
-    const auto write = [&] { return rt::writeFileAtomically(file, "new"); };
+    const auto write = [&] { return rt::writeFileAtomically(named, "new"); };
     const std::optional<std::string> error = c.writer == Writer::root ? write()
                                              : c.writer == Writer::nobody
                                                  ? asOrdinaryUser(write)
                                                  : asOrdinaryUser(write, {kDaemon});
 
     ASSERT_TRUE(error);
-    EXPECT_EQ(*error, c.refusal ? "cannot write " + file.string() + ": " + c.refusal : "");
+    EXPECT_EQ(*error, c.refusal ? "cannot write " + named.string() + ": " + c.refusal : "");
     EXPECT_EQ(contentOf(file), c.refusal ? "old" : "new");
     EXPECT_EQ(zt::accessListOf(file), acl);
     EXPECT_EQ(modeOf(file), mode);
@@ -388,6 +396,7 @@ TEST_F(AtomicFile, AReplacedFileKeepsWhoMayReadAndWriteIt) {
     EXPECT_EQ(st.st_uid, c.refusal || root ? c.owner : kNobody);
     EXPECT_EQ(st.st_gid, c.refusal || c.keepsGroup ? c.group : kNobody);
     EXPECT_EQ(namesIn(dir), before);
+    EXPECT_EQ(fs::is_symlink(named), c.throughLink);
   }
 }
 
