@@ -57,6 +57,28 @@ TEST(HeadlessStop, SIGINTSIGTERMOrSIGHUPEndsTheRunInOrder) {
   fs::remove_all(dir);
 }
 
+// A stop signal the run was started with ignored (SIGHUP under nohup) stays ignored: the run
+// plays on, and another stop signal still ends it in order.
+TEST(HeadlessStop, ASignalIgnoredAtTheStartStaysIgnored) {
+  const fs::path dir = zt::makeTempDir();
+  zt::Child game = zt::spawn({ZINDREL_BINARY, "--headless", "--verbose", "--frames", "100000000",
+                              "--data-dir", (dir / "data").string()},
+                             {}, -1, [] { return signal(SIGHUP, SIG_IGN) == SIG_ERR ? 1 : 0; });
+  std::string out;
+  const bool started = zt::readUntil(game.out, "[debug] started clip MainTimeline", out);
+  kill(game.pid, SIGHUP);
+  const bool stopped = zt::readFor(game.out, 500, "[debug] stopped by", out);
+  const bool running = kill(game.pid, 0) == 0;
+  kill(game.pid, SIGTERM);
+  const int status = zt::awaitEnd(game, out);
+  ASSERT_TRUE(started) << out;
+  EXPECT_FALSE(stopped) << out;
+  EXPECT_TRUE(running) << out;
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("[debug] stopped by SIGTERM at frame "), std::string::npos) << out;
+  fs::remove_all(dir);
+}
+
 // A stop while the start-up waits (for the writer of its FIFO input script) ends the run at its
 // first frame, in order, as promptly as a stop of a run that plays.
 TEST(HeadlessStop, AStopWhileTheStartUpWaitsEndsTheRunAtItsFirstFrame) {
