@@ -573,19 +573,26 @@ class Tour {
     // The whole stage counts: what shows through a see-through plate crosses its text too.
     std::string crossing = crossingAround(ground_, m, fit.ink, fit.size * detail);
     if (!crossing.empty()) faults_.push_back(where + crossing);
-    // A text wholly under a plate drawn over it shows nothing of itself on the screen.
-    const rt::DisplayObject* cover = coverOver(*stage_, field, ink);
-    if (cover && shownInk(*stage_, read).empty()) {
-      fault(where + " is covered by " + pathOf(*cover));
-      return;
+    // A text under a plate drawn over it shows nothing of itself on the screen, or too little to
+    // be read: more than a fifth of its ink hidden.
+    if (const rt::DisplayObject* cover = coverOver(*stage_, field, ink)) {
+      const std::size_t shown = shownInk(*stage_, read).size();
+      if (shown == 0) {
+        fault(where + " is covered by " + pathOf(*cover));
+        return;
+      }
+      const std::size_t own = ownInk(read);
+      if (shown * 5 < own * 4)
+        fault(where + " is partly covered by " + pathOf(*cover) + ": " + std::to_string(shown) +
+              " of its " + std::to_string(own) + " pixels show");
     }
     double c = textContrast(picture_, ink);
     if (c < kLeastContrast)
       faults_.push_back(where + " stands out from its ground by " + std::to_string(c) + ":1");
   }
 
-  // The topmost object drawn over the field with a filled shape whose box holds the field's ink
-  // on the stage (`ink`), else null: what may hide the text whole.
+  // The topmost object drawn over the field with a filled shape whose box meets the field's ink
+  // on the stage (`ink`), else null: what may hide the text, whole or in part.
   static const rt::DisplayObject* coverOver(const rt::DisplayObject& root,
                                             const rt::TextField& field, const rt::Bounds& ink) {
     const rt::DisplayObject* cover = nullptr;
@@ -602,7 +609,9 @@ class Tour {
           if (shape.hitOnly || !shape.fill || !(shape.alpha > 0)) return;
           rt::Bounds b;
           rt::addShapeBounds(shape, m, b);
-          if (b.contains(ink.minX, ink.minY) && b.contains(ink.maxX, ink.maxY)) cover = &o;
+          if (!b.empty && b.minX < ink.maxX && b.maxX > ink.minX && b.minY < ink.maxY &&
+              b.maxY > ink.minY)
+            cover = &o;
         });
       }
       o.visitChildren(walk);
@@ -675,6 +684,32 @@ class Tour {
       for (int x = x0; x < x1; ++x)
         if (differs(alone_.at(x, y), ground_.at(x, y))) known->second.push_back({x + 0.5, y + 0.5});
     return known->second;
+  }
+
+  // How many pixels of the text's ink show with nothing but its own boxes under it and nothing
+  // over it: what shownInk would find of it on an empty stage.
+  std::size_t ownInk(const Ink& ink) {
+    auto onItsPath = [&](const rt::DisplayObject& o) {
+      for (const rt::DisplayObject* p = ink.field; p; p = p->parent())
+        if (p == &o) return true;
+      return false;
+    };
+    rt::Bounds b = mapped(ink.m, ink.box);
+    int x0 = std::clamp(static_cast<int>(std::floor(b.minX)) - 2, 0, Picture::kWidth);
+    int x1 = std::clamp(static_cast<int>(std::ceil(b.maxX)) + 2, 0, Picture::kWidth);
+    int y0 = std::clamp(static_cast<int>(std::floor(b.minY)) - 2, 0, Picture::kHeight);
+    int y1 = std::clamp(static_cast<int>(std::ceil(b.maxY)) + 2, 0, Picture::kHeight);
+    alone_.setBackground(0xffffff);
+    alone_.drawWithout(*stage_, [&](const rt::DisplayObject& o) { return !onItsPath(o); });
+    std::vector<std::uint32_t> with;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) with.push_back(alone_.at(x, y));
+    alone_.drawWithout(
+        *stage_, [&](const rt::DisplayObject& o) { return !onItsPath(o) || &o == ink.field; });
+    std::size_t count = 0, i = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) count += differs(with[i++], alone_.at(x, y));
+    return count;
   }
 
   // Texts read apart: two texts whose inks cross, each showing on the screen within the other's
@@ -1907,8 +1942,9 @@ void toHint1(zt::GameHarness& game) {
 // the HARD button in it scaled to nothing or at alpha 0, NORMAL's picture at alpha 0; the options
 // box's title at alpha 0.05; the coin counter off the stage on a page that shows it, its number in
 // the plate's colour, at alpha 0.05 or under a gold bar; the achievements strip below the stage;
-// hint 1's box at alpha 0, and its text under a plate drawn over it; the achievement banner at
-// alpha 0 while it plays. Each fails its screen, naming what is wrong.
+// hint 1's box at alpha 0, and its text under a plate drawn over it, whole, its left half or its
+// upper half; the achievement banner at alpha 0 while it plays. Each fails its screen, naming
+// what is wrong.
 TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
   // The title's second half as placed on the main menu, and at y.
   const std::string title2 =
@@ -1934,6 +1970,20 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
   const std::string hardButton =
       R"({"name": "mc2", "symbol": "MainBt_1_8_Difficulty", "x": 0, "y": 55)";
   const std::string counterCoins = R"({"name": "coins", "symbol": "Symbol53_61", "x": 0, "y": 30})";
+  // Hint 1's text with a plate of the hint box's colour drawn over it, the plate's `rect`.
+  auto hintUnderPlate = [](const std::string& rect) {
+    return std::vector<zt::MovieEdit>{
+        {"overlay.json", R"({"name": "title2", "symbol": "MainBt_2_4_Hint", "y": 2},
+        {"name": "ring")",
+         R"({"name": "title2", "symbol": "MainBt_2_4_Hint", "y": 2},
+        {"name": "cover", "symbol": "HintCover", "y": 2},
+        {"name": "ring")"},
+        {"overlay.json", R"({
+      "name": "HintClip",)",
+         R"({"name": "HintCover", "shapes": [{"rect": )" + rect + R"(, "color": "#1b2433"}]},
+    {
+      "name": "HintClip",)"}};
+  };
   const Case cases[] = {
       {{title2At(112)},
        toMainMenuPage2,
@@ -2069,20 +2119,24 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
          "(Symbol178_283): at alpha 0"}},
        toFight},
       // A plate of the box's colour drawn over hint 1's text: the text is covered whole.
-      {{{"overlay.json", R"({"name": "title2", "symbol": "MainBt_2_4_Hint", "y": 2},
-        {"name": "ring")",
-         R"({"name": "title2", "symbol": "MainBt_2_4_Hint", "y": 2},
-        {"name": "cover", "symbol": "HintCover", "y": 2},
-        {"name": "ring")"},
-        {"overlay.json", R"({
-      "name": "HintClip",)",
-         R"({"name": "HintCover", "shapes": [{"rect": [-270, -30, 540, 60], "color": "#1b2433"}]},
-    {
-      "name": "HintClip",)"}},
+      {hintUnderPlate("[-270, -30, 540, 60]"),
        toHint1,
        "hint-1",
        {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is covered by ..interr.tuto.boxx.cover "
          "(HintCover)"}},
+       toFight},
+      // Its left half and its upper half under such a plate.
+      {hintUnderPlate("[-270, -30, 270, 60]"),
+       toHint1,
+       "hint-1",
+       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
+         "..interr.tuto.boxx.cover (HintCover)"}},
+       toFight},
+      {hintUnderPlate("[-270, -30, 540, 30]"),
+       toHint1,
+       "hint-1",
+       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
+         "..interr.tuto.boxx.cover (HintCover)"}},
        toFight},
       {{{"fight.json", R"({"name": "achivs", "symbol": "AchievementBanner", "x": 400, "y": 420})",
          R"({"name": "achivs", "symbol": "AchievementBanner", "x": 400, "y": 420, "alpha": 0})"}},
