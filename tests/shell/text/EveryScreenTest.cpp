@@ -675,14 +675,9 @@ class Tour {
     if (!fresh) return known->second;
     alone_.setBackground(0xffffff);
     alone_.drawWithoutTexts(stage, ink.field);
-    rt::Bounds b = mapped(ink.m, ink.box);
-    int x0 = std::clamp(static_cast<int>(std::floor(b.minX)) - 2, 0, Picture::kWidth);
-    int x1 = std::clamp(static_cast<int>(std::ceil(b.maxX)) + 2, 0, Picture::kWidth);
-    int y0 = std::clamp(static_cast<int>(std::floor(b.minY)) - 2, 0, Picture::kHeight);
-    int y1 = std::clamp(static_cast<int>(std::ceil(b.maxY)) + 2, 0, Picture::kHeight);
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x)
-        if (differs(alone_.at(x, y), ground_.at(x, y))) known->second.push_back({x + 0.5, y + 0.5});
+    forEachPixelAround(ink, [&](int x, int y) {
+      if (differs(alone_.at(x, y), ground_.at(x, y))) known->second.push_back({x + 0.5, y + 0.5});
+    });
     return known->second;
   }
 
@@ -694,22 +689,27 @@ class Tour {
         if (p == &o) return true;
       return false;
     };
+    alone_.setBackground(0xffffff);
+    alone_.drawWithout(*stage_, [&](const rt::DisplayObject& o) { return !onItsPath(o); });
+    std::vector<std::uint32_t> with;
+    forEachPixelAround(ink, [&](int x, int y) { with.push_back(alone_.at(x, y)); });
+    alone_.drawWithout(
+        *stage_, [&](const rt::DisplayObject& o) { return !onItsPath(o) || &o == ink.field; });
+    std::size_t count = 0, i = 0;
+    forEachPixelAround(ink, [&](int x, int y) { count += differs(with[i++], alone_.at(x, y)); });
+    return count;
+  }
+
+  // Calls fn(x, y) for each pixel of the pictures around the text's ink, two pixels more each way.
+  template <class Fn>
+  static void forEachPixelAround(const Ink& ink, Fn fn) {
     rt::Bounds b = mapped(ink.m, ink.box);
     int x0 = std::clamp(static_cast<int>(std::floor(b.minX)) - 2, 0, Picture::kWidth);
     int x1 = std::clamp(static_cast<int>(std::ceil(b.maxX)) + 2, 0, Picture::kWidth);
     int y0 = std::clamp(static_cast<int>(std::floor(b.minY)) - 2, 0, Picture::kHeight);
     int y1 = std::clamp(static_cast<int>(std::ceil(b.maxY)) + 2, 0, Picture::kHeight);
-    alone_.setBackground(0xffffff);
-    alone_.drawWithout(*stage_, [&](const rt::DisplayObject& o) { return !onItsPath(o); });
-    std::vector<std::uint32_t> with;
     for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) with.push_back(alone_.at(x, y));
-    alone_.drawWithout(
-        *stage_, [&](const rt::DisplayObject& o) { return !onItsPath(o) || &o == ink.field; });
-    std::size_t count = 0, i = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) count += differs(with[i++], alone_.at(x, y));
-    return count;
+      for (int x = x0; x < x1; ++x) fn(x, y);
   }
 
   // Texts read apart: two texts whose inks cross, each showing on the screen within the other's
