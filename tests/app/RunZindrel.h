@@ -67,9 +67,10 @@ inline ZindrelRun runCommand(const std::string& command) {
   return run;
 }
 
-// Waits for the game's orderly end (its "ran" line) and reads its output to the end; a game that
-// does not end is killed. Answers the exit status (-1 when it did not end in order).
-inline int awaitEnd(Child& game, std::string& out) {
+// Waits for the orderly end of a game run with --verbose (its "ran" line; a minute of silence
+// gives up) and reads its output to the end; a game that does not end so is killed. Answers the
+// exit status, -1 when it did not end in order.
+inline int awaitOrderlyEnd(Child& game, std::string& out) {
   bool ended = readUntil(game.out, "[debug] ran ", out);
   readUntil(game.out, "\n\n", out);  // to the end
   if (!ended) kill(game.pid, SIGKILL);

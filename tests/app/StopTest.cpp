@@ -46,7 +46,7 @@ TEST(HeadlessStop, SIGINTSIGTERMOrSIGHUPEndsTheRunInOrder) {
     std::string out;
     const bool started = zt::readUntil(game.out, "[debug] started clip MainTimeline", out);
     kill(game.pid, signal);
-    const int status = zt::awaitEnd(game, out);
+    const int status = zt::awaitOrderlyEnd(game, out);
     ASSERT_TRUE(started) << out;
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("[debug] stopped by " + name + " at frame "), std::string::npos) << out;
@@ -70,7 +70,7 @@ TEST(HeadlessStop, ASignalIgnoredAtTheStartStaysIgnored) {
   const bool stopped = zt::readFor(game.out, 500, "[debug] stopped by", out);
   const bool running = kill(game.pid, 0) == 0;
   kill(game.pid, SIGTERM);
-  const int status = zt::awaitEnd(game, out);
+  const int status = zt::awaitOrderlyEnd(game, out);
   ASSERT_TRUE(started) << out;
   EXPECT_FALSE(stopped) << out;
   EXPECT_TRUE(running) << out;
@@ -83,7 +83,9 @@ TEST(HeadlessStop, ASignalIgnoredAtTheStartStaysIgnored) {
 // first frame, in order, as promptly as a stop of a run that plays.
 TEST(HeadlessStop, AStopWhileTheStartUpWaitsEndsTheRunAtItsFirstFrame) {
   const fs::path dir = zt::makeTempDir();
-  const fs::path data = dir / "data", script = dir / "script", shot = dir / "shot.png";
+  // The script named through a link to its folder, as a TMPDIR reached through a link gives it.
+  fs::create_directory_symlink(dir, dir / "link");
+  const fs::path data = dir / "data", script = dir / "link" / "script", shot = dir / "shot.png";
   ASSERT_EQ(mkfifo(script.c_str(), 0600), 0);
   zt::Child game =
       zt::spawn({ZINDREL_BINARY, "--headless", "--verbose", "--frames", "100000000", "--input",
@@ -91,7 +93,7 @@ TEST(HeadlessStop, AStopWhileTheStartUpWaitsEndsTheRunAtItsFirstFrame) {
   const bool waiting = zt::awaitOpened(game.pid, script, 30000);
   kill(game.pid, SIGTERM);
   std::string out;
-  const int status = zt::awaitEnd(game, out);
+  const int status = zt::awaitOrderlyEnd(game, out);
   ASSERT_TRUE(waiting) << out;
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("[debug] stopped by SIGTERM at frame 1\n"), std::string::npos) << out;

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using zt::awaitEnd;
+using zt::awaitOrderlyEnd;
 using zt::Child;
 using zt::readFor;
 using zt::readUntil;
@@ -75,7 +75,7 @@ TEST_F(Window, OpensDrawsAndEndsInOrderWhenAskedToClose) {
   bool opened = readUntil(game.out, "drawing with the", out);
   // The desktop's request to end (SIGTERM) ends the game as closing the window does.
   kill(game.pid, SIGTERM);
-  int status = awaitEnd(game, out);
+  int status = awaitOrderlyEnd(game, out);
   ASSERT_TRUE(opened) << out;
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(out.find("running headless"), std::string::npos) << out;
@@ -101,7 +101,7 @@ TEST_F(Window, AStopSignalEndsTheSessionAsAClose) {
     std::string out;
     const bool opened = readUntil(game.out, "drawing with the", out);
     kill(game.pid, signal);
-    const int status = awaitEnd(game, out);
+    const int status = awaitOrderlyEnd(game, out);
     ASSERT_TRUE(opened) << out;
     EXPECT_EQ(status, 0) << out;
     EXPECT_TRUE(zt::Picture(shot).ok()) << out;
@@ -149,7 +149,7 @@ TEST_F(Window, DestroyedByTheWindowSystemEndsAsClosed) {
   bool opened = readUntil(game.out, "drawing with the", out);
   int closed = std::system(
       ("DISPLAY=" + display_ + " xdotool search --name '^Zindrel$' windowclose").c_str());
-  int status = awaitEnd(game, out);
+  int status = awaitOrderlyEnd(game, out);
   ASSERT_TRUE(opened) << out;
   EXPECT_EQ(closed, 0) << out;
   EXPECT_EQ(status, 0) << out;
@@ -212,7 +212,7 @@ TEST_F(Window, ATappedLinkOpensOnceWithTheDesktopsOpener) {
     reaped = called && zt::childrenOf(game.pid).empty();
   }
   kill(game.pid, SIGTERM);
-  int status = awaitEnd(game, out);
+  int status = awaitOrderlyEnd(game, out);
   ASSERT_TRUE(tapped) << out;
   ASSERT_TRUE(opened) << out;
   EXPECT_TRUE(reaped) << out;
@@ -295,7 +295,7 @@ TEST_F(Window, NoSoundCardCostsOnlyTheGamesWarning) {
   std::string out;
   bool warned = readUntil(game.out, "playing without sound", out);
   kill(game.pid, SIGTERM);
-  int status = awaitEnd(game, out);
+  int status = awaitOrderlyEnd(game, out);
   EXPECT_TRUE(warned) << out;
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;

@@ -87,8 +87,14 @@ inline bool readFor(int fd, int ms, const std::string& needle, std::string& seen
   return seen.find(needle) != std::string::npos;
 }
 
-// Reads the child's output to its end, for up to `ms` milliseconds, and reaps it: its exit
-// status, or -1 when a signal ended it or it did not end in time (it is then killed).
+// A wait status as a shell gives it: the exit status, or 128 + the signal that ended the process.
+inline int shellStatus(int waitStatus) {
+  return WIFSIGNALED(waitStatus) ? 128 + WTERMSIG(waitStatus) : WEXITSTATUS(waitStatus);
+}
+
+// Reads the child's output to its end, for up to `ms` milliseconds, and reaps it, however it
+// ended: its status as a shell gives it (128 + the signal that ended it), or -1 when it did not
+// end in time (it is then killed).
 inline int awaitExit(Child& child, std::string& seen, int ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   char buf[4096];
@@ -104,7 +110,7 @@ inline int awaitExit(Child& child, std::string& seen, int ms) {
   int status = 0;
   waitpid(child.pid, &status, 0);
   close(child.out);
-  return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ended ? shellStatus(status) : -1;
 }
 
 // Where descriptor `fd` of the process `pid` leads, as /proc names it ("/dev/null", "pipe:[7]"),
@@ -116,16 +122,20 @@ inline std::string descriptorTarget(pid_t pid, int fd) {
   return ec ? "" : target.string();
 }
 
-// Waits up to `ms` milliseconds for the process `pid` to hold `file` open; false when it does
-// not (or has ended).
+// Waits up to `ms` milliseconds for the process `pid` to hold `file` (by any name: links,
+// a relative path) open; false when it does not (or has ended).
 inline bool awaitOpened(pid_t pid, const std::filesystem::path& file, int ms) {
   const std::filesystem::path folder = "/proc/" + std::to_string(pid) + "/fd";
+  std::error_code unresolved;
+  // As /proc names an open file: the whole path, every link followed.
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, unresolved);
+  if (unresolved) return false;
   for (int waited = 0; waited < ms; waited += 20) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
       std::error_code unread;
-      if (std::filesystem::read_symlink(it->path(), unread) == file) return true;
+      if (std::filesystem::read_symlink(it->path(), unread) == resolved) return true;
     }
     usleep(20000);
   }
