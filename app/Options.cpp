@@ -19,6 +19,7 @@
 
 #include "app/InputScript.h"
 #include "app/StandardOutput.h"
+#include "app/StopSignals.h"
 #include "runtime/core/Printable.h"
 #include "runtime/net/UrlTarget.h"
 #include "runtime/storage/StorageSettings.h"
@@ -412,9 +413,13 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options, Standar
       std::to_string(kRefusedStatus) +
       " when the start is refused, with one line saying why: a wrong argument or\n"
       "setting (on the command line or in the environment), an input script that cannot be\n"
-      "read, a broken movie description or text table. SIGINT, SIGTERM or SIGHUP ends a\n"
-      "session in order at its next frame, as closing the window does (status 0), also one that\n"
-      "is still starting; a second one ends it at once. SIGQUIT keeps its default.");
+      "read, a broken movie description or text table.\n"
+      "SIGINT, SIGTERM or SIGHUP ends a session in order at its next frame, as closing the\n"
+      "window does (status 0), also one that is still starting. Those that come within " +
+      std::to_string(kSameStop.count()) +
+      " ms\n"
+      "of the first are the same stop (a closing terminal, timeout and a service manager\n"
+      "signal twice); one that comes later ends the program at once. SIGQUIT keeps its default.");
   const std::vector<const CLI::Option*> emptyIsNone{cli.get_option("--analytics-url"),
                                                     cli.get_option("--promo-url")};
   try {
