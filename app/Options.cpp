@@ -19,6 +19,7 @@
 
 #include "app/InputScript.h"
 #include "app/StandardOutput.h"
+#include "app/StopSignals.h"
 #include "runtime/core/Printable.h"
 #include "runtime/net/UrlTarget.h"
 #include "runtime/storage/StorageSettings.h"
@@ -85,6 +86,15 @@ CLI::Validator numberIn(double low, double high) {
       "FLOAT " + range);
 }
 
+// The words a flag or a true-or-false setting takes, in any case, as refusals and --help name
+// them.
+const std::string kTrueOrFalseWords = "true/yes/on/1 or false/no/off/0 (any case)";
+
+// A true-or-false value that is not one of its words.
+std::string notTrueOrFalse(const std::string& given) {
+  return inQuotes(given) + " is not one of " + kTrueOrFalseWords;
+}
+
 // true or false (yes/no, on/off, 1/0 too, in any case); the value becomes "true" or "false".
 CLI::Validator trueOrFalse() {
   return CLI::Validator(
@@ -97,7 +107,7 @@ CLI::Validator trueOrFalse() {
         } else if (word == "false" || word == "no" || word == "off" || word == "0") {
           given = "false";
         } else {
-          return inQuotes(given) + " is not true or false";
+          return notTrueOrFalse(given);
         }
         return "";
       },
@@ -245,7 +255,7 @@ std::vector<std::string> checkedReversedWords(const CLI::App& cli, int argc, cha
     const bool emptyAfterEquals = equals != std::string::npos && equals + 1 == word.size();
     if (option->get_items_expected_max() == 0) {  // a flag: alone, or --x=true or false
       if (emptyAfterEquals && option != cli.get_help_ptr())
-        throw Refused{name + ": \"\" is not true or false"};
+        throw Refused{name + ": " + notTrueOrFalse("")};
       continue;
     }
     const bool emptyAllowed =
@@ -302,14 +312,14 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options, Standar
   cli.add_flag("--verbose", options.verbose,
                "Print the game's trace lines and the runtime's debug lines too")
       ->transform(trueOrFalse());
-  environment->add(
-      cli.add_option("--ads", options.advertising,
-                     "Whether advertising is supported (true/false; this platform has none)")
-          ->transform(trueOrFalse())
-          ->default_str(options.advertising ? "true" : "false"),
-      "ZINDREL_ADS");
+  environment->add(cli.add_option("--ads", options.advertising,
+                                  "Whether advertising is supported: " + kTrueOrFalseWords +
+                                      "; this platform has none")
+                       ->transform(trueOrFalse())
+                       ->default_str(options.advertising ? "true" : "false"),
+                   "ZINDREL_ADS");
   environment->add(cli.add_option("--vibration", options.vibration,
-                                  "Whether vibration is supported (true/false)")
+                                  "Whether vibration is supported: " + kTrueOrFalseWords)
                        ->transform(trueOrFalse())
                        ->default_str(options.vibration ? "true" : "false"),
                    "ZINDREL_VIBRATION");
@@ -412,9 +422,16 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options, Standar
       std::to_string(kRefusedStatus) +
       " when the start is refused, with one line saying why: a wrong argument or\n"
       "setting (on the command line or in the environment), an input script that cannot be\n"
-      "read, a broken movie description or text table. SIGINT, SIGTERM or SIGHUP ends a\n"
-      "session in order at its next frame, as closing the window does (status 0), also one that\n"
-      "is still starting; a second one ends it at once. SIGQUIT keeps its default.");
+      "read, a broken movie description or text table.\n"
+      "A flag (--headless, --mute, --verbose, --analytics-debug) is set alone, or by =WORD:\n" +
+      kTrueOrFalseWords +
+      ".\n"
+      "SIGINT, SIGTERM or SIGHUP ends a session in order at its next frame, as closing the\n"
+      "window does (status 0), also one that is still starting. Those that come within " +
+      std::to_string(kSameStop.count()) +
+      " ms\n"
+      "of the first are the same stop (a closing terminal, timeout and a service manager\n"
+      "signal twice); one that comes later ends the program at once. SIGQUIT keeps its default.");
   const std::vector<const CLI::Option*> emptyIsNone{cli.get_option("--analytics-url"),
                                                     cli.get_option("--promo-url")};
   try {

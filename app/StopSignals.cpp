@@ -1,9 +1,11 @@
 #include "app/StopSignals.h"
 
 #include <signal.h>
+#include <time.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 
 namespace app {
 
@@ -11,32 +13,59 @@ namespace {
 
 // Set in the handler, read by the game's thread: lock-free, so both are sound.
 std::atomic<int> g_stopSignal{0};
+// When the first stop signal came, in nanoseconds of the monotonic clock; 0 before it.
+std::atomic<std::int64_t> g_firstStopAt{0};
 static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<std::int64_t>::is_always_lock_free);
 
-// Gives each stop signal not ignored the handler.
-void setStopHandlers(void (*handler)(int)) {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    struct sigaction now {};
-    if (sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(signal, &action, nullptr);
-  }
+constexpr std::int64_t kSameStopNs =
+    std::chrono::duration_cast<std::chrono::nanoseconds>(kSameStop).count();
+
+// The monotonic clock in nanoseconds, never 0 (clock_gettime is safe in a signal handler).
+std::int64_t monotonicNow() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  const std::int64_t ns = static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+  return ns == 0 ? 1 : ns;
+}
+
+// Ends the program as `signal` does by default, from within its own handler.
+void endBy(int signal) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t blocked;  // the handler's own signal, blocked while it runs
+  sigemptyset(&blocked);
+  sigaddset(&blocked, signal);
+  pthread_sigmask(SIG_UNBLOCK, &blocked, nullptr);
+  raise(signal);
 }
 
 void noteStopSignal(int signal) {
   const int savedErrno = errno;
-  g_stopSignal.store(signal);
-  setStopHandlers(SIG_DFL);  // a second one ends the program
+  const std::int64_t now = monotonicNow();
+  std::int64_t first = 0;
+  if (g_firstStopAt.compare_exchange_strong(first, now)) {
+    g_stopSignal.store(signal);
+  } else if (now - first > kSameStopNs) {
+    endBy(signal);  // a second stop
+  }
   errno = savedErrno;
 }
 
 }  // namespace
 
 void catchStopSignals() {
-  setStopHandlers(noteStopSignal);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction now {};
+    if (sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = noteStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 int stopSignal() {

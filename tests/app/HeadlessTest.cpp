@@ -105,8 +105,10 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
   struct Case {
     const char* args;  // after "--headless --frames 1"
     const char* env;
-    const char* line;
+    std::string line;
   };
+  // What a flag and a true-or-false setting take.
+  const std::string kWords = "true/yes/on/1 or false/no/off/0 (any case)";
   const Case cases[] = {
       {"--frames -3", "", "--frames: \"-3\" is out of range: a whole number from 0 to 100000000"},
       {"--frames 99999999999999999999", "",
@@ -159,17 +161,18 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
       {"--analytics-url=ftp://x/?src=", "",
        "--analytics-url: \"ftp://x/?src=\" is not an http:// or https:// address with a host (the "
        "scheme ftp is not http or https)"},
-      {"--ads maybe", "", "--ads: \"maybe\" is not true or false"},
-      {"--mute=maybe", "", "--mute: \"maybe\" is not true or false"},
+      {"--ads maybe", "", "--ads: \"maybe\" is not one of " + kWords},
+      {"--mute=maybe", "", "--mute: \"maybe\" is not one of " + kWords},
       // A flag given "=" and nothing ("--mute=$MUTE" with MUTE unset).
-      {"--mute=", "", "--mute: \"\" is not true or false"},
-      {"--verbose=", "", "--verbose: \"\" is not true or false"},
-      {"--headless=", "", "--headless: \"\" is not true or false"},
-      {"--analytics-debug= --mute", "", "--analytics-debug: \"\" is not true or false"},
-      {"", "ZINDREL_ADS=maybe", "environment variable ZINDREL_ADS: \"maybe\" is not true or false"},
+      {"--mute=", "", "--mute: \"\" is not one of " + kWords},
+      {"--verbose=", "", "--verbose: \"\" is not one of " + kWords},
+      {"--headless=", "", "--headless: \"\" is not one of " + kWords},
+      {"--analytics-debug= --mute", "", "--analytics-debug: \"\" is not one of " + kWords},
+      {"", "ZINDREL_ADS=maybe",
+       "environment variable ZINDREL_ADS: \"maybe\" is not one of " + kWords},
       {"", "ZINDREL_SEED=abc", "environment variable ZINDREL_SEED: \"abc\" is not a whole number"},
       {"", "ZINDREL_ANALYTICS_DEBUG=2",
-       "environment variable ZINDREL_ANALYTICS_DEBUG: \"2\" is not true or false"},
+       "environment variable ZINDREL_ANALYTICS_DEBUG: \"2\" is not one of " + kWords},
       {"", "ZINDREL_STUDIO_URL=ftp://x",
        "environment variable ZINDREL_STUDIO_URL: \"ftp://x\" is not an http:// or https:// "
        "address with a host (the scheme ftp is not http or https)"},
@@ -182,7 +185,7 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
     zt::ZindrelRun r = zt::runCommand(
         inCwd + zt::zindrelCommand(std::string("--headless --frames 1 ") + c.args, c.env, 20));
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.output, "zindrel: " + std::string(c.line) + "\n");
+    EXPECT_EQ(r.output, "zindrel: " + c.line + "\n");
   }
   EXPECT_TRUE(std::filesystem::is_empty(cwd));
   // A value that starts with "--" is given in the "=" form; an empty address is none where
@@ -235,6 +238,11 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
             std::string::npos)
       << help.output;
   EXPECT_NE(help.output.find("2 when the start is refused"), std::string::npos) << help.output;
+  // The words of a flag and of a true-or-false setting.
+  EXPECT_NE(help.output.find("set alone, or by =WORD:\n" + kWords), std::string::npos)
+      << help.output;
+  EXPECT_NE(help.output.find("Whether vibration is supported: " + kWords), std::string::npos)
+      << help.output;
 }
 
 // Standard output that cannot be written (a full disk: a link to /dev/full in a folder of the

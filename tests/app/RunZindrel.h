@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "tests/support/ChildProcesses.h"
 
@@ -67,9 +69,10 @@ inline ZindrelRun runCommand(const std::string& command) {
   return run;
 }
 
-// Waits for the game's orderly end (its "ran" line) and reads its output to the end; a game that
-// does not end is killed. Answers the exit status (-1 when it did not end in order).
-inline int awaitEnd(Child& game, std::string& out) {
+// Waits for the orderly end of a game run with --verbose (its "ran" line; a minute of silence
+// gives up) and reads its output to the end; a game that does not end so is killed. Answers the
+// exit status, -1 when it did not end in order.
+inline int awaitOrderlyEnd(Child& game, std::string& out) {
   bool ended = readUntil(game.out, "[debug] ran ", out);
   readUntil(game.out, "\n\n", out);  // to the end
   if (!ended) kill(game.pid, SIGKILL);
@@ -77,6 +80,37 @@ inline int awaitEnd(Child& game, std::string& out) {
   waitpid(game.pid, &status, 0);
   close(game.out);
   return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Two stop signals of one act, a few milliseconds apart, to a game that leads its own process
+// group: a script or `timeout` signalling the process and then its group, a service manager
+// sending SIGTERM and then SIGHUP to the group.
+struct TwoSignalsOfOneAct {
+  const char* act;
+  int first;
+  bool firstToGroup;  // else to the process alone
+  int second;         // to the group
+};
+inline constexpr TwoSignalsOfOneAct kTwoSignalsOfOneAct[] = {
+    {"SIGTERM to the process, then to its group", SIGTERM, false, SIGTERM},
+    {"SIGTERM, then SIGHUP to the group", SIGTERM, true, SIGHUP},
+};
+
+inline void signalAsOneAct(pid_t leader, const TwoSignalsOfOneAct& act) {
+  kill(act.firstToGroup ? -leader : leader, act.first);
+  usleep(20000);
+  kill(-leader, act.second);
+}
+
+// Ctrl-C to a game run with --verbose, then again a second later, once its exit waits (its "ran"
+// line): answers its status as awaitExit gives it.
+inline int pressCtrlCTwice(Child& game, std::string& out) {
+  kill(game.pid, SIGINT);
+  const auto first = std::chrono::steady_clock::now();
+  readUntil(game.out, "[debug] ran ", out);
+  std::this_thread::sleep_until(first + std::chrono::seconds(1));
+  kill(game.pid, SIGINT);
+  return awaitExit(game, out, 30000);
 }
 
 inline ZindrelRun runZindrel(const std::string& args, const std::string& env = "",

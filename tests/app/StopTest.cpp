@@ -1,9 +1,11 @@
 // A headless run stopped by a signal, from its start on, or whose reader of standard output goes
-// away, ends in order: the exit's saves and the screenshot are written.
+// away, ends in order: the exit's saves and the screenshot are written. A second stop, later than
+// the signals of one act, ends the program at once.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,7 @@
 #include "tests/app/RunZindrel.h"
 #include "tests/runtime/render/Picture.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
@@ -46,7 +49,7 @@ TEST(HeadlessStop, SIGINTSIGTERMOrSIGHUPEndsTheRunInOrder) {
     std::string out;
     const bool started = zt::readUntil(game.out, "[debug] started clip MainTimeline", out);
     kill(game.pid, signal);
-    const int status = zt::awaitEnd(game, out);
+    const int status = zt::awaitOrderlyEnd(game, out);
     ASSERT_TRUE(started) << out;
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("[debug] stopped by " + name + " at frame "), std::string::npos) << out;
@@ -54,6 +57,78 @@ TEST(HeadlessStop, SIGINTSIGTERMOrSIGHUPEndsTheRunInOrder) {
     EXPECT_TRUE(zt::Picture(shot).ok()) << out;
     EXPECT_EQ(visitsCounted(data), ++visits) << out;
   }
+  fs::remove_all(dir);
+}
+
+// Closing the terminal window a run was started from: its shell passes SIGHUP on to the run and
+// ends, and the system sends SIGHUP to the run's process group again as the shell ends. That is
+// one stop: the run ends in order with its saves (here after the exit's wait for a page view its
+// collector never answers, so that it outlives its shell and the test reaps it). Its writes to the
+// terminal fail from then on, so a run with more to print (--verbose) ends with status 1, as any
+// output that cannot be written.
+TEST(HeadlessStop, ClosingTheTerminalEndsTheRunInOrder) {
+  zt::LoopbackServer collector;
+  collector.stall("/__utm.gif");
+  const fs::path dir = zt::makeTempDir();
+  const std::pair<std::string, int> runs[] = {{"", 0}, {" --verbose", 1}};
+  for (const auto& [verbose, expected] : runs) {
+    SCOPED_TRACE("run" + verbose);
+    const fs::path data = dir / ("data" + verbose), shot = dir / ("shot" + verbose + ".png");
+    zt::TerminalJob job = zt::startInTerminal(
+        std::string(ZINDREL_BINARY) + " --headless --frames 100000000 --data-dir '" +
+            data.string() + "' --screenshot '" + shot.string() + "' --analytics-url " +
+            collector.url("/__utm.gif") + verbose,
+        ZINDREL_BINARY, SIGHUP, {"HISTFILE=" + (dir / "history").string()});
+    const bool started = job.program > 0;
+    const int status = zt::hangUp(job, 30000);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(status, expected);
+    EXPECT_TRUE(zt::Picture(shot).ok());
+    EXPECT_EQ(visitsCounted(data), 1);
+  }
+  fs::remove_all(dir);
+}
+
+// The signals one act sends a few milliseconds apart (a script or `timeout` signalling the run
+// and then its process group, a service manager's SIGTERM then SIGHUP) are one stop: the run
+// ends in order.
+TEST(HeadlessStop, TheSignalsOfOneActAreOneStop) {
+  const fs::path dir = zt::makeTempDir();
+  for (const zt::TwoSignalsOfOneAct& act : zt::kTwoSignalsOfOneAct) {
+    SCOPED_TRACE(act.act);
+    const fs::path data = dir / act.act, shot = dir / (std::string(act.act) + ".png");
+    zt::Child game = zt::spawn({ZINDREL_BINARY, "--headless", "--verbose", "--frames", "100000000",
+                                "--data-dir", data.string(), "--screenshot", shot.string()},
+                               {}, -1, [] { return setpgid(0, 0); });
+    std::string out;
+    const bool started = zt::readUntil(game.out, "[debug] started clip MainTimeline", out);
+    zt::signalAsOneAct(game.pid, act);
+    const int status = zt::awaitExit(game, out, 60000);
+    ASSERT_TRUE(started) << out;
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("[debug] stopped by SIGTERM at frame "), std::string::npos) << out;
+    EXPECT_TRUE(zt::Picture(shot).ok()) << out;
+    EXPECT_EQ(visitsCounted(data), 1) << out;
+  }
+  fs::remove_all(dir);
+}
+
+// Ctrl-C pressed again a second after the first, while the exit waits for a page view its
+// collector never answers, is a second stop the user means: the program ends at once, by the
+// signal.
+TEST(HeadlessStop, ASecondStopDuringTheExitsWaitEndsTheProgramAtOnce) {
+  zt::LoopbackServer collector;
+  collector.stall("/__utm.gif");
+  const fs::path dir = zt::makeTempDir();
+  zt::Child game =
+      zt::spawn({ZINDREL_BINARY, "--headless", "--verbose", "--frames", "100000000", "--data-dir",
+                 (dir / "data").string(), "--analytics-url", collector.url("/__utm.gif")});
+  std::string out;
+  const bool started = zt::readUntil(game.out, "[debug] started clip MainTimeline", out);
+  const int status = zt::pressCtrlCTwice(game, out);
+  ASSERT_TRUE(started) << out;
+  EXPECT_NE(out.find("[debug] ran "), std::string::npos) << out;
+  EXPECT_EQ(status, 128 + SIGINT) << out;
   fs::remove_all(dir);
 }
 
@@ -70,7 +145,7 @@ TEST(HeadlessStop, ASignalIgnoredAtTheStartStaysIgnored) {
   const bool stopped = zt::readFor(game.out, 500, "[debug] stopped by", out);
   const bool running = kill(game.pid, 0) == 0;
   kill(game.pid, SIGTERM);
-  const int status = zt::awaitEnd(game, out);
+  const int status = zt::awaitOrderlyEnd(game, out);
   ASSERT_TRUE(started) << out;
   EXPECT_FALSE(stopped) << out;
   EXPECT_TRUE(running) << out;
@@ -83,7 +158,9 @@ TEST(HeadlessStop, ASignalIgnoredAtTheStartStaysIgnored) {
 // first frame, in order, as promptly as a stop of a run that plays.
 TEST(HeadlessStop, AStopWhileTheStartUpWaitsEndsTheRunAtItsFirstFrame) {
   const fs::path dir = zt::makeTempDir();
-  const fs::path data = dir / "data", script = dir / "script", shot = dir / "shot.png";
+  // The script named through a link to its folder, as a TMPDIR reached through a link gives it.
+  fs::create_directory_symlink(dir, dir / "link");
+  const fs::path data = dir / "data", script = dir / "link" / "script", shot = dir / "shot.png";
   ASSERT_EQ(mkfifo(script.c_str(), 0600), 0);
   zt::Child game =
       zt::spawn({ZINDREL_BINARY, "--headless", "--verbose", "--frames", "100000000", "--input",
@@ -91,7 +168,7 @@ TEST(HeadlessStop, AStopWhileTheStartUpWaitsEndsTheRunAtItsFirstFrame) {
   const bool waiting = zt::awaitOpened(game.pid, script, 30000);
   kill(game.pid, SIGTERM);
   std::string out;
-  const int status = zt::awaitEnd(game, out);
+  const int status = zt::awaitOrderlyEnd(game, out);
   ASSERT_TRUE(waiting) << out;
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("[debug] stopped by SIGTERM at frame 1\n"), std::string::npos) << out;

@@ -17,13 +17,14 @@
 #include "tests/app/RunZindrel.h"
 #include "tests/runtime/render/Picture.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/TestRuntime.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using zt::awaitEnd;
+using zt::awaitOrderlyEnd;
 using zt::Child;
 using zt::readFor;
 using zt::readUntil;
@@ -61,6 +62,17 @@ class Window : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
+  // Waits up to 30 s for the game's window to show (xdotool finds it by its title).
+  bool windowShown() const {
+    const std::string find =
+        "DISPLAY=" + display_ + " xdotool search --name '^Zindrel$' >/dev/null 2>&1";
+    for (int waited = 0; waited < 30000; waited += 100) {
+      if (std::system(find.c_str()) == 0) return true;
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  }
+
   Child xvfb_;
   std::string display_;
   fs::path dir_ = zt::makeTempDir();
@@ -75,7 +87,7 @@ TEST_F(Window, OpensDrawsAndEndsInOrderWhenAskedToClose) {
   bool opened = readUntil(game.out, "drawing with the", out);
   // The desktop's request to end (SIGTERM) ends the game as closing the window does.
   kill(game.pid, SIGTERM);
-  int status = awaitEnd(game, out);
+  int status = awaitOrderlyEnd(game, out);
   ASSERT_TRUE(opened) << out;
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(out.find("running headless"), std::string::npos) << out;
@@ -101,12 +113,69 @@ TEST_F(Window, AStopSignalEndsTheSessionAsAClose) {
     std::string out;
     const bool opened = readUntil(game.out, "drawing with the", out);
     kill(game.pid, signal);
-    const int status = awaitEnd(game, out);
+    const int status = awaitOrderlyEnd(game, out);
     ASSERT_TRUE(opened) << out;
     EXPECT_EQ(status, 0) << out;
     EXPECT_TRUE(zt::Picture(shot).ok()) << out;
     EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json")) << out;
   }
+}
+
+// Closing the terminal window the game was started from (two SIGHUPs: the shell's, then the
+// system's as the shell ends) ends the session in order, with its saves, after the exit's wait
+// for a page view its collector never answers (so the game outlives its shell).
+TEST_F(Window, ClosingTheTerminalEndsTheSessionInOrder) {
+  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  zt::LoopbackServer collector;
+  collector.stall("/__utm.gif");
+  const fs::path data = dir_ / "data", shot = dir_ / "window.png";
+  zt::TerminalJob job = zt::startInTerminal(
+      std::string(ZINDREL_BINARY) + " --mute --data-dir '" + data.string() + "' --screenshot '" +
+          shot.string() + "' --analytics-url " + collector.url("/__utm.gif"),
+      ZINDREL_BINARY, SIGHUP, {"DISPLAY=" + display_, "HISTFILE=" + (dir_ / "history").string()});
+  const bool opened = job.program > 0 && windowShown();
+  const int status = zt::hangUp(job, 30000);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(zt::Picture(shot).ok());
+  EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json"));
+}
+
+// The signals one act sends a few milliseconds apart (a script or `timeout` signalling the game
+// and then its process group, a service manager's SIGTERM then SIGHUP) end the session in order.
+TEST_F(Window, TheSignalsOfOneActAreOneStop) {
+  for (const zt::TwoSignalsOfOneAct& act : zt::kTwoSignalsOfOneAct) {
+    SCOPED_TRACE(act.act);
+    const fs::path data = dir_ / act.act, shot = dir_ / (std::string(act.act) + ".png");
+    Child game = spawn({ZINDREL_BINARY, "--mute", "--verbose", "--data-dir", data.string(),
+                        "--screenshot", shot.string()},
+                       {"DISPLAY=" + display_}, -1, [] { return setpgid(0, 0); });
+    std::string out;
+    const bool opened = readUntil(game.out, "drawing with the", out);
+    zt::signalAsOneAct(game.pid, act);
+    const int status = zt::awaitExit(game, out, 60000);
+    ASSERT_TRUE(opened) << out;
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("window: stopped by SIGTERM"), std::string::npos) << out;
+    EXPECT_TRUE(zt::Picture(shot).ok()) << out;
+    EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json")) << out;
+  }
+}
+
+// Ctrl-C pressed again a second after the first, while the exit waits for a page view its
+// collector never answers, ends the program at once, by the signal.
+TEST_F(Window, ASecondStopDuringTheExitsWaitEndsTheProgramAtOnce) {
+  zt::LoopbackServer collector;
+  collector.stall("/__utm.gif");
+  Child game = spawn({ZINDREL_BINARY, "--mute", "--verbose", "--data-dir", (dir_ / "data").string(),
+                      "--analytics-url", collector.url("/__utm.gif")},
+                     {"DISPLAY=" + display_});
+  std::string out;
+  const bool opened = readUntil(game.out, "drawing with the", out);
+  const int status = zt::pressCtrlCTwice(game, out);
+  ASSERT_TRUE(opened) << out;
+  EXPECT_NE(out.find("[debug] ran "), std::string::npos) << out;
+  EXPECT_EQ(status, 128 + SIGINT) << out;
 }
 
 // With standard output closed, --verbose's lines fail as writes to a closed output do: the window
@@ -117,13 +186,7 @@ TEST_F(Window, VerboseWithStandardOutputClosedOpensTheWindowAndEndsInOrder) {
   const fs::path data = dir_ / "data";
   Child game = spawn({ZINDREL_BINARY, "--mute", "--verbose", "--data-dir", data.string()},
                      {"DISPLAY=" + display_}, -1, [] { return close(1); });
-  const std::string find =
-      "DISPLAY=" + display_ + " xdotool search --name '^Zindrel$' >/dev/null 2>&1";
-  bool opened = false;
-  for (int waited = 0; !opened && waited < 30000; waited += 100) {
-    opened = std::system(find.c_str()) == 0;
-    if (!opened) std::this_thread::sleep_for(100ms);
-  }
+  const bool opened = windowShown();
   kill(game.pid, SIGTERM);
   std::string out;
   const int status = zt::awaitExit(game, out, 30000);
@@ -149,7 +212,7 @@ TEST_F(Window, DestroyedByTheWindowSystemEndsAsClosed) {
   bool opened = readUntil(game.out, "drawing with the", out);
   int closed = std::system(
       ("DISPLAY=" + display_ + " xdotool search --name '^Zindrel$' windowclose").c_str());
-  int status = awaitEnd(game, out);
+  int status = awaitOrderlyEnd(game, out);
   ASSERT_TRUE(opened) << out;
   EXPECT_EQ(closed, 0) << out;
   EXPECT_EQ(status, 0) << out;
@@ -212,7 +275,7 @@ TEST_F(Window, ATappedLinkOpensOnceWithTheDesktopsOpener) {
     reaped = called && zt::childrenOf(game.pid).empty();
   }
   kill(game.pid, SIGTERM);
-  int status = awaitEnd(game, out);
+  int status = awaitOrderlyEnd(game, out);
   ASSERT_TRUE(tapped) << out;
   ASSERT_TRUE(opened) << out;
   EXPECT_TRUE(reaped) << out;
@@ -295,7 +358,7 @@ TEST_F(Window, NoSoundCardCostsOnlyTheGamesWarning) {
   std::string out;
   bool warned = readUntil(game.out, "playing without sound", out);
   kill(game.pid, SIGTERM);
-  int status = awaitEnd(game, out);
+  int status = awaitOrderlyEnd(game, out);
   EXPECT_TRUE(warned) << out;
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(out.find("ALSA lib"), std::string::npos) << out;

@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,8 +89,14 @@ inline bool readFor(int fd, int ms, const std::string& needle, std::string& seen
   return seen.find(needle) != std::string::npos;
 }
 
-// Reads the child's output to its end, for up to `ms` milliseconds, and reaps it: its exit
-// status, or -1 when a signal ended it or it did not end in time (it is then killed).
+// A wait status as a shell gives it: the exit status, or 128 + the signal that ended the process.
+inline int shellStatus(int waitStatus) {
+  return WIFSIGNALED(waitStatus) ? 128 + WTERMSIG(waitStatus) : WEXITSTATUS(waitStatus);
+}
+
+// Reads the child's output to its end, for up to `ms` milliseconds, and reaps it, however it
+// ended: its status as a shell gives it (128 + the signal that ended it), or -1 when it did not
+// end in time (it is then killed).
 inline int awaitExit(Child& child, std::string& seen, int ms) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   char buf[4096];
@@ -104,7 +112,7 @@ inline int awaitExit(Child& child, std::string& seen, int ms) {
   int status = 0;
   waitpid(child.pid, &status, 0);
   close(child.out);
-  return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ended ? shellStatus(status) : -1;
 }
 
 // Where descriptor `fd` of the process `pid` leads, as /proc names it ("/dev/null", "pipe:[7]"),
@@ -116,16 +124,20 @@ inline std::string descriptorTarget(pid_t pid, int fd) {
   return ec ? "" : target.string();
 }
 
-// Waits up to `ms` milliseconds for the process `pid` to hold `file` open; false when it does
-// not (or has ended).
+// Waits up to `ms` milliseconds for the process `pid` to hold `file` (by any name: links,
+// a relative path) open; false when it does not (or has ended).
 inline bool awaitOpened(pid_t pid, const std::filesystem::path& file, int ms) {
   const std::filesystem::path folder = "/proc/" + std::to_string(pid) + "/fd";
+  std::error_code unresolved;
+  // As /proc names an open file: the whole path, every link followed.
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, unresolved);
+  if (unresolved) return false;
   for (int waited = 0; waited < ms; waited += 20) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
       std::error_code unread;
-      if (std::filesystem::read_symlink(it->path(), unread) == file) return true;
+      if (std::filesystem::read_symlink(it->path(), unread) == resolved) return true;
     }
     usleep(20000);
   }
@@ -185,6 +197,107 @@ inline std::vector<ChildProcess> childrenOf(pid_t parent) {
       found.push_back({static_cast<pid_t>(std::stol(name)), state});
   }
   return found;
+}
+
+// Whether the process `pid` has a handler of its own for `signal` (its SigCgt in /proc).
+inline bool catchesSignal(pid_t pid, int signal) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with("SigCgt:"))
+      return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1) & 1) != 0;
+  return false;
+}
+
+// A command typed at an interactive shell (bash --norc -i) in a terminal window: the shell leads
+// a session on a pseudo-terminal of its own and runs the command in its foreground, as a process
+// group of its own.
+struct TerminalJob {
+  pid_t shell = -1;
+  int terminal = -1;   // the pseudo-terminal's master side, which the window holds
+  pid_t program = -1;  // the command's process once it runs the program, else -1
+};
+
+// Starts the shell with `env` added to its environment, types `command` at its prompt, and waits
+// up to 30 s for the command's process to run `program` and catch `caught` (program stays -1
+// when it does not). The caller is a subreaper (PR_SET_CHILD_SUBREAPER) until hangUp, so the
+// program, orphaned when the shell ends, is the caller's to reap.
+inline TerminalJob startInTerminal(const std::string& command, const std::filesystem::path& program,
+                                   int caught, const std::vector<std::string>& env = {}) {
+  TerminalJob job;
+  prctl(PR_SET_CHILD_SUBREAPER, 1);
+  job.terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  if (job.terminal < 0 || grantpt(job.terminal) != 0 || unlockpt(job.terminal) != 0) return job;
+  const std::string side = ptsname(job.terminal);
+  std::vector<std::string> environment = env;
+  environment.push_back("PS1=ready> ");
+  job.shell = fork();
+  if (job.shell == 0) {
+    setsid();
+    const int tty = open(side.c_str(), O_RDWR);
+    if (tty < 0 || ioctl(tty, TIOCSCTTY, 0) != 0) _exit(127);
+    for (int fd : {0, 1, 2}) dup2(tty, fd);
+    if (tty > 2) close(tty);
+    close(job.terminal);
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
+    signal(SIGHUP, SIG_DFL);
+    for (const auto& e : environment) putenv(const_cast<char*>(e.c_str()));
+    execlp("bash", "bash", "--norc", "-i", nullptr);
+    _exit(127);
+  }
+  // What the shell and the program write is read on, so neither waits for the terminal.
+  std::string shown;
+  auto readOn = [&] {
+    char buf[4096];
+    pollfd p{job.terminal, POLLIN, 0};
+    if (poll(&p, 1, 20) <= 0) return;
+    const ssize_t n = read(job.terminal, buf, sizeof buf);
+    if (n > 0) shown.append(buf, static_cast<std::size_t>(n));
+  };
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (shown.find("ready> ") == std::string::npos && std::chrono::steady_clock::now() < end)
+    readOn();
+  const std::string line = command + "\n";
+  if (write(job.terminal, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+    return job;
+  std::error_code ec;
+  const std::filesystem::path binary = std::filesystem::canonical(program, ec);
+  while (job.program < 0 && std::chrono::steady_clock::now() < end) {
+    readOn();
+    for (const ChildProcess& child : childrenOf(job.shell)) {
+      std::error_code unread;
+      const std::filesystem::path exe =
+          std::filesystem::read_symlink("/proc/" + std::to_string(child.pid) + "/exe", unread);
+      if (exe == binary && catchesSignal(child.pid, caught)) job.program = child.pid;
+    }
+  }
+  return job;
+}
+
+// Closes the terminal, as closing its window does, and reaps the shell and the program: the
+// program's status as a shell gives it, or -1 when it did not end within `ms` (it is then
+// killed) or ended before the shell (which reaped it). The caller is no subreaper then.
+inline int hangUp(TerminalJob& job, int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  if (job.terminal >= 0) close(job.terminal);
+  // Reaps `pid` by `end`, or kills it: its wait status, or -1.
+  auto reap = [end](pid_t pid) {
+    int status = 0;
+    for (;;) {
+      const pid_t got = waitpid(pid, &status, WNOHANG);
+      if (got == pid) return shellStatus(status);
+      if (got < 0) return -1;
+      if (std::chrono::steady_clock::now() >= end) break;
+      usleep(20000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+  };
+  if (job.shell > 0) reap(job.shell);
+  const int status = job.program > 0 ? reap(job.program) : -1;
+  prctl(PR_SET_CHILD_SUBREAPER, 0);
+  return status;
 }
 
 // Shell lines with which a stand-in program notes how it was started, into `note` (written
