@@ -2,12 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -18,13 +16,14 @@
 #include <mutex>
 #include <set>
 
+#include "runtime/core/NameResolution.h"
+
 namespace rt {
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMaxLinks = 40;  // as the kernel follows
 // Room for ".zindrel-<pid>-<n>.tmp" within a name of 255 bytes.
 constexpr std::size_t kMaxStemBytes = 200;
 constexpr const char* kMark = ".zindrel-";
@@ -78,44 +77,13 @@ struct Target {
   struct stat st {};
 };
 
-fs::path folderOf(const fs::path& p) {
-  return p.has_parent_path() ? p.parent_path() : fs::path(".");
-}
-
-bool onProc(const fs::path& folder) {
-  struct statfs s {};
-  return ::statfs(folder.c_str(), &s) == 0 && s.f_type == PROC_SUPER_MAGIC;
-}
-
 // Follows the name's links one by one. 0 or the errno.
 int resolve(const fs::path& file, Target& out) {
-  fs::path p = file;
-  for (int links = 0; links <= kMaxLinks; ++links) {
-    struct stat st {};
-    const bool found = ::lstat(p.c_str(), &st) == 0;
-    if (!found && errno != ENOENT) return errno;
-    const fs::path folder = folderOf(p);
-    // A descriptor's link (/proc/self/fd/1) leads to whatever the descriptor holds: a pipe, a
-    // terminal, or a file that is not ours to replace.
-    if (onProc(folder)) {
-      out = {p, false, false, {}};
-      return 0;
-    }
-    if (!found) {
-      out = {p, true, false, {}};
-      return 0;
-    }
-    if (S_ISLNK(st.st_mode)) {
-      std::error_code ec;
-      fs::path to = fs::read_symlink(p, ec);
-      if (ec) return ec.value();
-      p = to.is_absolute() ? to : folder / to;
-      continue;
-    }
-    out = {p, S_ISREG(st.st_mode), S_ISREG(st.st_mode), st};
-    return 0;
-  }
-  return ELOOP;
+  ResolvedName name;
+  if (int error = resolveName(file, name)) return error;
+  const bool regular = name.exists && S_ISREG(name.status.st_mode);
+  out = {name.path, !name.onProc && (!name.exists || regular), regular, name.status};
+  return 0;
 }
 
 int writeAll(int fd, std::string_view text) {

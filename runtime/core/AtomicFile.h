@@ -16,7 +16,8 @@ enum class Sync {
              // systems, nothing. For a program's end, which need not wait for the disk.
 };
 
-// Writes `text` to `file` whole. The name is resolved first, link by link:
+// Writes `text` to `file` whole. The name is resolved first, link by link, as rt::resolveName
+// resolves it (runtime/core/NameResolution.h):
 // - A regular file, a link (or chain of links) to one, or nothing yet (a name that does not exist,
 //   a link to nothing: its target) is replaced whole. The text goes to a temporary file of this
 //   write's own, made with exclusive creation in the folder of the file actually written (a
