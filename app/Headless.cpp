@@ -23,10 +23,10 @@ namespace {
 bool writeShot(const rt::Image& picture, const Options& options) {
   const std::string& file = options.screenshotFile;
   std::string error;
-  if (options.screenshotToStandardOutput) {
+  if (options.screenshotDescriptor >= 0) {
     bool readerGone = false;
-    error = rt::writePictureThrough(picture, file, [&readerGone](std::string_view png) {
-      const int failed = writeWhole(STDOUT_FILENO, png);
+    error = rt::writePictureThrough(picture, file, [&](std::string_view png) {
+      const int failed = writeWhole(options.screenshotDescriptor, png);
       readerGone = failed == EPIPE;
       return readerGone ? 0 : failed;  // a reader that went away ends the output quietly
     });

@@ -43,9 +43,11 @@ struct Options {
   std::string inputFile;              // scripted touches and keys of a headless run
   std::vector<ScriptedInput> inputs;  // the script of inputFile, read before the game starts
   std::string screenshotFile;         // PNG of the last frame
-  // Set as the program starts: screenshotFile names standard output's own file. The picture then
-  // goes through the descriptor where it stands, and no log line goes to standard output.
-  bool screenshotToStandardOutput = false;
+  // Set as the program starts: the standard descriptor screenshotFile names
+  // (app::standardDescriptorOf), -1 for none. The picture then goes through the descriptor where
+  // it stands (failing on one the program was started without), and when that is standard output
+  // no log line goes there.
+  int screenshotDescriptor = -1;
   double scale = 1;  // window (and screenshot) size: the stage's times this
   bool mute = false;
 };

@@ -7,33 +7,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+
+#include "runtime/core/NameResolution.h"
 
 namespace app {
 
 namespace {
 
-// Whether descriptor 1 was closed at the start and is held on /dev/null.
-bool g_outputHeld = false;
-
-// Whether `file`, followed link by link, names descriptor 1 in this process's descriptor folder
-// (/dev/stdout, /dev/fd/1, /proc/self/fd/1), not what that descriptor leads to.
-bool namesDescriptorOne(const std::string& file) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path own = fs::canonical("/proc/self/fd", ec);
-  if (ec) return false;
-  fs::path p = file;
-  for (int links = 0; links <= 40; ++links) {
-    const fs::path folder = p.has_parent_path() ? p.parent_path() : fs::path(".");
-    if (p.filename() == "1" && fs::canonical(folder, ec) == own && !ec) return true;
-    if (!fs::is_symlink(p, ec)) return false;
-    const fs::path to = fs::read_symlink(p, ec);
-    if (ec) return false;
-    p = to.is_absolute() ? to : folder / to;
-  }
-  return false;
-}
+// The standard descriptors closed at the start and held on /dev/null: bit N for descriptor N.
+unsigned g_held = 0;
 
 }  // namespace
 
@@ -56,7 +38,7 @@ bool holdStandardDescriptors() {
     // The lowest free descriptor, so this one: those below it are open or held already.
     const int held = ::open("/dev/null", O_RDONLY);
     if (held < 0) return false;
-    if (fd == STDOUT_FILENO) g_outputHeld = true;
+    g_held |= 1u << fd;
     if (held != fd) {
       const bool moved = ::dup2(held, fd) == fd;
       ::close(held);
@@ -82,13 +64,16 @@ int writeWhole(int fd, std::string_view bytes) {
   return 0;
 }
 
-bool isStandardOutput(const std::string& file) {
+int standardDescriptorOf(const std::string& file) {
+  if (const int fd = rt::descriptorNamed(file); fd >= 0 && fd <= 2 && (g_held >> fd & 1u))
+    return fd;
   // A closed output held on /dev/null is named only as the descriptor: /dev/null itself is not it.
-  if (g_outputHeld) return namesDescriptorOne(file);
+  if (g_held >> STDOUT_FILENO & 1u) return -1;
   struct stat out {
   }, named{};
-  return ::fstat(STDOUT_FILENO, &out) == 0 && ::stat(file.c_str(), &named) == 0 &&
-         out.st_dev == named.st_dev && out.st_ino == named.st_ino;
+  const bool same = ::fstat(STDOUT_FILENO, &out) == 0 && ::stat(file.c_str(), &named) == 0 &&
+                    out.st_dev == named.st_dev && out.st_ino == named.st_ino;
+  return same ? STDOUT_FILENO : -1;
 }
 
 }  // namespace app

@@ -27,17 +27,22 @@ class StandardOutput {
 // Opens each of descriptors 0, 1 and 2 that is closed on /dev/null, read-only, so that no file,
 // socket or connection the program opens later takes it: input there reads nothing, and output
 // fails with EBADF as it does on a closed descriptor. False when /dev/null cannot be opened.
-// Called first thing, before any other descriptor is opened.
+// Called first thing, before any other descriptor is opened; standardDescriptorOf tells the
+// descriptors it held.
 bool holdStandardDescriptors();
 
 // Writes `bytes` whole to descriptor `fd`, waiting for it when it is non-blocking. 0 or the errno
 // (EPIPE: its reader went away).
 int writeWhole(int fd, std::string_view bytes);
 
-// Whether `file` names the file standard output is open on: followed through links, the same
-// file (/dev/stdout, /dev/fd/1, /proc/self/fd/1, or the file standard output is redirected to,
-// by any name). Nothing is opened. When standard output was closed at the start (held on
-// /dev/null), only a name of the descriptor itself is: /dev/null, by any name, is not.
-bool isStandardOutput(const std::string& file);
+// The standard descriptor a screenshot named `file` goes through, -1 for none (written by name):
+// - one the program was started without (held on /dev/null, where writing fails as on a closed
+//   descriptor) when `file` names it: /dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N,
+//   /proc/self/fd/N, /proc/thread-self/fd/N, /proc/<pid>/task/<tid>/fd/N, through any links
+//   (rt::descriptorNamed). /dev/null, by any name, is a file of its own.
+// - 1 when `file` leads to the file standard output is open on: followed through links, the same
+//   file (/dev/stdout, or the file standard output is redirected to, by any name).
+// Nothing is opened.
+int standardDescriptorOf(const std::string& file);
 
 }  // namespace app

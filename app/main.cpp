@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -82,11 +84,11 @@ int play(int argc, char** argv, app::StandardOutput& out) {
   app::Options options;
   options.movieDir = ZINDREL_MOVIE_DIR;
   if (auto exitCode = app::parseOptions(argc, argv, options, out)) return *exitCode;
-  options.screenshotToStandardOutput =
-      !options.screenshotFile.empty() && app::isStandardOutput(options.screenshotFile);
+  if (!options.screenshotFile.empty())
+    options.screenshotDescriptor = app::standardDescriptorOf(options.screenshotFile);
 
   rt::Runtime runtime;
-  runtime.log().setSink(consoleSink(out, options.screenshotToStandardOutput));
+  runtime.log().setSink(consoleSink(out, options.screenshotDescriptor == STDOUT_FILENO));
   // The game's own trace lines are debug output too (two levels write one every frame).
   runtime.log().setSinkLevel(options.verbose ? rt::LogLevel::debug : rt::LogLevel::warning);
 

@@ -2,12 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -18,13 +16,14 @@
 #include <mutex>
 #include <set>
 
+#include "runtime/core/NameResolution.h"
+
 namespace rt {
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMaxLinks = 40;  // as the kernel follows
 // Room for ".zindrel-<pid>-<n>.tmp" within a name of 255 bytes.
 constexpr std::size_t kMaxStemBytes = 200;
 constexpr const char* kMark = ".zindrel-";
@@ -74,48 +73,16 @@ class TemporariesInHand {
 struct Target {
   fs::path path;         // the file actually written (a link's target), or the name to open
   bool replace = false;  // a regular file or none yet: replaced whole; else written through
-  bool exists = false;   // a regular file stands there (`st` is its status)
-  struct stat st {};
+  bool exists = false;   // a regular file stands there
 };
-
-fs::path folderOf(const fs::path& p) {
-  return p.has_parent_path() ? p.parent_path() : fs::path(".");
-}
-
-bool onProc(const fs::path& folder) {
-  struct statfs s {};
-  return ::statfs(folder.c_str(), &s) == 0 && s.f_type == PROC_SUPER_MAGIC;
-}
 
 // Follows the name's links one by one. 0 or the errno.
 int resolve(const fs::path& file, Target& out) {
-  fs::path p = file;
-  for (int links = 0; links <= kMaxLinks; ++links) {
-    struct stat st {};
-    const bool found = ::lstat(p.c_str(), &st) == 0;
-    if (!found && errno != ENOENT) return errno;
-    const fs::path folder = folderOf(p);
-    // A descriptor's link (/proc/self/fd/1) leads to whatever the descriptor holds: a pipe, a
-    // terminal, or a file that is not ours to replace.
-    if (onProc(folder)) {
-      out = {p, false, false, {}};
-      return 0;
-    }
-    if (!found) {
-      out = {p, true, false, {}};
-      return 0;
-    }
-    if (S_ISLNK(st.st_mode)) {
-      std::error_code ec;
-      fs::path to = fs::read_symlink(p, ec);
-      if (ec) return ec.value();
-      p = to.is_absolute() ? to : folder / to;
-      continue;
-    }
-    out = {p, S_ISREG(st.st_mode), S_ISREG(st.st_mode), st};
-    return 0;
-  }
-  return ELOOP;
+  ResolvedName name;
+  if (int error = resolveName(file, name)) return error;
+  const bool regular = name.exists && S_ISREG(name.status.st_mode);
+  out = {name.path, !name.onProc && (!name.exists || regular), regular};
+  return 0;
 }
 
 int writeAll(int fd, std::string_view text) {
@@ -219,22 +186,23 @@ int mayWrite(int dir, const char* name) {
 // The attribute that holds a file's access ACL (beyond the mode's owner, group and other).
 constexpr const char* kAccessAcl = "system.posix_acl_access";
 
-// Whether a failed read or removal of kAccessAcl means the file simply has none: it has no
-// entries beyond its mode (ENODATA), or its file system keeps no ACLs (ENOTSUP, which is
+// Whether the errno of a failed read or removal of kAccessAcl means the file has no ACL: no
+// entries beyond its mode (ENODATA), or a file system that keeps no ACLs (ENOTSUP, which is
 // EOPNOTSUPP on Linux).
 static_assert(ENOTSUP == EOPNOTSUPP);
-bool holdsNoAcl(int error) {
+bool errorMeansNoAcl(int error) {
   return error == ENODATA || error == ENOTSUP;
 }
 
-// The file's access ACL as its attribute holds it, "" when it has none. 0 or the errno.
+// The access ACL of `file` (not followed, were it a link) as its attribute holds it, "" when it
+// has none. 0 or the errno.
 int readAccessAcl(const fs::path& file, std::string& acl) {
   acl.clear();
   for (int tries = 0; tries < 8; ++tries) {  // the ACL may grow between the two reads
-    const ssize_t size = ::getxattr(file.c_str(), kAccessAcl, nullptr, 0);
-    if (size < 0) return holdsNoAcl(errno) ? 0 : errno;
+    const ssize_t size = ::lgetxattr(file.c_str(), kAccessAcl, nullptr, 0);
+    if (size < 0) return errorMeansNoAcl(errno) ? 0 : errno;
     acl.resize(static_cast<std::size_t>(size));
-    const ssize_t read = ::getxattr(file.c_str(), kAccessAcl, acl.data(), acl.size());
+    const ssize_t read = ::lgetxattr(file.c_str(), kAccessAcl, acl.data(), acl.size());
     if (read >= 0) {
       acl.resize(static_cast<std::size_t>(read));
       return 0;
@@ -242,33 +210,84 @@ int readAccessAcl(const fs::path& file, std::string& acl) {
     if (errno != ERANGE) {
       const int error = errno;
       acl.clear();
-      return holdsNoAcl(error) ? 0 : error;
+      return errorMeansNoAcl(error) ? 0 : error;
     }
   }
   return ERANGE;
 }
 
-// Gives the temporary `fd` who may read and write the file `file` it replaces: its owner and group
-// (as root), else its group where the writer is a member of it, its mode and its access ACL, or
-// none where the file has none (a default ACL of the folder gave the temporary one). A group the
-// writer may not set is refused (the errno of the change) unless the file has no ACL and its group
-// may do just what everyone may: else the group's access would pass to the writer's group, and
-// its members would fall to the other bits. 0 or the errno.
-int takeOnAccess(int fd, const struct stat& file, const std::string& acl) {
+// Who may read and write a file that stands: its status (mode, owner, group) and its access ACL.
+struct Access {
+  struct stat st {};
+  std::string acl;  // "" for none
+};
+
+// Whether two statuses of a name are of one file in one state: a change of its mode, owner or ACL
+// sets its change time.
+bool unchanged(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mode == b.st_mode &&
+         a.st_uid == b.st_uid && a.st_gid == b.st_gid && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+         a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// Reads the access of the regular file `file` (not followed). The mode and the ACL are two reads,
+// and a change between them (`setfacl -b` also sets the group bits) would pair one state's mode
+// with another's ACL: they are read again until the file's status after them is the one before. 0,
+// ENOENT when the file is gone, EAGAIN when it is no regular file now or kept changing, or the
+// errno.
+int readAccess(const fs::path& file, Access& out) {
+  for (int tries = 0; tries < 8; ++tries) {
+    struct stat before {
+    }, after{};
+    if (::lstat(file.c_str(), &before) != 0) return errno;
+    if (!S_ISREG(before.st_mode)) return EAGAIN;
+    if (int error = readAccessAcl(file, out.acl)) return error;
+    if (::lstat(file.c_str(), &after) != 0) return errno;
+    if (unchanged(before, after)) {
+      out.st = after;
+      return 0;
+    }
+  }
+  return EAGAIN;
+}
+
+// Gives the temporary `fd` the owner and group of the file it replaces: both as root; else the
+// writer stays its owner and it keeps the group where the writer is a member of it. Refused (the
+// errno of the change, or EPERM) where that would widen who may write or read it:
+// - a group the writer may not keep, unless the file has no ACL and its group may do just what
+//   everyone may: else the group's access would pass to the writer's group, and its members would
+//   fall to the other bits;
+// - an owner other than the writer who, no longer judged by the owner's bits, would fall to the
+//   group's (as a member) or the others' and gain by them (daemon's 0466 file written by nobody
+//   would give daemon write).
+// The old group's members keep their access: the group is kept, or its bits equal the others'.
+// 0 or the errno.
+int giveOwnerAndGroup(int fd, const Access& file) {
   struct stat own {};
   if (::fstat(fd, &own) != 0) return errno;
-  if ((own.st_uid != file.st_uid || own.st_gid != file.st_gid) &&
-      ::fchown(fd, file.st_uid, file.st_gid) != 0 && own.st_gid != file.st_gid &&
-      ::fchown(fd, static_cast<uid_t>(-1), file.st_gid) != 0) {
+  const mode_t mode = file.st.st_mode;
+  const mode_t ownerBits = (mode >> 6) & 07, groupBits = (mode >> 3) & 07, otherBits = mode & 07;
+  if (own.st_uid == file.st.st_uid && own.st_gid == file.st.st_gid) return 0;
+  if (::fchown(fd, file.st.st_uid, file.st.st_gid) == 0) return 0;
+  if (own.st_gid != file.st.st_gid && ::fchown(fd, static_cast<uid_t>(-1), file.st.st_gid) != 0) {
     const int error = errno;
-    const bool groupAsOthers = ((file.st_mode >> 3) & 07) == (file.st_mode & 07);
-    if (!acl.empty() || !groupAsOthers) return error;
+    if (!file.acl.empty() || groupBits != otherBits) return error;
   }
-  // The mode (its setuid, setgid and sticky bits too) before the ACL, which then sets the group
-  // bits from its mask; without one, the mode after the inherited ACL is gone.
-  if (acl.empty() && ::fremovexattr(fd, kAccessAcl) != 0 && !holdsNoAcl(errno)) return errno;
-  if (::fchmod(fd, file.st_mode & 07777) != 0) return errno;
-  if (!acl.empty() && ::fsetxattr(fd, kAccessAcl, acl.data(), acl.size(), 0) != 0) return errno;
+  if (own.st_uid != file.st.st_uid && ((groupBits | otherBits) & ~ownerBits) != 0) return EPERM;
+  return 0;
+}
+
+// Gives the temporary `fd` the mode (its setuid, setgid and sticky bits too) and the access ACL of
+// the file it replaces, or none where the file has none (a default ACL of the folder gave the
+// temporary one). After its text is written, which clears the setuid and setgid bits of a writer
+// other than root; the mode before the ACL, which then sets the group bits from its mask. 0 or
+// the errno.
+int giveModeAndAcl(int fd, const Access& file) {
+  if (file.acl.empty() && ::fremovexattr(fd, kAccessAcl) != 0 && !errorMeansNoAcl(errno))
+    return errno;
+  if (::fchmod(fd, file.st.st_mode & 07777) != 0) return errno;
+  if (!file.acl.empty() && ::fsetxattr(fd, kAccessAcl, file.acl.data(), file.acl.size(), 0) != 0)
+    return errno;
   return 0;
 }
 
@@ -282,9 +301,13 @@ int replaceWhole(const Target& target, std::string_view text, Sync sync) {
     ::close(dir);
     return error;
   }
-  // Its ACL is carried to the temporary, or it is not written.
-  std::string acl;
-  if (int error = target.exists ? readAccessAcl(target.path, acl) : 0) {
+  // Who may read and write it is carried to the temporary, or it is not written. A file gone
+  // since is written new.
+  Access access;
+  bool exists = target.exists;
+  if (int error = exists ? readAccess(target.path, access) : 0; error == ENOENT) {
+    exists = false;
+  } else if (error) {
     ::close(dir);
     return error;
   }
@@ -292,7 +315,7 @@ int replaceWhole(const Target& target, std::string_view text, Sync sync) {
   removeStaleTemporaries(dir, stem);
 
   // A file that stands keeps its mode; its text is never readable by more than it was meant for.
-  const mode_t mode = target.exists ? 0600 : 0666;
+  const mode_t mode = exists ? 0600 : 0666;
   TemporariesInHand& inHand = TemporariesInHand::instance();
   std::string temp;
   unsigned long n = 0;
@@ -310,8 +333,9 @@ int replaceWhole(const Target& target, std::string_view text, Sync sync) {
       return error;
     }
   }
-  int error = target.exists ? takeOnAccess(fd, target.st, acl) : 0;
+  int error = exists ? giveOwnerAndGroup(fd, access) : 0;
   if (!error) error = writeAll(fd, text);
+  if (!error && exists) error = giveModeAndAcl(fd, access);
   if (!error && sync == Sync::toDisk && ::fsync(fd) != 0) error = errno;
   if (::close(fd) != 0 && !error && errno != EINTR) error = errno;
   if (!error && ::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) error = errno;

@@ -16,17 +16,18 @@ enum class Sync {
              // systems, nothing. For a program's end, which need not wait for the disk.
 };
 
-// Writes `text` to `file` whole. The name is resolved first, link by link:
+// Writes `text` to `file` whole. The name is resolved first, link by link, as rt::resolveName
+// resolves it (runtime/core/NameResolution.h):
 // - A regular file, a link (or chain of links) to one, or nothing yet (a name that does not exist,
 //   a link to nothing: its target) is replaced whole. The text goes to a temporary file of this
 //   write's own, made with exclusive creation in the folder of the file actually written (a
-//   link's target's folder) and named `<name>.zindrel-<pid>-<n>.tmp`; it is given who may read
-//   and write the file (below; a new file gets the usual 0666 less the umask, or what its
-//   folder's default ACL gives), written, synced, renamed over the file, and the folder is synced
-//   (both syncs as `sync` says). A link stays a link. A reader sees the old text or the whole new
-//   one, never a part. Writers of one file each rename their own temporary (the last rename
-//   holds), and "" is answered only once this write's text was renamed into place. A write that
-//   fails leaves the file as it was and removes its temporary.
+//   link's target's folder) and named `<name>.zindrel-<pid>-<n>.tmp`: made 0600 where a file
+//   stands, given its owner and group, written, given its mode and ACL (below; a new file gets
+//   the usual 0666 less the umask, or what its folder's default ACL gives), synced, renamed over
+//   the file, and the folder is synced (both syncs as `sync` says). A link stays a link. A reader
+//   sees the old text or the whole new one, never a part. Writers of one file each rename their
+//   own temporary (the last rename holds), and "" is answered only once this write's text was
+//   renamed into place. A write that fails leaves the file as it was and removes its temporary.
 //   A file that stands is written only when an open for writing would be allowed it (the process's
 //   effective user and groups, as faccessat(AT_EACCESS) judges: root may write a 0400 file, no
 //   one a file on a read-only mount); else the write is refused with the system's reason
@@ -34,15 +35,22 @@ enum class Sync {
 //   must be writable too: a writable file in a folder the user may not write cannot be replaced and
 //   is refused the same way.
 //   A file replaced keeps who may read and write it: its mode (the setuid, setgid and sticky bits
-//   too) and its access ACL, or none where it had none (a default ACL of the folder is not taken
-//   on); its owner and group when the writer is root, else the writer becomes its owner and it
-//   keeps its group where the writer is a member of it. Access is never widened: a file whose ACL
-//   cannot be read or carried is refused with the system's reason, and so is a file whose group the
-//   writer may not keep ("Operation not permitted"), unless it has no ACL and its group may do just
-//   what everyone may (its group bits equal its other bits). Else its group's access would pass to
-//   the writer's group and the group's members would get the other bits, which may grant more (a
-//   0646 file). A file system without ACLs has none to carry. Other extended attributes are not
-//   carried.
+//   too: set after the text, as a write by a user other than root clears them) and its access
+//   ACL, or none where it had none (a default ACL of the folder is not taken on); its owner and
+//   group when the writer is root, else the writer becomes its owner and it keeps its group where
+//   the writer is a member of it. The mode and the ACL are read from the file in one state: read
+//   again while it changes between the reads (a file that keeps changing, or is no regular file
+//   any more, is refused: "Resource temporarily unavailable"; one removed is written new). Access
+//   is never widened; the write is refused where
+//   - the file's ACL cannot be read or carried (the system's reason);
+//   - its group cannot be kept ("Operation not permitted"), unless it has no ACL and its group may
+//     do just what everyone may (its group bits equal its other bits): else its group's access
+//     would pass to the writer's group and the group's members would get the other bits, which
+//     may grant more (a 0646 file);
+//   - its owner, other than the writer, is not kept and its group's or its other bits (its ACL's
+//     mask where it has one) grant what its owner's bits do not ("Operation not permitted"): the
+//     owner would be judged by them (daemon's 0466 file written by nobody).
+//   A file system without ACLs has none to carry. Other extended attributes are not carried.
 // - Anything else (a device, a pipe, a terminal, or a name resolved through /proc: /dev/stdout,
 //   /dev/fd/N, /proc/self/fd/N, even when it leads to a regular file) is opened without blocking
 //   (a FIFO with no reader, a socket, a folder are errors, never a wait), truncated and written

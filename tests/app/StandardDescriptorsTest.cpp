@@ -36,8 +36,8 @@ std::map<std::string, std::string> filesUnder(const fs::path& folder) {
 }
 
 // Closed at the start, descriptor 0, 1 or 2 is held on /dev/null while the game waits for the
-// writer of its input script (it has read its movie and texts by then); the others keep the
-// pipe the run was given. The run then plays to its end.
+// writer of its input script (the first file it reads, before its movie and texts); the others
+// keep the pipe the run was given. The run then plays to its end.
 TEST(StandardDescriptors, EachOneClosedAtTheStartIsHeldOnADevice) {
   const fs::path dir = zt::makeTempDir();
   const fs::path script = dir / "script";
@@ -110,29 +110,49 @@ TEST(StandardDescriptors, AScreenshotToAClosedStandardOutputChangesNoFile) {
   fs::remove_all(dir);
 }
 
-// With standard output closed, only a name of the descriptor itself (through any links) is the
-// closed output and refused; /dev/null, which now holds the descriptor, is still a file of its own
-// that takes the picture.
-TEST(StandardDescriptors, OnlyANameOfTheClosedOutputIsRefused) {
+// With a standard descriptor closed at the start, every name of it, through any links, is refused:
+// status 1 and one line (none can be seen with standard error closed). /dev/null, which now holds
+// the descriptor, is still a file of its own that takes the picture.
+TEST(StandardDescriptors, EveryNameOfAClosedDescriptorIsRefused) {
   const fs::path dir = zt::makeTempDir();
-  fs::create_symlink("/dev/stdout", dir / "stdout");
-  fs::create_symlink("/dev/fd/1", dir / "fd1");
+  const std::pair<const char*, const char*> links[] = {
+      {"stdout", "/dev/stdout"}, {"fd1", "/dev/fd/1"},      {"thread", "/proc/thread-self/fd/1"},
+      {"stdin", "/dev/stdin"},   {"stderr", "/dev/stderr"}, {"fd2", "/dev/fd/2"},
+      {"null", "/dev/null"}};
+  for (const auto& [name, to] : links) fs::create_symlink(to, dir / name);
   fs::create_directory(dir / "sub");
   fs::create_symlink("../stdout", dir / "sub" / "stdout");
-  fs::create_symlink("/dev/null", dir / "null");
+  // "task" leads to descriptor 1 in the game's own task folder: made as the game starts.
+  const fs::path task = dir / "task";
   struct Case {
+    int closed;
     const char* name;
     int status;
   };
-  for (const Case& c : {Case{"stdout", 1}, Case{"fd1", 1}, Case{"sub/stdout", 1}, {"null", 0}}) {
-    SCOPED_TRACE(c.name);
-    const zt::ZindrelRun r = zt::runCommand(
-        "{ " +
-        zt::zindrelCommand("--headless --frames 5 --data-dir " + (dir / "data").string() +
-                           " --screenshot " + (dir / c.name).string()) +
-        " >&-; }");
-    EXPECT_EQ(r.status, c.status) << r.output;
-    EXPECT_EQ(r.output.empty(), c.status == 0) << r.output;
+  const Case cases[] = {
+      {1, "stdout", 1}, {1, "fd1", 1},   {1, "sub/stdout", 1}, {1, "thread", 1}, {1, "task", 1},
+      {1, "null", 0},   {0, "stdin", 1}, {2, "stderr", 1},     {2, "fd2", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + ", descriptor " + std::to_string(c.closed) + " closed");
+    fs::remove(task);
+    zt::Child game =
+        zt::spawn({ZINDREL_BINARY, "--headless", "--frames", "5", "--data-dir",
+                   (dir / "data").string(), "--screenshot", (dir / c.name).string()},
+                  {}, -1, [&task, &c] {
+                    const std::string self = std::to_string(getpid());
+                    const std::string to = "/proc/" + self + "/task/" + self + "/fd/1";
+                    return symlink(to.c_str(), task.c_str()) == 0 ? close(c.closed) : 98;
+                  });
+    std::string out;
+    const int status = zt::awaitExit(game, out, 60000);
+    EXPECT_EQ(status, c.status) << out;
+    const bool told = c.status != 0 && c.closed != 2;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), told ? 1 : 0) << out;
+    if (told) {
+      EXPECT_TRUE(out.starts_with("[error] screenshot: cannot write " + (dir / c.name).string()))
+          << out;
+    }
   }
   fs::remove_all(dir);
 }

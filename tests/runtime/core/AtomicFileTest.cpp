@@ -1,20 +1,24 @@
 #include "runtime/core/AtomicFile.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "tests/helpers/WriteFileRepeatedly.h"
@@ -313,11 +317,41 @@ TEST_F(AtomicFile, AFileTheWriterMayNotWriteIsRefusedAndKept) {
 // The daemon user and its group, whom the ACL cases name.
 constexpr uid_t kDaemon = 1;
 
+// Run once at the next read of an access ACL by name in this process, before the read: the test
+// changes the file there as another program could between a write's reads of its mode and its ACL.
+std::function<void()> g_atAclRead;
+
+// Calls the C library's `read` (getxattr, lgetxattr) after g_atAclRead where the ACL is read.
+ssize_t readAttribute(const char* read, const char* path, const char* name, void* value,
+                      size_t size) {
+  if (std::strcmp(name, "system.posix_acl_access") == 0)
+    if (const std::function<void()> change = std::exchange(g_atAclRead, nullptr)) change();
+  using Read = ssize_t (*)(const char*, const char*, void*, size_t);
+  const auto real = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, read));
+  return real(path, name, value, size);
+}
+
+}  // namespace
+
+// The program's own reads of attributes by name (the writes' among them) pass g_atAclRead.
+extern "C" ssize_t getxattr(const char* path, const char* name, void* value, size_t size) noexcept {
+  return readAttribute("getxattr", path, name, value, size);
+}
+extern "C" ssize_t lgetxattr(const char* path, const char* name, void* value,
+                             size_t size) noexcept {
+  return readAttribute("lgetxattr", path, name, value, size);
+}
+
+namespace {
+
 // A replaced file keeps who may read and write it: its access ACL (an entry granting or refusing),
-// its mode, its group where the writer is root or a member of it; a file without an ACL gains none
-// from its folder's default one. A writer who may not keep the group (neither root nor a member)
-// writes the file only when its group may do just what everyone may and it has no ACL; else the
-// group's access would pass to the writer's group, and the file is refused and kept.
+// its mode (setuid and setgid bits too), its group where the writer is root or a member of it; a
+// file without an ACL gains none from its folder's default one. A writer who may not keep the
+// group (neither root nor a member) writes the file only when its group may do just what everyone
+// may and it has no ACL; else the group's access would pass to the writer's group, and the file is
+// refused and kept. So is a file whose owner, no longer its owner, would gain by its group's or
+// others' bits. A change to the file while the write reads its access is written as it is after
+// the change, its mode and ACL from one state.
 TEST_F(AtomicFile, AReplacedFileKeepsWhoMayReadAndWriteIt) {
   if (::geteuid() != 0) GTEST_SKIP() << "handing files to other users needs root";
   if (const std::string missing = zt::accessListsMissing(dir_); !missing.empty())
@@ -333,9 +367,10 @@ TEST_F(AtomicFile, AReplacedFileKeepsWhoMayReadAndWriteIt) {
     const char* acl;        // setfacl's options for the file, "" for none
     const char* folderAcl;  // for its folder, nobody's
     Writer writer;
-    const char* refusal;       // the reason given, or nullptr: written
-    bool keepsGroup;           // when written
-    bool throughLink = false;  // written by the name of a link to it
+    const char* refusal;            // the reason given, or nullptr: written
+    bool keepsGroup;                // when written
+    bool throughLink = false;       // written by the name of a link to it
+    const char* changed = nullptr;  // setfacl's options for the file as the write reads its ACL
   };
   const Case cases[] = {
       {"root's 0600 file granting daemon, written by root", 0, 0, 0600, "-m u:daemon:rw", "",
@@ -360,6 +395,19 @@ TEST_F(AtomicFile, AReplacedFileKeepsWhoMayReadAndWriteIt) {
       // As the last, but an ACL's entries cannot be judged alike for the writer's group.
       {"root's 0666 file granting nobody, written by nobody", 0, 0, 0666, "-m u:nobody:rw", "",
        Writer::nobody, "Operation not permitted", false},
+      // A writer other than root loses these bits as it writes the text.
+      {"nobody's setuid file written by nobody", kNobody, kNobody, 04755, "", "", Writer::nobody,
+       nullptr, true},
+      {"a root:daemon setgid file written by nobody in group daemon", 0, kDaemon, 02775, "", "",
+       Writer::nobodyInDaemon, nullptr, true},
+      // Owned by nobody, daemon would fall to the others' (or its group's) bits.
+      {"daemon's 0466 file written by nobody", kDaemon, kDaemon, 0466, "", "", Writer::nobody,
+       "Operation not permitted", false},
+      {"a daemon:daemon 0460 file written by nobody in group daemon", kDaemon, kDaemon, 0460, "",
+       "", Writer::nobodyInDaemon, "Operation not permitted", true},
+      // The group bits were the mask's until the ACL went: 0600 after it.
+      {"root's 0600 file granting daemon, its ACL removed as the write reads it", 0, 0, 0600,
+       "-m u:daemon:rw", "", Writer::root, nullptr, true, false, "-b"},
   };
   ASSERT_EQ(0, ::chown(dir_.c_str(), kNobody, kNobody));
   int n = 0;
@@ -368,16 +416,25 @@ TEST_F(AtomicFile, AReplacedFileKeepsWhoMayReadAndWriteIt) {
     const fs::path dir = dir_ / std::to_string(++n);
     fs::create_directory(dir);
     const fs::path file = dir / "record.json";
-    makeFile(file, "old", c.mode);
+    makeFile(file, "old");
     ASSERT_EQ(0, ::chown(dir.c_str(), kNobody, kNobody));
     ASSERT_EQ(0, ::chown(file.c_str(), c.owner, c.group));
+    ASSERT_EQ(0, ::chmod(file.c_str(), c.mode));  // after chown, which clears setuid and setgid
     ASSERT_TRUE(!*c.acl || zt::setAccessList(c.acl, file));
     ASSERT_TRUE(!*c.folderAcl || zt::setAccessList(c.folderAcl, dir));
     const fs::path named = c.throughLink ? dir / "link" : file;
     if (c.throughLink) fs::create_symlink(file.filename(), named);
-    const std::optional<std::string> acl = zt::accessListOf(file);
-    const mode_t mode = modeOf(file);
+    std::optional<std::string> acl = zt::accessListOf(file);
+    mode_t mode = modeOf(file);
+    ASSERT_EQ(mode & 07000, c.mode & 07000);
     const std::set<std::string> before = namesIn(dir);
+    if (c.changed) {
+      g_atAclRead = [&] {
+        ASSERT_TRUE(zt::setAccessList(c.changed, file));
+        acl = zt::accessListOf(file);
+        mode = modeOf(file);
+      };
+    }
 
     const auto write = [&] { return rt::writeFileAtomically(named, "new"); };
     const std::optional<std::string> error = c.writer == Writer::root ? write()
@@ -386,6 +443,8 @@ TEST_F(AtomicFile, AReplacedFileKeepsWhoMayReadAndWriteIt) {
                                                  : asOrdinaryUser(write, {kDaemon});
 
     ASSERT_TRUE(error);
+    EXPECT_FALSE(g_atAclRead) << "the write read no ACL";
+    g_atAclRead = nullptr;
     EXPECT_EQ(*error, c.refusal ? "cannot write " + named.string() + ": " + c.refusal : "");
     EXPECT_EQ(contentOf(file), c.refusal ? "old" : "new");
     EXPECT_EQ(zt::accessListOf(file), acl);
