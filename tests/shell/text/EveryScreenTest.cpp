@@ -6,6 +6,7 @@
 
 #include "fight/StatusOverlay_Mc.h"
 #include "levels/sol_8.h"
+#include "runtime/display/TextField.h"
 #include "runtime/timeline/MovieClip.h"
 #include "shell/PlayerRecord.h"
 #include "shell/menus/LabelClip.h"
@@ -425,6 +426,29 @@ TEST(EveryScreenMeasures, ACaptionTooSmallToRead) {
                {{"small: \"111\" is drawn at 14.0 pixels, below 16"},
                 {"small: \"222\" may be shrunk to 12.0 pixels to fit, below 16"},
                 {"small: \"333\" is drawn at 15.4 pixels, below 16"}});
+}
+
+// A text with something to draw whose field's size is 0 or below draws no ink and fails, named
+// with its size (such fields are made by code: the movie loader refuses them); a text of blanks
+// draws none and passes.
+TEST(EveryScreenMeasures, ATextThatDrawsNoInk) {
+  zt::Harness h(R"({"main": "Main", "symbols": [
+    {"name": "Main", "shapes": [{"rect": [0, 0, 800, 480], "color": "#1b2433"}]}]})");
+  h.start();
+  int y = 100;
+  for (auto [size, text] : {std::pair{0.0, "5"}, {-20.0, "6"}, {20.0, " \u3000 "}}) {
+    rt::TextDesc desc;
+    desc.x = -100, desc.y = -20, desc.width = 200, desc.height = 40;
+    desc.size = size, desc.color = 0xf4f1e8, desc.text = text;
+    auto field = std::make_shared<rt::TextField>(desc);
+    field->setX(400);
+    field->setY(y += 100);
+    h.stage()->addChild(field);
+  }
+  Tour tour(1);
+  tour.lookAt(*h.stage(), "blank");
+  expectFaults(tour.faults(), {{"blank: \"5\" draws no ink: its field's size is 0"},
+                               {"blank: \"6\" draws no ink: its field's size is -20"}});
 }
 
 // A panel at 50 % with a badge on its corner, sticking out past its edge: it lets what lies

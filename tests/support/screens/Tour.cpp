@@ -177,7 +177,16 @@ void Tour::check(const rt::TextField& field, const std::string& screen) {
           span(fit.boxTop, fit.boxBottom));
     return;
   }
-  if (fit.ink.empty) return;
+  if (fit.ink.empty) {
+    // A text with something to draw that inks nothing shows a blank where the game shows a
+    // word or a number: named with why where the field tells (a size of 0 or below).
+    if (hasCharactersToDraw(text))
+      fault(where + " draws no ink" +
+            (field.format().size > 0
+                 ? std::string()
+                 : ": its field's size is " + rt::es::numberToString(field.format().size)));
+    return;
+  }
   // The glyphs' ink on the stage: a text wholly off it is no more read than one partly off.
   rt::Bounds ink = mapped(m, fit.ink);
   bool onStage = touchesStage(ink);

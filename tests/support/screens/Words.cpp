@@ -36,6 +36,15 @@ bool hasLetters(std::string_view text) {
   return false;
 }
 
+bool hasCharactersToDraw(std::string_view text) {
+  for (char32_t c : decodeUtf8(text)) {
+    bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 ||
+                 (c >= 0x2000 && c <= 0x200B) || c == 0x3000 || c == 0xFEFF;
+    if (!blank) return true;
+  }
+  return false;
+}
+
 std::string upper(const std::string& s) {
   return rt::es::toUpperCase(s);
 }

@@ -18,6 +18,9 @@ inline constexpr const char* kStudio = "VORNAK STUDIO";
 bool isLetter(char32_t c);
 // Whether the UTF-8 text holds a letter.
 bool hasLetters(std::string_view text);
+// Whether the UTF-8 text has a character to draw: one that is not a blank (spaces of any width,
+// tabs, line breaks).
+bool hasCharactersToDraw(std::string_view text);
 // The text in capitals, as the game writes a caption in capitals.
 std::string upper(const std::string& s);
 // Takes every occurrence of the allowed texts out of `text`, in the order given (the longest
