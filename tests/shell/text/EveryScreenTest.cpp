@@ -582,9 +582,11 @@ void toHint1(zt::GameHarness& game) {
 // main menu unless said): the game's title halves across each other, a digit set in the word gap
 // of the title's second half, the halves' inks touching (the second half at y 123 or 124), the
 // level box's count over its title; the difficulty box placed off the stage or scaled to a point;
-// the HARD button in it scaled to nothing or at alpha 0, NORMAL's picture at alpha 0; the options
-// box's title at alpha 0.05; the coin counter off the stage on a page that shows it, its number in
-// the plate's colour, at alpha 0.05 or under a gold bar; the achievements strip below the stage;
+// the HARD button in it scaled to nothing or at alpha 0, NORMAL's picture at alpha 0, HARD's at a
+// hundredth of its size; the item shop's picture at alpha 0.2 in its frame at alpha 0.2; the
+// options box's title at alpha 0.05; the coin counter off the stage on a page that shows it, its
+// number in the plate's colour, at alpha 0.05, in two holders at alpha -1 or under a gold bar; the
+// achievements strip below the stage;
 // hint 1's box at alpha 0, and its text under a plate drawn over it, whole, its left half or its
 // upper half; the achievement banner at alpha 0 while it plays. Each fails its screen, naming
 // what is wrong.
@@ -704,6 +706,29 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        "difficulty",
        {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox1 "
          "(DifficultyArt_1) at alpha 0"}}},
+      // HARD's picture drawn at a hundredth of its size: a dot.
+      {{placedWith("flow.json",
+                   R"({"name": "difbox2", "symbol": "DifficultyArt_2", "x": 0, "y": -55)",
+                   R"("scaleX": 0.01, "scaleY": 0.01)")},
+       toDifficulty,
+       "difficulty",
+       {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox2 "
+         "(DifficultyArt_2) scaled to nothing: drawn at 0.01 of its art's size"}}},
+      // The item shop's picture at alpha 0.2 in its frame at alpha 0.2: drawn at 0.04.
+      {{placedWith("items.json", R"({"name": "boxx", "symbol": "ItemFrame_Mc", "x": 0, "y": -55)",
+                   R"("alpha": 0.2)"),
+        placedWith("items.json",
+                   R"({"name": "boxx", "symbol": "ItemPictures", "scaleX": 2.2, "scaleY": 2.2)",
+                   R"("alpha": 0.2)")},
+       [](zt::GameHarness& game) {
+         toDifficulty(game);
+         game.script([&] { game.hub().product = 1; });
+         subMenuPage(game, 17);
+       },
+       "item-shop-1",
+       {{"item-shop-1: page 17 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.boxx.boxx "
+         "(ItemPictures) at alpha 0.04: ..submenuu.boxx.boxx.boxx (ItemPictures) at alpha 0.2, "
+         "..submenuu.boxx.boxx (ItemFrame_Mc) at alpha 0.2"}}},
       // The options box's title a ghost.
       {{placedWith("flow.json", R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -175)",
                    R"("alpha": 0.05)")},
@@ -723,6 +748,15 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        "home",
        {{"home: \"0\" is drawn at alpha 0.05: ..submenuu.coins.coins.boxx (CoinNumber_Mc) at "
          "alpha 0.05"}}},
+      // In two holders at alpha -1: the renderer takes each between 0 and 1, so draws nothing.
+      {{placedWith("shop.json", R"({"name": "boxx", "symbol": "CoinNumber_Mc", "x": 0, "y": 0)",
+                   R"("alpha": -1)"),
+        {"shop.json", counterCoins,
+         R"({"name": "coins", "symbol": "Symbol53_61", "x": 0, "y": 30, "alpha": -1})"}},
+       toHome,
+       "home",
+       {{"home: \"0\" is drawn at alpha 0: ..submenuu.coins.coins.boxx (CoinNumber_Mc) at alpha "
+         "-1, ..submenuu.coins.coins (Symbol53_61) at alpha -1"}}},
       {{{"shop.json", counterCoins, counterCoins + R"(,
         {"name": "cover", "symbol": "GoldBar", "x": 0, "y": 30})"},
         {"shop.json", R"({

@@ -1,11 +1,14 @@
 #include "tests/support/screens/Shown.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/TextField.h"
 #include "runtime/es/Text.h"
 #include "runtime/render/DrawnPlace.h"
+#include "tests/support/screens/Paths.h"
 
 namespace zt::screens {
 
@@ -27,11 +30,10 @@ const rt::DisplayObject* unseenPart(const rt::DisplayObject& o) {
 }
 
 std::string whyUnseen(const rt::DisplayObject& o, const rt::DisplayObject& part) {
-  std::string why = !part.visible() ? "hidden"
-                    : part.isMask() ? "a mask"
-                    : !(part.alpha() > kFaintest)
-                        ? "at alpha " + rt::es::numberToString(part.alpha())
-                        : "scaled to nothing";
+  std::string why = !part.visible()               ? "hidden"
+                    : part.isMask()               ? "a mask"
+                    : !(part.alpha() > kFaintest) ? "at alpha " + figure(part.alpha())
+                                                  : "scaled to nothing";
   return &part == &o ? why : why + " (" + part.name() + ")";
 }
 
@@ -41,13 +43,39 @@ bool hiddenByGame(const rt::DisplayObject& o) {
   return false;
 }
 
+double drawnScale(const rt::DisplayObject& o) {
+  return rt::detailOf(o.concatenatedMatrix());
+}
+
 Faintest faintest(const rt::DisplayObject& o) {
-  Faintest f{&o, 1};
-  for (const rt::DisplayObject* p = &o; p; p = p->parent()) {
-    f.alpha *= std::min(p->alpha(), 1.0);
-    if (!(p->alpha() >= f.part->alpha())) f.part = p;
+  std::vector<const rt::DisplayObject*> chain;
+  for (const rt::DisplayObject* p = &o; p; p = p->parent()) chain.push_back(p);
+  Faintest f{1, {}, nullptr};
+  for (auto p = chain.rbegin(); p != chain.rend(); ++p) {
+    double alpha = std::clamp((*p)->alpha(), 0.0, 1.0);
+    f.alpha *= alpha;
+    if (!(f.alpha > kFaintest) && !f.part) f.part = *p;
   }
+  for (const rt::DisplayObject* p : chain)
+    if (!(std::clamp(p->alpha(), 0.0, 1.0) >= 1)) f.factors.push_back(p);
   return f;
+}
+
+std::string faintFactors(const Faintest& f) {
+  std::string named;
+  for (const rt::DisplayObject* p : f.factors)
+    named += (named.empty() ? "" : ", ") + pathOf(*p) + " at alpha " + figure(p->alpha());
+  return named;
+}
+
+std::string drawnAsNothing(const rt::DisplayObject& o) {
+  if (double scale = drawnScale(o); !(scale >= kLeastScale))
+    return scale > 0 ? "scaled to nothing: drawn at " + figure(scale) + " of its art's size"
+                     : "scaled to nothing";
+  Faintest f = faintest(o);
+  if (f.alpha > kFaintest) return {};
+  bool alone = f.factors.size() == 1 && f.factors[0] == &o;
+  return "at alpha " + figure(f.alpha) + (alone ? "" : ": " + faintFactors(f));
 }
 
 const rt::DisplayObject* scaledAway(const rt::DisplayObject& o) {
@@ -62,6 +90,17 @@ bool holdsText(const rt::DisplayObject& o) {
   bool holds = false;
   o.visitChildren([&](const rt::DisplayObject& c) { holds = holds || holdsText(c); });
   return holds;
+}
+
+std::string figure(double v) {
+  if (!std::isfinite(v)) return rt::es::numberToString(v);
+  double rounded = std::round(v * 100) / 100;
+  if (rounded == 0 && v != 0) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1g", v);
+    return text;
+  }
+  return rt::es::numberToString(rounded);
 }
 
 }  // namespace zt::screens

@@ -76,6 +76,11 @@ void Tour::checkBox(rt::DisplayObject& box, const std::string& what) {
     fault(what + " shows nothing of " + pathOf(box) + ": " + whyUnseen(box, *part));
     return;
   }
+  if (std::string why = drawnAsNothing(box); !why.empty()) {
+    told_.insert(&box);
+    fault(what + " shows nothing of " + pathOf(box) + ": " + why);
+    return;
+  }
   rt::Bounds drawn = drawnOnStage(box);
   if (drawn.empty || !(drawn.width() >= 1 && drawn.height() >= 1))
     fault(what + " shows " + pathOf(box) +
@@ -92,14 +97,11 @@ void Tour::checkBox(rt::DisplayObject& box, const std::string& what) {
 void Tour::checkParts(const rt::DisplayObject& box, const std::string& what) {
   box.visitChildren([&](const rt::DisplayObject& c) {
     if (!c.visible() || c.isMask()) return;
-    bool faint = !(c.alpha() > kFaintest), away = !(rt::detailOf(c.localMatrix()) > 0);
-    if (!faint && !away) {
+    std::string why = drawnAsNothing(c);
+    if (why.empty())
       checkParts(c, what);
-    } else if (!holdsText(c) && told_.insert(&c).second) {
-      fault(what + " shows " + pathOf(c) +
-            (away ? std::string(" scaled to nothing")
-                  : " at alpha " + rt::es::numberToString(c.alpha())));
-    }
+    else if (!holdsText(c) && told_.insert(&c).second)
+      fault(what + " shows " + pathOf(c) + " " + why);
   });
 }
 
@@ -161,8 +163,7 @@ void Tour::check(const rt::TextField& field, const std::string& screen) {
   }
   if (Faintest f = faintest(field); !(f.alpha > kFaintest)) {
     if (told_.insert(f.part).second)
-      fault(where + " is drawn at alpha " + rt::es::numberToString(f.alpha) + ": " +
-            pathOf(*f.part) + " at alpha " + rt::es::numberToString(f.part->alpha()));
+      fault(where + " is drawn at alpha " + figure(f.alpha) + ": " + faintFactors(f));
     return;
   }
 
@@ -182,9 +183,8 @@ void Tour::check(const rt::TextField& field, const std::string& screen) {
     // word or a number: named with why where the field tells (a size of 0 or below).
     if (hasCharactersToDraw(text))
       fault(where + " draws no ink" +
-            (field.format().size > 0
-                 ? std::string()
-                 : ": its field's size is " + rt::es::numberToString(field.format().size)));
+            (field.format().size > 0 ? std::string()
+                                     : ": its field's size is " + figure(field.format().size)));
     return;
   }
   // The glyphs' ink on the stage: a text wholly off it is no more read than one partly off.

@@ -68,8 +68,8 @@ class Tour {
   // stand off the stage by design; a strip in it shows its clips on view whole.
   void checkBox(rt::DisplayObject& box, const std::string& what);
   // Each part of a shown box that the game does not hide shows something: one drawn at alpha
-  // 0.05 or less or scaled to nothing fails, named. A part holding a text is told by the text
-  // (check), which names its caption too.
+  // 0.05 or less through its holders or scaled to nothing (Shown.h) fails, named. A part holding a
+  // text is told by the text (check), which names its caption too.
   void checkParts(const rt::DisplayObject& box, const std::string& what);
   // The strips in `o` show as many of their clips whole on the stage as they have on view.
   void checkStrips(const rt::DisplayObject& o, const std::string& what);
