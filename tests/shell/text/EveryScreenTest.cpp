@@ -585,11 +585,11 @@ void toHint1(zt::GameHarness& game) {
 // the HARD button in it scaled to nothing or at alpha 0, NORMAL's picture at alpha 0, HARD's at a
 // hundredth of its size; the item shop's picture at alpha 0.2 in its frame at alpha 0.2; the
 // options box's title at alpha 0.05; the coin counter off the stage on a page that shows it, its
-// number in the plate's colour, at alpha 0.05, in two holders at alpha -1 or under a gold bar; the
-// achievements strip below the stage;
-// hint 1's box at alpha 0, and its text under a plate drawn over it, whole, its left half or its
-// upper half; the achievement banner at alpha 0 while it plays. Each fails its screen, naming
-// what is wrong.
+// number in the plate's colour (a dot over it), at alpha 0.05, in two holders at alpha -1 or under
+// a gold bar; the achievements strip below the stage; hint 1's box at alpha 0, and its text under a
+// plate drawn over it, whole, its left half (a dot drawn over that), its upper half or its first
+// word (a plate grazing the top of its ink reads); the achievement banner at alpha 0 while it
+// plays. Each fails its screen, naming what is wrong.
 TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
   // The title's second half as placed on the main menu, and at y.
   const std::string title2 =
@@ -615,19 +615,33 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
   const std::string hardButton =
       R"({"name": "mc2", "symbol": "MainBt_1_8_Difficulty", "x": 0, "y": 55)";
   const std::string counterCoins = R"({"name": "coins", "symbol": "Symbol53_61", "x": 0, "y": 30})";
-  // Hint 1's text with a plate of the hint box's colour drawn over it, the plate's `rect`.
-  auto hintUnderPlate = [](const std::string& rect) {
+  // Hint 1's text with plates of the hint box's colour drawn over it, in the order given: each
+  // placed as `name`, a symbol of its own of one shape, `rect`.
+  struct Plate {
+    std::string name, symbol, rect;
+  };
+  auto hintUnder = [](const std::vector<Plate>& plates) {
+    std::string placed, symbols;
+    for (const Plate& p : plates) {
+      placed += R"(
+        {"name": ")" +
+                p.name + R"(", "symbol": ")" + p.symbol + R"(", "y": 2},)";
+      symbols += R"({"name": ")" + p.symbol + R"(", "shapes": [{"rect": )" + p.rect +
+                 R"(, "color": "#1b2433"}]},
+    )";
+    }
     return std::vector<zt::MovieEdit>{
         {"overlay.json", R"({"name": "title2", "symbol": "MainBt_2_4_Hint", "y": 2},
         {"name": "ring")",
-         R"({"name": "title2", "symbol": "MainBt_2_4_Hint", "y": 2},
-        {"name": "cover", "symbol": "HintCover", "y": 2},
+         R"({"name": "title2", "symbol": "MainBt_2_4_Hint", "y": 2},)" + placed + R"(
         {"name": "ring")"},
         {"overlay.json", R"({
       "name": "HintClip",)",
-         R"({"name": "HintCover", "shapes": [{"rect": )" + rect + R"(, "color": "#1b2433"}]},
-    {
+         symbols + R"({
       "name": "HintClip",)"}};
+  };
+  auto hintUnderPlate = [&](const std::string& rect) {
+    return hintUnder({{"cover", "HintCover", rect}});
   };
   const Case cases[] = {
       {{title2At(112)},
@@ -736,9 +750,17 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        "main-menu-3",
        {{"main-menu-3: \"OPTIONS\" is drawn at alpha 0.05: ..menuu.boxx.title1 (MainBt_2_4) at "
          "alpha 0.05"}}},
-      // The coin count in its plate's colour, at alpha 0.05, under a gold bar.
+      // The coin count in its plate's colour (a dot over it hides nothing that would show), at
+      // alpha 0.05, in two holders at alpha -1, under a gold bar.
       {{{"shop.json", R"("size": 22, "align": "left", "bold": true, "color": "#f2c531")",
-         R"("size": 22, "align": "left", "bold": true, "color": "#1b2433")"}},
+         R"("size": 22, "align": "left", "bold": true, "color": "#1b2433")"},
+        {"shop.json", counterCoins, counterCoins + R"(,
+        {"name": "dot", "symbol": "CoinDot", "x": 0, "y": 30})"},
+        {"shop.json", R"({
+      "name": "Symbol2_60",)",
+         R"({"name": "CoinDot", "shapes": [{"rect": [-20, -1, 3, 3], "color": "#1b2433"}]},
+    {
+      "name": "Symbol2_60",)"}},
        toHome,
        "home",
        {{"home: \"0\" stands out from its ground by 1.0"}}},
@@ -748,7 +770,7 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        "home",
        {{"home: \"0\" is drawn at alpha 0.05: ..submenuu.coins.coins.boxx (CoinNumber_Mc) at "
          "alpha 0.05"}}},
-      // In two holders at alpha -1: the renderer takes each between 0 and 1, so draws nothing.
+      // The renderer takes each holder's alpha between 0 and 1, so draws nothing here.
       {{placedWith("shop.json", R"({"name": "boxx", "symbol": "CoinNumber_Mc", "x": 0, "y": 0)",
                    R"("alpha": -1)"),
         {"shop.json", counterCoins,
@@ -802,8 +824,10 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is covered by ..interr.tuto.boxx.cover "
          "(HintCover)"}},
        toFight},
-      // Its left half and its upper half under such a plate.
-      {hintUnderPlate("[-270, -30, 270, 60]"),
+      // Its left half and its upper half under such a plate; a dot drawn over the left half
+      // hides next to nothing of what the plate does not.
+      {hintUnder(
+           {{"cover", "HintCover", "[-270, -30, 270, 60]"}, {"dot", "HintDot", "[-40, -2, 3, 3]"}}),
        toHint1,
        "hint-1",
        {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
@@ -815,6 +839,17 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
          "..interr.tuto.boxx.cover (HintCover)"}},
        toFight},
+      // A plate over its first word, a fifth of its ink: the hint reads "YOUR FINGER PRESSED".
+      {hintUnder({{"cover", "WordCover", "[-200, -17, 75, 30]"}}),
+       toHint1,
+       "hint-1",
+       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
+         "..interr.tuto.boxx.cover (WordCover)",
+         "most of \"KEEP\""}},
+       toFight},
+      // A plate grazing the top of its ink reads.
+      {hintUnderPlate("[-270, -30, 540, 22]"), toHint1, "hint-1", {}, toFight},
+
       {{{"fight.json", R"({"name": "achivs", "symbol": "AchievementBanner", "x": 400, "y": 420})",
          R"({"name": "achivs", "symbol": "AchievementBanner", "x": 400, "y": 420, "alpha": 0})"}},
        [](zt::GameHarness& game) {

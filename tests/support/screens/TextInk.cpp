@@ -47,21 +47,23 @@ const std::vector<rt::Point>& InkPictures::shown(const Ink& ink) {
   return known->second;
 }
 
-std::size_t InkPictures::own(const Ink& ink) {
-  auto onItsPath = [&](const rt::DisplayObject& o) {
-    for (const rt::DisplayObject* p = ink.field; p; p = p->parent())
-      if (p == &o) return true;
-    return false;
-  };
+std::vector<rt::Point> InkPictures::shownWithout(
+    const Ink& ink, const std::set<const rt::DisplayObject*>& leftOut) {
   alone_.setBackground(0xffffff);
-  alone_.drawWithout(*stage_, [&](const rt::DisplayObject& o) { return !onItsPath(o); });
+  alone_.drawWithout(*stage_, [&](const rt::DisplayObject& o) {
+    return leftOut.contains(&o) || (o.as<rt::TextField>() && &o != ink.field);
+  });
   std::vector<std::uint32_t> with;
   forEachPixelAround(ink, [&](int x, int y) { with.push_back(alone_.at(x, y)); });
-  alone_.drawWithout(*stage_,
-                     [&](const rt::DisplayObject& o) { return !onItsPath(o) || &o == ink.field; });
-  std::size_t count = 0, i = 0;
-  forEachPixelAround(ink, [&](int x, int y) { count += differs(with[i++], alone_.at(x, y)); });
-  return count;
+  alone_.drawWithout(*stage_, [&](const rt::DisplayObject& o) {
+    return leftOut.contains(&o) || o.as<rt::TextField>();
+  });
+  std::vector<rt::Point> shown;
+  std::size_t i = 0;
+  forEachPixelAround(ink, [&](int x, int y) {
+    if (differs(with[i++], alone_.at(x, y))) shown.push_back({x + 0.5, y + 0.5});
+  });
+  return shown;
 }
 
 }  // namespace zt::screens

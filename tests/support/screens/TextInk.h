@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,11 @@ class InkPictures {
   // Where a text shows on the screen: the pixels at which the stage drawn with it as its only
   // text is not the ground (none where a plate over it hides it). Kept for the screen.
   const std::vector<rt::Point>& shown(const Ink& ink);
-  // How many pixels of the text's ink show with nothing but its own boxes under it and nothing
-  // over it: what shown() would find of it on an empty stage.
-  std::size_t own(const Ink& ink);
+  // Where the text would show were the objects of `leftOut` (with what they hold) not drawn: the
+  // pixels at which the stage drawn without them, with the text as its only text, is not that
+  // stage drawn without texts.
+  std::vector<rt::Point> shownWithout(const Ink& ink,
+                                      const std::set<const rt::DisplayObject*>& leftOut);
 
  private:
   rt::Stage* stage_ = nullptr;

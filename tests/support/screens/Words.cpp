@@ -1,6 +1,7 @@
 #include "tests/support/screens/Words.h"
 
 #include "runtime/es/Text.h"
+#include "runtime/es/Utf8.h"
 
 namespace zt::screens {
 
@@ -8,14 +9,7 @@ namespace {
 
 std::u32string decodeUtf8(std::string_view s) {
   std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    auto b = static_cast<unsigned char>(s[i]);
-    int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
-    for (int k = 1; k < n && i + k < s.size(); ++k) c = (c << 6) | (s[i + k] & 0x3F);
-    out += c;
-    i += n;
-  }
+  for (std::size_t at = 0; at < s.size();) out += rt::es::detail::decodeUtf8(s, at);
   return out;
 }
 
@@ -36,12 +30,14 @@ bool hasLetters(std::string_view text) {
   return false;
 }
 
+bool isBlank(char32_t c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 ||
+         (c >= 0x2000 && c <= 0x200B) || c == 0x3000 || c == 0xFEFF;
+}
+
 bool hasCharactersToDraw(std::string_view text) {
-  for (char32_t c : decodeUtf8(text)) {
-    bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0 ||
-                 (c >= 0x2000 && c <= 0x200B) || c == 0x3000 || c == 0xFEFF;
-    if (!blank) return true;
-  }
+  for (char32_t c : decodeUtf8(text))
+    if (!isBlank(c)) return true;
   return false;
 }
 

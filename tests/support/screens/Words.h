@@ -18,6 +18,8 @@ inline constexpr const char* kStudio = "VORNAK STUDIO";
 bool isLetter(char32_t c);
 // Whether the UTF-8 text holds a letter.
 bool hasLetters(std::string_view text);
+// Whether a character is a blank: a space of any width, a tab, a line break.
+bool isBlank(char32_t c);
 // Whether the UTF-8 text has a character to draw: one that is not a blank (spaces of any width,
 // tabs, line breaks).
 bool hasCharactersToDraw(std::string_view text);
