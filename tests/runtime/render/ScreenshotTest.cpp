@@ -258,7 +258,9 @@ TEST_F(Screenshot, GlyphInksSplitTheInkByCharacter) {
       EXPECT_EQ(g.line, 0);
       EXPECT_EQ(g.ink.empty, g.character == U' ');
       if (g.ink.empty) continue;
-      if (!last.empty) EXPECT_GE(rtl ? last.minX - g.ink.maxX : g.ink.minX - last.maxX, -1);
+      if (!last.empty) {
+        EXPECT_GE(rtl ? last.minX - g.ink.maxX : g.ink.minX - last.maxX, -1);
+      }
       last = g.ink;
       all.add(g.ink.minX, g.ink.minY);
       all.add(g.ink.maxX, g.ink.maxY);
