@@ -27,14 +27,14 @@ inline const char* const kLanguages[] = {"en", "ar", "zh", "de", "es", "fr",
 // Reads every screen it is shown in one language and collects the faults of what it shows: a
 // text with a word that is not one of the language's table texts, a text whose lines leave its
 // box, its button or the stage, a text crossed by what is drawn around it, across another text
-// or running into it, a text drawn too small to read at a glance, or at 0 pixels or alpha 0.05
-// or less, one covered by a plate or not standing out from its ground (numbers as words), the
-// captions of a row of like buttons at different sizes, a plate that lets through what lies
-// behind it, a page (a hint, the achievement banner) whose box does not show whole on the stage
-// or holds a part drawn as nothing, a coin counter missing where the game shows it, a strip of
-// cards without its cards on view. Only what the game hides (`visible` false, or a mask) is not
+// or running into it, a text drawn too small to read at a glance, at 0 pixels or alpha 0.05
+// or less, or drawing no ink, one covered by a plate or not standing out from its ground (numbers
+// as words), the captions of a row of like buttons at different sizes, a plate that lets through
+// what lies behind it, a page (a hint, the achievement banner) whose box does not show whole on the
+// stage or holds a part drawn as nothing, a coin counter missing where the game shows it, a strip
+// of cards without its cards on view. Only what the game hides (`visible` false, or a mask) is not
 // read. The stage is looked at as it is: its pictures leave objects out rather than hide them,
-// and the one shape the plate check puts under a plate is taken away at once. With
+// and the one shape the plate check puts under a plate is taken away by a guard. With
 // ZINDREL_SCREENS_DIR set, each screen is also written there as a PNG.
 class Tour {
  public:
