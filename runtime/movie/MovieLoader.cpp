@@ -385,6 +385,7 @@ PlacementDesc MovieLoader::readText(const json& j, const SymbolDesc& s, double d
     if (field.width < 0 || field.height < 0) fail(where + ": the box has a negative size");
   }
   field.size = number(j, "size", 12, where);
+  if (!(field.size > 0)) fail(where + ": \"size\" must be above 0");
   field.minSize = number(j, "minSize", 0, where);
   if (field.minSize < 0) fail(where + ": \"minSize\" must not be negative");
   field.fitGroup = text(j, "fitGroup", "", where);

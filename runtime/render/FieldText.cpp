@@ -13,9 +13,6 @@ namespace rt {
 
 namespace {
 
-// Coverage from which a pixel counts as inked (a sixteenth).
-constexpr std::uint8_t kInkCoverage = 16;
-
 int pixelsFor(double size) {
   return static_cast<int>(std::lround(std::clamp(size, 1.0, 512.0)));
 }
@@ -163,9 +160,13 @@ FieldText placeFieldText(const TextDesc& d, const std::string& text, double deta
     for (const TextPiece& piece : line.pieces) {
       const GlyphMask* g = source.glyphs(piece, d.bold, pixelSize);
       if (!g) continue;
-      PlacedGlyphs placed{g, left + piece.x / out.pxPerUnit,
+      PlacedGlyphs placed{g,
+                          left + piece.x / out.pxPerUnit,
                           lineTop + (block.ascent - g->baseline) / out.pxPerUnit,
-                          g->mask.width / out.pxPerUnit, g->mask.height / out.pxPerUnit};
+                          g->mask.width / out.pxPerUnit,
+                          g->mask.height / out.pxPerUnit,
+                          &piece,
+                          i};
       out.pieces.push_back(placed);
       if (g->ink.empty()) continue;
       out.ink.add(placed.x + g->ink.x0 / out.pxPerUnit, placed.y + g->ink.y0 / out.pxPerUnit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -62,10 +63,16 @@ std::string layoutKey(const std::string& text, bool bold, int pixelSize, int wra
                       std::optional<Face> cjk);
 std::string glyphsKey(const TextPiece& piece, bool bold, int pixelSize);
 
-// One piece's glyphs placed in the field: the mask's box in the field's units.
+// Coverage from which a pixel of a glyph mask counts as inked (a sixteenth).
+constexpr std::uint8_t kInkCoverage = 16;
+
+// One piece's glyphs placed in the field: the mask's box in the field's units, the piece of the
+// layout it draws and the line that holds it.
 struct PlacedGlyphs {
   const GlyphMask* glyphs = nullptr;
   double x = 0, y = 0, width = 0, height = 0;
+  const TextPiece* piece = nullptr;
+  int line = 0;
 };
 
 // A plain field's text placed as it is drawn, in the field's own units.
@@ -88,8 +95,8 @@ int fieldPixelSize(const TextDesc& d, const std::string& text, double detail, Gl
 
 // Lays the text out at `pixelSize` (from fieldPixelSize), wrapped to the box less its gutter,
 // aligned in it as drawn; a field that allows a smaller size moves the lines along either axis
-// on which its ink fits the box but stands out of it, to bring it inside. Glyph pointers stay
-// valid while the source keeps them.
+// on which its ink fits the box but stands out of it, to bring it inside. Glyph and piece
+// pointers stay valid while the source keeps them.
 FieldText placeFieldText(const TextDesc& d, const std::string& text, double detail, int pixelSize,
                          GlyphSource& source);
 

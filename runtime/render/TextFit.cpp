@@ -9,6 +9,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/display/TextField.h"
 #include "runtime/display/TextSettings.h"
+#include "runtime/es/Utf8.h"
 #include "runtime/render/DrawnPlace.h"
 
 namespace rt {
@@ -52,14 +53,12 @@ int groupPixelSize(const DisplayObject& root, const std::string& group, const Ma
   return least;
 }
 
-TextFit fitText(const TextField& field, double detail, FontSet& fonts) {
+namespace {
+
+// The field's plain text placed as it is drawn; a field of a fit group on the stage at the size of
+// its group.
+FieldText placeAsDrawn(const TextField& field, double detail, FontGlyphs& glyphs) {
   const TextDesc& d = field.format();
-  TextFit fit;
-  fit.boxLeft = d.x;
-  fit.boxTop = d.y;
-  fit.boxRight = d.x + d.width;
-  fit.boxBottom = d.y + d.height;
-  FontGlyphs glyphs(fonts, cjkFaceOfLanguage(textLanguage()));
   int pixelSize = fieldPixelSize(d, field.text(), detail, glyphs);
   double scale = detailOf(field.concatenatedMatrix());
   if (!d.fitGroup.empty() && field.stage() && scale > 0) {
@@ -70,7 +69,20 @@ TextFit fitText(const TextField& field, double detail, FontSet& fonts) {
                                 });
     if (shared > 0) pixelSize = std::min(pixelSize, shared);
   }
-  FieldText placed = placeFieldText(d, field.text(), detail, pixelSize, glyphs);
+  return placeFieldText(d, field.text(), detail, pixelSize, glyphs);
+}
+
+}  // namespace
+
+TextFit fitText(const TextField& field, double detail, FontSet& fonts) {
+  const TextDesc& d = field.format();
+  TextFit fit;
+  fit.boxLeft = d.x;
+  fit.boxTop = d.y;
+  fit.boxRight = d.x + d.width;
+  fit.boxBottom = d.y + d.height;
+  FontGlyphs glyphs(fonts, cjkFaceOfLanguage(textLanguage()));
+  FieldText placed = placeAsDrawn(field, detail, glyphs);
   fit.lines = placed.lines;
   if (fit.lines == 0) return fit;
   fit.left = placed.lineBox.minX;
@@ -80,6 +92,49 @@ TextFit fitText(const TextField& field, double detail, FontSet& fonts) {
   fit.ink = placed.ink;
   fit.size = placed.size;
   return fit;
+}
+
+std::vector<GlyphInk> glyphInks(const TextField& field, double detail, FontSet& fonts) {
+  std::vector<GlyphInk> out;
+  FontGlyphs glyphs(fonts, cjkFaceOfLanguage(textLanguage()));
+  FieldText placed = placeAsDrawn(field, detail, glyphs);
+  FontMeasure measure(fonts, field.format().bold, placed.pixelSize);
+  for (const PlacedGlyphs& p : placed.pieces) {
+    const Mask& mask = p.glyphs->mask;
+    const std::string& text = p.piece->text;
+    // The advance at which each character starts, from the piece's start in reading order; the
+    // last one reaches the mask's far edge.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size();) {
+      starts.push_back(at);
+      es::detail::decodeUtf8(text, at);
+    }
+    // A joining script's leading letters are measured with a joiner after them, so the last of
+    // them keeps the form it has inside the word.
+    const char* joiner = p.piece->rtl ? "\u200D" : "";
+    std::vector<int> edges;
+    for (std::size_t at : starts)
+      edges.push_back(at ? measure.width(text.substr(0, at) + joiner, p.piece->face, p.piece->rtl)
+                         : 0);
+    edges.push_back(std::max(mask.width, measure.width(text, p.piece->face, p.piece->rtl)));
+    int full = edges.back();
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      std::size_t at = starts[i];
+      GlyphInk glyph{es::detail::decodeUtf8(text, at), p.line, {}};
+      int x0 = p.piece->rtl ? full - edges[i + 1] : edges[i];
+      int x1 = p.piece->rtl ? full - edges[i] : edges[i + 1];
+      x0 = std::clamp(x0, 0, mask.width);
+      x1 = std::clamp(x1, 0, mask.width);
+      for (int y = 0; y < mask.height; ++y)
+        for (int x = x0; x < x1; ++x) {
+          if (mask.alpha[std::size_t(y) * mask.width + x] < kInkCoverage) continue;
+          glyph.ink.add(p.x + x / placed.pxPerUnit, p.y + y / placed.pxPerUnit);
+          glyph.ink.add(p.x + (x + 1) / placed.pxPerUnit, p.y + (y + 1) / placed.pxPerUnit);
+        }
+      out.push_back(glyph);
+    }
+  }
+  return out;
 }
 
 }  // namespace rt

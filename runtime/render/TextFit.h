@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/core/FunctionRef.h"
 #include "runtime/render/FieldText.h"
@@ -61,5 +62,21 @@ int groupPixelSize(const DisplayObject& root, const std::string& group, const Ma
 // Lays the field's plain text out as it is drawn (an empty text has no lines); a field of a fit
 // group on the stage at the size of its group.
 TextFit fitText(const TextField& field, double detail, FontSet& fonts = FontSet::shared());
+
+// A character of a field's text as drawn: the line that holds it and the box its glyph inks, in
+// the field's units (empty for a blank, or a glyph that inks nothing).
+struct GlyphInk {
+  char32_t character = 0;
+  int line = 0;
+  Bounds ink;
+};
+
+// Each character of the field's plain text laid out as fitText lays it: the pieces of each line
+// in the order drawn, the characters of a piece in the order of the text (a right-to-left piece
+// from its right end). A character's box is the ink of its
+// piece's glyphs within its advance, the advances taken from the widths of the piece's leading
+// characters (kerning and joined letters make them approximate).
+std::vector<GlyphInk> glyphInks(const TextField& field, double detail,
+                                FontSet& fonts = FontSet::shared());
 
 }  // namespace rt

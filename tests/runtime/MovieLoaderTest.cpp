@@ -110,6 +110,11 @@ TEST(MovieLoader, RefusesBrokenDescriptionsNamingFileAndSymbol) {
       {R"({"main": "M", "symbols": [{"name": "M", "texts": [{"name": "t", "size": 20,
           "minSize": -1}]}]})",
        "m.json: symbol M: text field \"t\": \"minSize\" must not be negative"},
+      // A field of size 0 or below draws nothing.
+      {R"({"main": "M", "symbols": [{"name": "M", "texts": [{"name": "t", "size": -20}]}]})",
+       "m.json: symbol M: text field \"t\": \"size\" must be above 0"},
+      {R"({"main": "M", "symbols": [{"name": "M", "texts": [{"name": "t", "size": 0}]}]})",
+       "m.json: symbol M: text field \"t\": \"size\" must be above 0"},
       {R"({"main": "M", "symbols": [{"name": "M", "sounds": [{"frame": 1, "id": "s",
           "sync": "loop"}]}]})",
        "m.json: symbol M: sound \"s\": \"sync\" must be event, start or stream"},

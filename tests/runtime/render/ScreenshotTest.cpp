@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Shape.h"
@@ -231,6 +235,54 @@ TEST_F(Screenshot, TextTooLargeForItsBoxIsDrawnSmallerWhenTheFieldAllowsIt) {
 
 // Marks stacked high over capitals (Vietnamese "Ồ", "Ỗ") do not lower the line they stand in:
 // at every size the "N" that starts each word ends on the row the plain word's "N" ends on.
+// Each character's ink is the glyphs' ink within its advance: in the order of the text, side by
+// side as drawn (an Arabic word from its right end), a blank with none, together the text's ink,
+// each where the picture shows it.
+TEST_F(Screenshot, GlyphInksSplitTheInkByCharacter) {
+  zt::Harness h(R"({"main": "Main", "symbols": [{"name": "Main", "texts": [
+    {"name": "latin", "box": [100, 100, 400, 60], "size": 40, "color": "#000000", "text": "HI OK"},
+    {"name": "arabic", "box": [100, 250, 400, 60], "size": 40, "color": "#000000",
+     "text": "نقدية"}]}]})");
+  Picture pic(shoot(h));
+  ASSERT_TRUE(pic.ok());
+  for (auto [name, text, rtl] : {std::tuple{"latin", std::u32string(U"HI OK"), false},
+                                 std::tuple{"arabic", std::u32string(U"نقدية"), true}}) {
+    SCOPED_TRACE(name);
+    const auto& field = *h.root()->child<rt::TextField>(name);
+    rt::TextFit fit = rt::fitText(field, 1);
+    std::vector<rt::GlyphInk> glyphs = rt::glyphInks(field, 1);
+    std::u32string read;
+    rt::Bounds all, last;
+    for (const rt::GlyphInk& g : glyphs) {
+      read += g.character;
+      EXPECT_EQ(g.line, 0);
+      EXPECT_EQ(g.ink.empty, g.character == U' ');
+      if (g.ink.empty) continue;
+      if (!last.empty) {
+        EXPECT_GE(rtl ? last.minX - g.ink.maxX : g.ink.minX - last.maxX, -1);
+      }
+      last = g.ink;
+      all.add(g.ink.minX, g.ink.minY);
+      all.add(g.ink.maxX, g.ink.maxY);
+      auto x = static_cast<int>(g.ink.minX), y = static_cast<int>(g.ink.minY);
+      EXPECT_GT(pic.countDifferent(x, y, static_cast<int>(g.ink.maxX) - x,
+                                   static_cast<int>(g.ink.maxY) - y, kWhite),
+                4);
+    }
+    EXPECT_EQ(read, text);
+    EXPECT_NEAR(all.minX, fit.ink.minX, 1e-9);
+    EXPECT_NEAR(all.maxX, fit.ink.maxX, 1e-9);
+    EXPECT_NEAR(all.minY, fit.ink.minY, 1e-9);
+    EXPECT_NEAR(all.maxY, fit.ink.maxY, 1e-9);
+  }
+  // Nothing is drawn between the two words.
+  auto glyphs = rt::glyphInks(*h.root()->child<rt::TextField>("latin"), 1);
+  int gapFrom = static_cast<int>(std::ceil(glyphs[1].ink.maxX)) + 1;
+  int gapTo = static_cast<int>(std::floor(glyphs[3].ink.minX)) - 1;
+  ASSERT_GT(gapTo, gapFrom);
+  EXPECT_EQ(pic.countDifferent(gapFrom, 100, gapTo - gapFrom, 60, kWhite, 8), 0);
+}
+
 TEST_F(Screenshot, CapitalsStandOnOneBaselineWhateverMarksRiseAboveThem) {
   for (int size : {18, 20, 22, 24, 27, 30}) {
     SCOPED_TRACE(size);
