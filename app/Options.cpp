@@ -431,7 +431,8 @@ std::optional<int> parseOptions(int argc, char** argv, Options& options, Standar
       std::to_string(kSameStop.count()) +
       " ms\n"
       "of the first are the same stop (a closing terminal, timeout and a service manager\n"
-      "signal twice); one that comes later ends the program at once. SIGQUIT keeps its default.");
+      "signal twice); one that comes later, or a second Ctrl-C typed at the terminal, ends the\n"
+      "program at once. SIGQUIT keeps its default.");
   const std::vector<const CLI::Option*> emptyIsNone{cli.get_option("--analytics-url"),
                                                     cli.get_option("--promo-url")};
   try {

@@ -42,13 +42,18 @@ void endBy(int signal) {
   raise(signal);
 }
 
-void noteStopSignal(int signal) {
+// A SIGINT the terminal sent for a Ctrl-C typed at it: one key press signals once.
+bool typedAtTerminal(int signal, const siginfo_t* info) {
+  return signal == SIGINT && info != nullptr && info->si_code == SI_KERNEL;
+}
+
+void noteStopSignal(int signal, siginfo_t* info, void*) {
   const int savedErrno = errno;
   const std::int64_t now = monotonicNow();
   std::int64_t first = 0;
   if (g_firstStopAt.compare_exchange_strong(first, now)) {
     g_stopSignal.store(signal);
-  } else if (now - first > kSameStopNs) {
+  } else if (now - first > kSameStopNs || typedAtTerminal(signal, info)) {
     endBy(signal);  // a second stop
   }
   errno = savedErrno;
@@ -61,9 +66,9 @@ void catchStopSignals() {
     struct sigaction now {};
     if (sigaction(signal, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
     struct sigaction action {};
-    action.sa_handler = noteStopSignal;
+    action.sa_sigaction = noteStopSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | SA_SIGINFO;
     sigaction(signal, &action, nullptr);
   }
 }

@@ -13,7 +13,10 @@ namespace app {
 // `timeout` (the program, then its process group), a service manager (SIGTERM, then SIGHUP), a
 // script that signals the process and its group. A stop signal that comes later is a second stop
 // the user means (Ctrl-C pressed again while the exit waits for a hit in flight or a save) and
-// ends the program at once, as that signal would (each file keeps its last complete save).
+// ends the program at once, as that signal would (each file keeps its last complete save). So
+// does a Ctrl-C typed at the terminal after the first stop, however soon: a key press signals
+// once, so a second one is always meant (the terminal's SIGINT is told by its si_code,
+// SI_KERNEL).
 //
 // The handler stays installed throughout. A signal the program was started with ignored (SIGINT
 // of a job a script started in the background, SIGHUP under nohup) stays ignored. SIGQUIT keeps

@@ -89,6 +89,34 @@ TEST(HeadlessStop, ClosingTheTerminalEndsTheRunInOrder) {
   fs::remove_all(dir);
 }
 
+// Ctrl-C typed twice at the terminal, a fifth of a second apart: each key press signals once, so
+// the second is a stop the user means, soon as it comes, and ends the program at once, while the
+// exit still waits for its hit.
+TEST(HeadlessStop, CtrlCTypedTwiceAtTheTerminalEndsTheProgramAtOnce) {
+  zt::LoopbackServer collector;
+  collector.stall("/__utm.gif");
+  const fs::path dir = zt::makeTempDir();
+  // The shell tells each command's status before its prompt (a list after the command would not
+  // run: an interactive shell drops it when its job ends by SIGINT).
+  zt::TerminalJob job = zt::startInTerminal(
+      std::string(ZINDREL_BINARY) + " --headless --frames 100000000 --data-dir '" +
+          (dir / "data").string() + "' --analytics-url " + collector.url("/__utm.gif"),
+      ZINDREL_BINARY, SIGINT,
+      {"HISTFILE=" + (dir / "history").string(), "PROMPT_COMMAND=echo \"ended $?.\""});
+  const bool started = job.program > 0;
+  for (int typed = 0; typed < 2; ++typed) {
+    if (typed) usleep(200000);
+    [[maybe_unused]] const ssize_t sent = write(job.terminal, "\x03", 1);
+  }
+  std::string shown;
+  const bool ended = zt::readTerminalUntil(job, "ready> ", shown, 30000);
+  zt::hangUp(job, 30000);
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(ended) << shown;
+  EXPECT_NE(shown.find("ended " + std::to_string(128 + SIGINT) + "."), std::string::npos) << shown;
+  fs::remove_all(dir);
+}
+
 // The signals one act sends a few milliseconds apart (a script or `timeout` signalling the run
 // and then its process group, a service manager's SIGTERM then SIGHUP) are one stop: the run
 // ends in order.

@@ -217,6 +217,25 @@ struct TerminalJob {
   pid_t program = -1;  // the command's process once it runs the program, else -1
 };
 
+// Reads on what the shell and the program write to the terminal, so neither waits for it: up to
+// `ms` milliseconds for more, appended to `shown`.
+inline void readTerminal(const TerminalJob& job, std::string& shown, int ms) {
+  char buf[4096];
+  pollfd p{job.terminal, POLLIN, 0};
+  if (poll(&p, 1, ms) <= 0) return;
+  const ssize_t n = read(job.terminal, buf, sizeof buf);
+  if (n > 0) shown.append(buf, static_cast<std::size_t>(n));
+}
+
+// Reads the terminal until `text` shows in `shown`, or `ms` milliseconds pass: whether it showed.
+inline bool readTerminalUntil(const TerminalJob& job, const std::string& text, std::string& shown,
+                              int ms) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (shown.find(text) == std::string::npos && std::chrono::steady_clock::now() < end)
+    readTerminal(job, shown, 20);
+  return shown.find(text) != std::string::npos;
+}
+
 // Starts the shell with `env` added to its environment, types `command` at its prompt, and waits
 // up to 30 s for the command's process to run `program` and catch `caught` (program stays -1
 // when it does not). The caller is a subreaper (PR_SET_CHILD_SUBREAPER) until hangUp, so the
@@ -245,25 +264,16 @@ inline TerminalJob startInTerminal(const std::string& command, const std::filesy
     execlp("bash", "bash", "--norc", "-i", nullptr);
     _exit(127);
   }
-  // What the shell and the program write is read on, so neither waits for the terminal.
   std::string shown;
-  auto readOn = [&] {
-    char buf[4096];
-    pollfd p{job.terminal, POLLIN, 0};
-    if (poll(&p, 1, 20) <= 0) return;
-    const ssize_t n = read(job.terminal, buf, sizeof buf);
-    if (n > 0) shown.append(buf, static_cast<std::size_t>(n));
-  };
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (shown.find("ready> ") == std::string::npos && std::chrono::steady_clock::now() < end)
-    readOn();
+  readTerminalUntil(job, "ready> ", shown, 30000);
   const std::string line = command + "\n";
   if (write(job.terminal, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
     return job;
   std::error_code ec;
   const std::filesystem::path binary = std::filesystem::canonical(program, ec);
   while (job.program < 0 && std::chrono::steady_clock::now() < end) {
-    readOn();
+    readTerminal(job, shown, 20);
     for (const ChildProcess& child : childrenOf(job.shell)) {
       std::error_code unread;
       const std::filesystem::path exe =
