@@ -10,10 +10,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
 #include "tests/app/RunZindrel.h"
+#include "tests/runtime/render/Picture.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/TestRuntime.h"
 
@@ -122,6 +124,11 @@ TEST(StandardDescriptors, EveryNameOfAClosedDescriptorIsRefused) {
   for (const auto& [name, to] : links) fs::create_symlink(to, dir / name);
   fs::create_directory(dir / "sub");
   fs::create_symlink("../stdout", dir / "sub" / "stdout");
+  // Names that only look like a descriptor's: a folder "fd" of our own, and a link to a file
+  // named "1" in it.
+  fs::create_directories(dir / "fd");
+  std::ofstream(dir / "fd" / "1") << "old";
+  fs::create_symlink("fd/1", dir / "one");
   // "task" leads to descriptor 1 in the game's own task folder: made as the game starts.
   const fs::path task = dir / "task";
   struct Case {
@@ -130,8 +137,9 @@ TEST(StandardDescriptors, EveryNameOfAClosedDescriptorIsRefused) {
     int status;
   };
   const Case cases[] = {
-      {1, "stdout", 1}, {1, "fd1", 1},   {1, "sub/stdout", 1}, {1, "thread", 1}, {1, "task", 1},
-      {1, "null", 0},   {0, "stdin", 1}, {2, "stderr", 1},     {2, "fd2", 1},
+      {1, "stdout", 1}, {1, "fd1", 1},    {1, "sub/stdout", 1}, {1, "thread", 1},
+      {1, "task", 1},   {1, "null", 0},   {1, "fd/1", 0},       {1, "one", 0},
+      {0, "stdin", 1},  {2, "stderr", 1}, {2, "fd2", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + ", descriptor " + std::to_string(c.closed) + " closed");
@@ -152,6 +160,9 @@ TEST(StandardDescriptors, EveryNameOfAClosedDescriptorIsRefused) {
     if (told) {
       EXPECT_TRUE(out.starts_with("[error] screenshot: cannot write " + (dir / c.name).string()))
           << out;
+    }
+    if (c.status == 0 && c.name != std::string("null")) {
+      EXPECT_TRUE(zt::Picture(dir / c.name).ok());
     }
   }
   fs::remove_all(dir);
