@@ -163,6 +163,10 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
        "scheme ftp is not http or https)"},
       {"--ads maybe", "", "--ads: \"maybe\" is not one of " + kWords},
       {"--mute=maybe", "", "--mute: \"maybe\" is not one of " + kWords},
+      // A word that holds one of the words, or starts or ends with one, is none of them.
+      {"--mute=truee", "", "--mute: \"truee\" is not one of " + kWords},
+      {"--mute=yes1", "", "--mute: \"yes1\" is not one of " + kWords},
+      {"--verbose=' no'", "", "--verbose: \" no\" is not one of " + kWords},
       // A flag given "=" and nothing ("--mute=$MUTE" with MUTE unset).
       {"--mute=", "", "--mute: \"\" is not one of " + kWords},
       {"--verbose=", "", "--verbose: \"\" is not one of " + kWords},
@@ -212,6 +216,16 @@ TEST(Headless, RefusesWrongArgumentsInOneLineWithOneStatus) {
       "--headless=true --frames 1 --mute=true --verbose=false --analytics-debug=false --data-dir=f";
   EXPECT_EQ(zt::runCommand(inCwd + zt::zindrelCommand(flags)).status, 0);
   EXPECT_TRUE(std::filesystem::exists(cwd / "f" / "sharedobjects" / "analytics.json"));
+  // Each word a flag takes, in any case.
+  const std::pair<const char*, bool> words[] = {{"TRUE", true}, {"Yes", true},    {"on", true},
+                                                {"1", true},    {"False", false}, {"NO", false},
+                                                {"oFf", false}, {"0", false}};
+  for (const auto& [word, set] : words) {
+    SCOPED_TRACE(word);
+    const zt::ZindrelRun run = zindrel(std::string("--headless --frames 1 --verbose=") + word);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output.find("[debug] ran 1 frames") != std::string::npos, set) << run.output;
+  }
   const zt::ZindrelRun helped = zt::runCommand(inCwd + zt::zindrelCommand("--help="));
   EXPECT_EQ(helped.status, 0);
   EXPECT_NE(helped.output.find("Usage:"), std::string::npos) << helped.output;
