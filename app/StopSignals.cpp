@@ -69,7 +69,13 @@ void catchStopSignals() {
     action.sa_sigaction = noteStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART | SA_SIGINFO;
-    sigaction(signal, &action, nullptr);
+    if (sigaction(signal, &action, nullptr) != 0) continue;
+    // One the program was started with blocked would never come: taken in, it is let through
+    // (by every thread started later, which takes this mask).
+    sigset_t caught;
+    sigemptyset(&caught);
+    sigaddset(&caught, signal);
+    pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
   }
 }
 

@@ -19,7 +19,8 @@ namespace app {
 // SI_KERNEL).
 //
 // The handler stays installed throughout. A signal the program was started with ignored (SIGINT
-// of a job a script started in the background, SIGHUP under nohup) stays ignored. SIGQUIT keeps
+// of a job a script started in the background, SIGHUP under nohup) stays ignored; one it was
+// started with blocked is let through, so it stops the run as ever. SIGQUIT keeps
 // its default. A stop that comes before this is called (while the system still loads the
 // program's libraries) ends the program as the signal would, with nothing written.
 void catchStopSignals();  // as the program starts, before anything else is opened

@@ -182,6 +182,29 @@ TEST(HeadlessStop, ASignalIgnoredAtTheStartStaysIgnored) {
   fs::remove_all(dir);
 }
 
+// A stop signal the run was started with blocked (a parent that left its mask to the program)
+// is let through: it ends the run in order.
+TEST(HeadlessStop, ASignalBlockedAtTheStartStillEndsTheRunInOrder) {
+  const fs::path dir = zt::makeTempDir();
+  zt::Child game = zt::spawn({ZINDREL_BINARY, "--headless", "--verbose", "--frames", "100000000",
+                              "--data-dir", (dir / "data").string()},
+                             {}, -1, [] {
+                               sigset_t blocked;
+                               sigemptyset(&blocked);
+                               for (int s : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&blocked, s);
+                               return sigprocmask(SIG_BLOCK, &blocked, nullptr);
+                             });
+  std::string out;
+  const bool started = zt::readUntil(game.out, "[debug] started clip MainTimeline", out);
+  kill(game.pid, SIGTERM);
+  const int status = zt::awaitExit(game, out, 30000);
+  ASSERT_TRUE(started) << out;
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("[debug] stopped by SIGTERM at frame "), std::string::npos) << out;
+  EXPECT_EQ(visitsCounted(dir / "data"), 1) << out;
+  fs::remove_all(dir);
+}
+
 // A stop while the start-up waits (for the writer of its FIFO input script) ends the run at its
 // first frame, in order, as promptly as a stop of a run that plays.
 TEST(HeadlessStop, AStopWhileTheStartUpWaitsEndsTheRunAtItsFirstFrame) {
