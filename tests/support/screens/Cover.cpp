@@ -58,7 +58,7 @@ std::vector<const rt::DisplayObject*> coversOver(const rt::DisplayObject& root,
       past = true;
       return;
     }
-    if (past && !o.as<rt::TextField>()) {
+    if (past) {
       rt::Matrix m = o.concatenatedMatrix();
       bool meets = false;
       o.visitShapes([&](const rt::ShapeDesc& shape) {

@@ -25,8 +25,9 @@
 
 namespace zt::screens {
 
-// The objects drawn over the field (after it, texts aside) with a filled shape whose box meets
-// the field's ink on the stage (`ink`), in the order drawn: what may hide the text.
+// The objects drawn over the field (after it) with a filled shape whose box meets the field's
+// ink on the stage (`ink`), in the order drawn: what may hide the text. A text field's box is a
+// hit area, no fill: a text over another is told as crossing it (textsApart), not as a cover.
 std::vector<const rt::DisplayObject*> coversOver(const rt::DisplayObject& root,
                                                  const rt::TextField& field, const rt::Bounds& ink);
 
