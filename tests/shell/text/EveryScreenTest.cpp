@@ -587,9 +587,10 @@ void toHint1(zt::GameHarness& game) {
 // options box's title at alpha 0.05; the coin counter off the stage on a page that shows it, its
 // number in the plate's colour (a dot over it), at alpha 0.05, in two holders at alpha -1 or under
 // a gold bar; the achievements strip below the stage; hint 1's box at alpha 0, and its text under a
-// plate drawn over it, whole, its left half (a dot drawn over that), its upper half or its first
-// word (a plate grazing the top of its ink reads); the achievement banner at alpha 0 while it
-// plays. Each fails its screen, naming what is wrong.
+// plate drawn over it, whole, its left half (a dot drawn over that), its upper half, its first
+// word, the foot of its second word or the right of its last glyph (a plate grazing the top of its
+// ink, or hiding a little less of that word or glyph, reads); the achievement banner at alpha 0
+// while it plays. Each fails its screen, naming what is wrong.
 TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
   // The title's second half as placed on the main menu, and at y.
   const std::string title2 =
@@ -845,7 +846,37 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        "hint-1",
        {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
          "..interr.tuto.boxx.cover (WordCover)",
-         "most of \"KEEP\""}},
+         "100 % of \"KEEP\""}},
+       toFight},
+      // A plate over the foot of the second word: its lower 43 %, then 21 % of it, fail (no glyph
+      // hidden past a quarter in the second); 16 % reads.
+      {hintUnder({{"cover", "WordCover", "[-120, 1, 78, 20]"}}),
+       toHint1,
+       "hint-1",
+       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
+         "..interr.tuto.boxx.cover (WordCover)",
+         "43 % of \"YOUR\""}},
+       toFight},
+      {hintUnder({{"cover", "WordCover", "[-120, 6, 78, 20]"}}),
+       toHint1,
+       "hint-1",
+       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
+         "..interr.tuto.boxx.cover (WordCover)",
+         "21 % of \"YOUR\""}},
+       toFight},
+      {hintUnder({{"cover", "WordCover", "[-120, 7, 78, 20]"}}), toHint1, "hint-1", {}, toFight},
+      // A plate over the right of the last glyph: 30 % of it fails, 24 % reads.
+      {hintUnder({{"cover", "GlyphCover", "[191.5, -20, 40, 40]"}}),
+       toHint1,
+       "hint-1",
+       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
+         "..interr.tuto.boxx.cover (GlyphCover)",
+         "30 % of \"D\"", "in \"PRESSED\""}},
+       toFight},
+      {hintUnder({{"cover", "GlyphCover", "[192.5, -20, 40, 40]"}}),
+       toHint1,
+       "hint-1",
+       {},
        toFight},
       // A plate grazing the top of its ink reads.
       {hintUnderPlate("[-270, -30, 540, 22]"), toHint1, "hint-1", {}, toFight},
