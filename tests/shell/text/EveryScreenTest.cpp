@@ -583,14 +583,14 @@ void toHint1(zt::GameHarness& game) {
 // of the title's second half, the halves' inks touching (the second half at y 123 or 124), the
 // level box's count over its title; the difficulty box placed off the stage or scaled to a point;
 // the HARD button in it scaled to nothing or at alpha 0, NORMAL's picture at alpha 0, HARD's at a
-// hundredth of its size; the item shop's picture at alpha 0.2 in its frame at alpha 0.2; the
-// options box's title at alpha 0.05; the coin counter off the stage on a page that shows it, its
-// number in the plate's colour (a dot over it), at alpha 0.05, in two holders at alpha -1 or under
-// a gold bar; the achievements strip below the stage; hint 1's box at alpha 0, and its text under a
-// plate drawn over it, whole, its left half (a dot drawn over that), its upper half, its first
-// word, the foot of its second word or the right of its last glyph (a plate grazing the top of its
-// ink, or hiding a little less of that word or glyph, reads); the achievement banner at alpha 0
-// while it plays. Each fails its screen, naming what is wrong.
+// hundredth of its size, at 0.15 or at 0.24 (at 0.26 it passes); the item shop's picture at alpha
+// 0.2 in its frame at alpha 0.2; the options box's title at alpha 0.05; the coin counter off the
+// stage on a page that shows it, its number in the plate's colour (a dot over it), at alpha 0.05,
+// in two holders at alpha -1 or under a gold bar; the achievements strip below the stage; hint 1's
+// box at alpha 0, and its text under a plate drawn over it, whole, its left half (a dot drawn over
+// that), its upper half, its first word, the foot of its second word or the right of its last glyph
+// (a plate grazing the top of its ink, or hiding a little less of that word or glyph, reads); the
+// achievement banner at alpha 0 while it plays. Each fails its screen, naming what is wrong.
 TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
   // The title's second half as placed on the main menu, and at y.
   const std::string title2 =
@@ -612,6 +612,18 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
   auto placedWith = [](const std::string& file, const std::string& placed,
                        const std::string& more) {
     return zt::MovieEdit{file, placed + "}", placed + ", " + more + "}"};
+  };
+  // HARD's picture on the difficulty page drawn at `scale` of its size, and the fault it makes.
+  auto hardPictureAt = [&](const std::string& scale) {
+    return std::vector<zt::MovieEdit>{placedWith(
+        "flow.json", R"({"name": "difbox2", "symbol": "DifficultyArt_2", "x": 0, "y": -55)",
+        R"("scaleX": )" + scale + R"(, "scaleY": )" + scale)};
+  };
+  auto hardPictureShrunk = [](const std::string& scale) {
+    return std::vector<std::vector<std::string>>{
+        {"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox2 "
+         "(DifficultyArt_2) scaled to nothing: drawn at " +
+         scale + " of its art's size"}};
   };
   const std::string hardButton =
       R"({"name": "mc2", "symbol": "MainBt_1_8_Difficulty", "x": 0, "y": 55)";
@@ -721,14 +733,12 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        "difficulty",
        {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox1 "
          "(DifficultyArt_1) at alpha 0"}}},
-      // HARD's picture drawn at a hundredth of its size: a dot.
-      {{placedWith("flow.json",
-                   R"({"name": "difbox2", "symbol": "DifficultyArt_2", "x": 0, "y": -55)",
-                   R"("scaleX": 0.01, "scaleY": 0.01)")},
-       toDifficulty,
-       "difficulty",
-       {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox2 "
-         "(DifficultyArt_2) scaled to nothing: drawn at 0.01 of its art's size"}}},
+      // HARD's picture drawn at a hundredth of its size (a dot), at 0.15 and at 0.24 (the movie's
+      // smallest part in a box is drawn at 0.4); at 0.26 it passes.
+      {hardPictureAt("0.01"), toDifficulty, "difficulty", hardPictureShrunk("0.01")},
+      {hardPictureAt("0.15"), toDifficulty, "difficulty", hardPictureShrunk("0.15")},
+      {hardPictureAt("0.24"), toDifficulty, "difficulty", hardPictureShrunk("0.24")},
+      {hardPictureAt("0.26"), toDifficulty, "difficulty", {}},
       // The item shop's picture at alpha 0.2 in its frame at alpha 0.2: drawn at 0.04.
       {{placedWith("items.json", R"({"name": "boxx", "symbol": "ItemFrame_Mc", "x": 0, "y": -55)",
                    R"("alpha": 0.2)"),

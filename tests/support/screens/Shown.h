@@ -30,11 +30,11 @@ std::string whyUnseen(const rt::DisplayObject& o, const rt::DisplayObject& part)
 // hidden: the tour reads it and fails it.
 bool hiddenByGame(const rt::DisplayObject& o);
 
-// A part drawn at less than this fraction of its own art's size is a speck: the scale from its
-// art to the stage (the geometric mean of the two, rt::detailOf) below a tenth draws a picture of
-// 100 pixels 10 across or less, a button squashed to a line. The movie's smallest part in a box is
-// drawn at 0.4.
-constexpr double kLeastScale = 0.1;
+// A part drawn at less than this fraction of its own art's size is scaled to nothing: the scale
+// from its art to the stage (the geometric mean of the two, rt::detailOf) below a quarter draws
+// a picture of 100 pixels 25 across or less, a button squashed to a line. The movie's smallest
+// part in a box is drawn at 0.4 (the achievement banner's picture), in any language.
+constexpr double kLeastScale = 0.25;
 
 // The scale from the object's own art to the stage.
 double drawnScale(const rt::DisplayObject& o);
