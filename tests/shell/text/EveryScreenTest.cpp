@@ -582,9 +582,10 @@ void toHint1(zt::GameHarness& game) {
 // main menu unless said): the game's title halves across each other, a digit set in the word gap
 // of the title's second half, the halves' inks touching (the second half at y 123 or 124), the
 // level box's count over its title; the difficulty box placed off the stage or scaled to a point;
-// the HARD button in it scaled to nothing or at alpha 0, NORMAL's picture at alpha 0, HARD's at a
-// hundredth of its size, at 0.15 or at 0.24 (at 0.26 it passes); the item shop's picture at alpha
-// 0.2 in its frame at alpha 0.2; the options box's title at alpha 0.05; the coin counter off the
+// the HARD button in it scaled to nothing or at alpha 0, NORMAL's picture at alpha 0 or 0.1 (at
+// 0.11 it passes), HARD's at a hundredth of its size, at 0.15 or at 0.24 (at 0.26 it passes); the
+// item shop's picture at alpha 0.2 in its frame at alpha 0.2; the options box's title at alpha
+// 0.05 or 0.1 (at 0.11 it fails by its contrast); the coin counter off the
 // stage on a page that shows it, its number in the plate's colour (a dot over it), at alpha 0.05,
 // in two holders at alpha -1 or under a gold bar; the achievements strip below the stage; hint 1's
 // box at alpha 0, and its text under a plate drawn over it, whole, its left half (a dot drawn over
@@ -612,6 +613,29 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
   auto placedWith = [](const std::string& file, const std::string& placed,
                        const std::string& more) {
     return zt::MovieEdit{file, placed + "}", placed + ", " + more + "}"};
+  };
+  // The options box's title drawn at `alpha`, and the fault it makes.
+  auto optionsTitleAt = [&](const std::string& alpha) {
+    return std::vector<zt::MovieEdit>{
+        placedWith("flow.json", R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -175)",
+                   R"("alpha": )" + alpha)};
+  };
+  auto optionsTitleFaint = [](const std::string& alpha) {
+    return std::vector<std::vector<std::string>>{
+        {"main-menu-3: \"OPTIONS\" is drawn at alpha " + alpha +
+         ": ..menuu.boxx.title1 (MainBt_2_4) at alpha " + alpha}};
+  };
+  // NORMAL's picture on the difficulty page drawn at `alpha`, and the fault it makes.
+  auto normalPictureAt = [&](const std::string& alpha) {
+    return std::vector<zt::MovieEdit>{placedWith(
+        "flow.json", R"({"name": "difbox1", "symbol": "DifficultyArt_1", "x": -240, "y": -55)",
+        R"("alpha": )" + alpha)};
+  };
+  auto normalPictureFaint = [](const std::string& alpha) {
+    return std::vector<std::vector<std::string>>{
+        {"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox1 "
+         "(DifficultyArt_1) at alpha " +
+         alpha}};
   };
   // HARD's picture on the difficulty page drawn at `scale` of its size, and the fault it makes.
   auto hardPictureAt = [&](const std::string& scale) {
@@ -725,14 +749,11 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        "difficulty",
        {{"difficulty: \"HARD\" is drawn at alpha 0: ..submenuu.boxx.mc2 (MainBt_1_8_Difficulty) "
          "at alpha 0"}}},
-      // NORMAL's picture at alpha 0: a part of the page without a text.
-      {{placedWith("flow.json",
-                   R"({"name": "difbox1", "symbol": "DifficultyArt_1", "x": -240, "y": -55)",
-                   R"("alpha": 0)")},
-       toDifficulty,
-       "difficulty",
-       {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox1 "
-         "(DifficultyArt_1) at alpha 0"}}},
+      // NORMAL's picture at alpha 0 or 0.1: a part of the page without a text (the movie's faintest
+      // part in a box is the hint's fading arrow at 0.16); at 0.11 it passes.
+      {normalPictureAt("0"), toDifficulty, "difficulty", normalPictureFaint("0")},
+      {normalPictureAt("0.1"), toDifficulty, "difficulty", normalPictureFaint("0.1")},
+      {normalPictureAt("0.11"), toDifficulty, "difficulty", {}},
       // HARD's picture drawn at a hundredth of its size (a dot), at 0.15 and at 0.24 (the movie's
       // smallest part in a box is drawn at 0.4); at 0.26 it passes.
       {hardPictureAt("0.01"), toDifficulty, "difficulty", hardPictureShrunk("0.01")},
@@ -754,13 +775,13 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        {{"item-shop-1: page 17 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.boxx.boxx "
          "(ItemPictures) at alpha 0.04: ..submenuu.boxx.boxx.boxx (ItemPictures) at alpha 0.2, "
          "..submenuu.boxx.boxx (ItemFrame_Mc) at alpha 0.2"}}},
-      // The options box's title a ghost.
-      {{placedWith("flow.json", R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -175)",
-                   R"("alpha": 0.05)")},
+      // The options box's title a ghost, at alpha 0.05 or 0.1; at 0.11 too faint for its ground.
+      {optionsTitleAt("0.05"), toMainMenuPage3, "main-menu-3", optionsTitleFaint("0.05")},
+      {optionsTitleAt("0.1"), toMainMenuPage3, "main-menu-3", optionsTitleFaint("0.1")},
+      {optionsTitleAt("0.11"),
        toMainMenuPage3,
        "main-menu-3",
-       {{"main-menu-3: \"OPTIONS\" is drawn at alpha 0.05: ..menuu.boxx.title1 (MainBt_2_4) at "
-         "alpha 0.05"}}},
+       {{"main-menu-3: \"OPTIONS\" stands out from its ground by"}}},
       // The coin count in its plate's colour (a dot over it hides nothing that would show), at
       // alpha 0.05, in two holders at alpha -1, under a gold bar.
       {{{"shop.json", R"("size": 22, "align": "left", "bold": true, "color": "#f2c531")",

@@ -12,8 +12,9 @@
 
 namespace zt::screens {
 
-// A part drawn at this opacity or less shows nothing.
-constexpr double kFaintest = 0.05;
+// A part drawn at this opacity or less shows nothing. The movie's faintest part in a box is the
+// hint's fading arrow at 0.16; its texts are drawn at 1, in any language.
+constexpr double kFaintest = 0.1;
 
 // Whether the object itself shows nothing: hidden, a mask, all but transparent or scaled to
 // nothing (a point or a line).
@@ -53,7 +54,7 @@ Faintest faintest(const rt::DisplayObject& o);
 // 0.2".
 std::string faintFactors(const Faintest& f);
 
-// Why the object, which the game shows, is drawn as nothing through its holders: at alpha 0.05 or
+// Why the object, which the game shows, is drawn as nothing through its holders: at alpha 0.1 or
 // less, with each part that makes it so unless that is the object alone; or scaled to nothing
 // (below kLeastScale of its art's size). "" when it shows.
 std::string drawnAsNothing(const rt::DisplayObject& o);
