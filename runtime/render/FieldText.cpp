@@ -13,6 +13,9 @@ namespace rt {
 
 namespace {
 
+// Coverage from which a pixel of a glyph mask counts as inked (a sixteenth).
+constexpr std::uint8_t kInkCoverage = 16;
+
 int pixelsFor(double size) {
   return static_cast<int>(std::lround(std::clamp(size, 1.0, 512.0)));
 }
@@ -74,19 +77,13 @@ bool renderGlyphs(FontSet& fonts, const TextPiece& piece, bool bold, int pixelSi
     out.mask.width = surface->w;
     out.mask.height = surface->h;
     out.mask.alpha.resize(std::size_t(surface->w) * surface->h);
-    out.ink = {surface->w, surface->h, 0, 0};
     for (int y = 0; y < surface->h; ++y) {
       auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(surface->pixels) +
                                                          std::size_t(y) * surface->pitch);
-      for (int x = 0; x < surface->w; ++x) {
-        auto a = std::uint8_t(row[x] >> 24);
-        out.mask.alpha[std::size_t(y) * surface->w + x] = a;
-        if (a < kInkCoverage) continue;
-        out.ink = {std::min(out.ink.x0, x), std::min(out.ink.y0, y), std::max(out.ink.x1, x + 1),
-                   std::max(out.ink.y1, y + 1)};
-      }
+      for (int x = 0; x < surface->w; ++x)
+        out.mask.alpha[std::size_t(y) * surface->w + x] = std::uint8_t(row[x] >> 24);
     }
-    if (out.ink.empty()) out.ink = {};
+    out.ink = inkIn(out.mask, 0, out.mask.width);
     SDL_UnlockSurface(surface);
     out.baseline = baselineOf(f, piece.text);
     done = true;
@@ -94,6 +91,22 @@ bool renderGlyphs(FontSet& fonts, const TextPiece& piece, bool bold, int pixelSi
   if (surface) SDL_FreeSurface(surface);
   if (made) SDL_FreeSurface(made);
   return done;
+}
+
+PixelBox inkIn(const Mask& mask, int x0, int x1) {
+  PixelBox ink{x1, mask.height, x0, 0};
+  for (int y = 0; y < mask.height; ++y)
+    for (int x = std::max(x0, 0); x < std::min(x1, mask.width); ++x) {
+      if (mask.alpha[std::size_t(y) * mask.width + x] < kInkCoverage) continue;
+      ink = {std::min(ink.x0, x), std::min(ink.y0, y), std::max(ink.x1, x + 1),
+             std::max(ink.y1, y + 1)};
+    }
+  return ink.empty() ? PixelBox{} : ink;
+}
+
+void addPixels(const PlacedGlyphs& placed, const PixelBox& box, double pxPerUnit, Bounds& bounds) {
+  bounds.add(placed.x + box.x0 / pxPerUnit, placed.y + box.y0 / pxPerUnit);
+  bounds.add(placed.x + box.x1 / pxPerUnit, placed.y + box.y1 / pxPerUnit);
 }
 
 char cjkKey(std::optional<Face> cjk) {
@@ -168,9 +181,7 @@ FieldText placeFieldText(const TextDesc& d, const std::string& text, double deta
                           &piece,
                           i};
       out.pieces.push_back(placed);
-      if (g->ink.empty()) continue;
-      out.ink.add(placed.x + g->ink.x0 / out.pxPerUnit, placed.y + g->ink.y0 / out.pxPerUnit);
-      out.ink.add(placed.x + g->ink.x1 / out.pxPerUnit, placed.y + g->ink.y1 / out.pxPerUnit);
+      if (!g->ink.empty()) addPixels(placed, g->ink, out.pxPerUnit, out.ink);
     }
   }
   if (d.minSize > 0 && !out.ink.empty) keepInkInside(d, out);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,8 +62,9 @@ std::string layoutKey(const std::string& text, bool bold, int pixelSize, int wra
                       std::optional<Face> cjk);
 std::string glyphsKey(const TextPiece& piece, bool bold, int pixelSize);
 
-// Coverage from which a pixel of a glyph mask counts as inked (a sixteenth).
-constexpr std::uint8_t kInkCoverage = 16;
+// The box of the inked pixels (coverage of a sixteenth or more) in columns [x0, x1) of the
+// mask; empty (all 0) when none is.
+PixelBox inkIn(const Mask& mask, int x0, int x1);
 
 // One piece's glyphs placed in the field: the mask's box in the field's units, the piece of the
 // layout it draws and the line that holds it.
@@ -74,6 +74,9 @@ struct PlacedGlyphs {
   const TextPiece* piece = nullptr;
   int line = 0;
 };
+
+// Adds the pixels `box` of the placed glyphs' mask to `bounds`, in the field's units.
+void addPixels(const PlacedGlyphs& placed, const PixelBox& box, double pxPerUnit, Bounds& bounds);
 
 // A plain field's text placed as it is drawn, in the field's own units.
 struct FieldText {

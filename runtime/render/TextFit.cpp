@@ -116,21 +116,15 @@ std::vector<GlyphInk> glyphInks(const TextField& field, double detail, FontSet& 
     for (std::size_t at : starts)
       edges.push_back(at ? measure.width(text.substr(0, at) + joiner, p.piece->face, p.piece->rtl)
                          : 0);
-    edges.push_back(std::max(mask.width, measure.width(text, p.piece->face, p.piece->rtl)));
+    edges.push_back(std::max(mask.width, p.piece->width));
     int full = edges.back();
     for (std::size_t i = 0; i < starts.size(); ++i) {
       std::size_t at = starts[i];
       GlyphInk glyph{es::detail::decodeUtf8(text, at), p.line, {}};
       int x0 = p.piece->rtl ? full - edges[i + 1] : edges[i];
       int x1 = p.piece->rtl ? full - edges[i] : edges[i + 1];
-      x0 = std::clamp(x0, 0, mask.width);
-      x1 = std::clamp(x1, 0, mask.width);
-      for (int y = 0; y < mask.height; ++y)
-        for (int x = x0; x < x1; ++x) {
-          if (mask.alpha[std::size_t(y) * mask.width + x] < kInkCoverage) continue;
-          glyph.ink.add(p.x + x / placed.pxPerUnit, p.y + y / placed.pxPerUnit);
-          glyph.ink.add(p.x + (x + 1) / placed.pxPerUnit, p.y + (y + 1) / placed.pxPerUnit);
-        }
+      if (PixelBox box = inkIn(mask, x0, x1); !box.empty())
+        addPixels(p, box, placed.pxPerUnit, glyph.ink);
       out.push_back(glyph);
     }
   }

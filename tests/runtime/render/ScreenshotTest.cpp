@@ -233,8 +233,6 @@ TEST_F(Screenshot, TextTooLargeForItsBoxIsDrawnSmallerWhenTheFieldAllowsIt) {
   EXPECT_FALSE(rt::fitText(*h.root()->child<rt::TextField>("fixed"), 1).inside());
 }
 
-// Marks stacked high over capitals (Vietnamese "Ồ", "Ỗ") do not lower the line they stand in:
-// at every size the "N" that starts each word ends on the row the plain word's "N" ends on.
 // Each character's ink is the glyphs' ink within its advance: in the order of the text, side by
 // side as drawn (an Arabic word from its right end), a blank with none, together the text's ink,
 // each where the picture shows it.
@@ -283,6 +281,8 @@ TEST_F(Screenshot, GlyphInksSplitTheInkByCharacter) {
   EXPECT_EQ(pic.countDifferent(gapFrom, 100, gapTo - gapFrom, 60, kWhite, 8), 0);
 }
 
+// Marks stacked high over capitals (Vietnamese "Ồ", "Ỗ") do not lower the line they stand in:
+// at every size the "N" that starts each word ends on the row the plain word's "N" ends on.
 TEST_F(Screenshot, CapitalsStandOnOneBaselineWhateverMarksRiseAboveThem) {
   for (int size : {18, 20, 22, 24, 27, 30}) {
     SCOPED_TRACE(size);

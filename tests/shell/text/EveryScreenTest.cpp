@@ -582,14 +582,16 @@ void toHint1(zt::GameHarness& game) {
 // main menu unless said): the game's title halves across each other, a digit set in the word gap
 // of the title's second half, the halves' inks touching (the second half at y 123 or 124), the
 // level box's count over its title; the difficulty box placed off the stage or scaled to a point;
-// the HARD button in it scaled to nothing or at alpha 0, NORMAL's picture at alpha 0, HARD's at a
-// hundredth of its size; the item shop's picture at alpha 0.2 in its frame at alpha 0.2; the
-// options box's title at alpha 0.05; the coin counter off the stage on a page that shows it, its
-// number in the plate's colour (a dot over it), at alpha 0.05, in two holders at alpha -1 or under
-// a gold bar; the achievements strip below the stage; hint 1's box at alpha 0, and its text under a
-// plate drawn over it, whole, its left half (a dot drawn over that), its upper half or its first
-// word (a plate grazing the top of its ink reads); the achievement banner at alpha 0 while it
-// plays. Each fails its screen, naming what is wrong.
+// the HARD button in it scaled to nothing or at alpha 0, NORMAL's picture at alpha 0 or 0.1 (at
+// 0.11 it passes), HARD's at a hundredth of its size, at 0.15 or at 0.24 (at 0.26 it passes); the
+// item shop's picture at alpha 0.2 in its frame at alpha 0.2; the options box's title at alpha
+// 0.05 or 0.1 (at 0.11 it fails by its contrast); the coin counter off the
+// stage on a page that shows it, its number in the plate's colour (a dot over it), at alpha 0.05,
+// in two holders at alpha -1 or under a gold bar; the achievements strip below the stage; hint 1's
+// box at alpha 0, and its text under a plate drawn over it, whole, its left half (a dot drawn over
+// that), its upper half, its first word, the foot of its second word or the right of its last glyph
+// (a plate grazing the top of its ink, or hiding a little less of that word or glyph, reads); the
+// achievement banner at alpha 0 while it plays. Each fails its screen, naming what is wrong.
 TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
   // The title's second half as placed on the main menu, and at y.
   const std::string title2 =
@@ -611,6 +613,41 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
   auto placedWith = [](const std::string& file, const std::string& placed,
                        const std::string& more) {
     return zt::MovieEdit{file, placed + "}", placed + ", " + more + "}"};
+  };
+  // The options box's title drawn at `alpha`, and the fault it makes.
+  auto optionsTitleAt = [&](const std::string& alpha) {
+    return std::vector<zt::MovieEdit>{
+        placedWith("flow.json", R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -175)",
+                   R"("alpha": )" + alpha)};
+  };
+  auto optionsTitleFaint = [](const std::string& alpha) {
+    return std::vector<std::vector<std::string>>{
+        {"main-menu-3: \"OPTIONS\" is drawn at alpha " + alpha +
+         ": ..menuu.boxx.title1 (MainBt_2_4) at alpha " + alpha}};
+  };
+  // NORMAL's picture on the difficulty page drawn at `alpha`, and the fault it makes.
+  auto normalPictureAt = [&](const std::string& alpha) {
+    return std::vector<zt::MovieEdit>{placedWith(
+        "flow.json", R"({"name": "difbox1", "symbol": "DifficultyArt_1", "x": -240, "y": -55)",
+        R"("alpha": )" + alpha)};
+  };
+  auto normalPictureFaint = [](const std::string& alpha) {
+    return std::vector<std::vector<std::string>>{
+        {"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox1 "
+         "(DifficultyArt_1) at alpha " +
+         alpha}};
+  };
+  // HARD's picture on the difficulty page drawn at `scale` of its size, and the fault it makes.
+  auto hardPictureAt = [&](const std::string& scale) {
+    return std::vector<zt::MovieEdit>{placedWith(
+        "flow.json", R"({"name": "difbox2", "symbol": "DifficultyArt_2", "x": 0, "y": -55)",
+        R"("scaleX": )" + scale + R"(, "scaleY": )" + scale)};
+  };
+  auto hardPictureShrunk = [](const std::string& scale) {
+    return std::vector<std::vector<std::string>>{
+        {"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox2 "
+         "(DifficultyArt_2) scaled to nothing: drawn at " +
+         scale + " of its art's size"}};
   };
   const std::string hardButton =
       R"({"name": "mc2", "symbol": "MainBt_1_8_Difficulty", "x": 0, "y": 55)";
@@ -712,22 +749,17 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        "difficulty",
        {{"difficulty: \"HARD\" is drawn at alpha 0: ..submenuu.boxx.mc2 (MainBt_1_8_Difficulty) "
          "at alpha 0"}}},
-      // NORMAL's picture at alpha 0: a part of the page without a text.
-      {{placedWith("flow.json",
-                   R"({"name": "difbox1", "symbol": "DifficultyArt_1", "x": -240, "y": -55)",
-                   R"("alpha": 0)")},
-       toDifficulty,
-       "difficulty",
-       {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox1 "
-         "(DifficultyArt_1) at alpha 0"}}},
-      // HARD's picture drawn at a hundredth of its size: a dot.
-      {{placedWith("flow.json",
-                   R"({"name": "difbox2", "symbol": "DifficultyArt_2", "x": 0, "y": -55)",
-                   R"("scaleX": 0.01, "scaleY": 0.01)")},
-       toDifficulty,
-       "difficulty",
-       {{"difficulty: page 13 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.difbox2 "
-         "(DifficultyArt_2) scaled to nothing: drawn at 0.01 of its art's size"}}},
+      // NORMAL's picture at alpha 0 or 0.1: a part of the page without a text (the movie's faintest
+      // part in a box is the hint's fading arrow at 0.16); at 0.11 it passes.
+      {normalPictureAt("0"), toDifficulty, "difficulty", normalPictureFaint("0")},
+      {normalPictureAt("0.1"), toDifficulty, "difficulty", normalPictureFaint("0.1")},
+      {normalPictureAt("0.11"), toDifficulty, "difficulty", {}},
+      // HARD's picture drawn at a hundredth of its size (a dot), at 0.15 and at 0.24 (the movie's
+      // smallest part in a box is drawn at 0.4); at 0.26 it passes.
+      {hardPictureAt("0.01"), toDifficulty, "difficulty", hardPictureShrunk("0.01")},
+      {hardPictureAt("0.15"), toDifficulty, "difficulty", hardPictureShrunk("0.15")},
+      {hardPictureAt("0.24"), toDifficulty, "difficulty", hardPictureShrunk("0.24")},
+      {hardPictureAt("0.26"), toDifficulty, "difficulty", {}},
       // The item shop's picture at alpha 0.2 in its frame at alpha 0.2: drawn at 0.04.
       {{placedWith("items.json", R"({"name": "boxx", "symbol": "ItemFrame_Mc", "x": 0, "y": -55)",
                    R"("alpha": 0.2)"),
@@ -743,13 +775,13 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        {{"item-shop-1: page 17 of ..submenuu (SubMenu_33) shows ..submenuu.boxx.boxx.boxx "
          "(ItemPictures) at alpha 0.04: ..submenuu.boxx.boxx.boxx (ItemPictures) at alpha 0.2, "
          "..submenuu.boxx.boxx (ItemFrame_Mc) at alpha 0.2"}}},
-      // The options box's title a ghost.
-      {{placedWith("flow.json", R"({"name": "title1", "symbol": "MainBt_2_4", "x": 0, "y": -175)",
-                   R"("alpha": 0.05)")},
+      // The options box's title a ghost, at alpha 0.05 or 0.1; at 0.11 too faint for its ground.
+      {optionsTitleAt("0.05"), toMainMenuPage3, "main-menu-3", optionsTitleFaint("0.05")},
+      {optionsTitleAt("0.1"), toMainMenuPage3, "main-menu-3", optionsTitleFaint("0.1")},
+      {optionsTitleAt("0.11"),
        toMainMenuPage3,
        "main-menu-3",
-       {{"main-menu-3: \"OPTIONS\" is drawn at alpha 0.05: ..menuu.boxx.title1 (MainBt_2_4) at "
-         "alpha 0.05"}}},
+       {{"main-menu-3: \"OPTIONS\" stands out from its ground by"}}},
       // The coin count in its plate's colour (a dot over it hides nothing that would show), at
       // alpha 0.05, in two holders at alpha -1, under a gold bar.
       {{{"shop.json", R"("size": 22, "align": "left", "bold": true, "color": "#f2c531")",
@@ -845,7 +877,37 @@ TEST(EveryScreenMeasures, ALayoutBrokenInTheRealMovie) {
        "hint-1",
        {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
          "..interr.tuto.boxx.cover (WordCover)",
-         "most of \"KEEP\""}},
+         "100 % of \"KEEP\""}},
+       toFight},
+      // A plate over the foot of the second word: its lower 43 %, then 21 % of it, fail (no glyph
+      // hidden past a quarter in the second); 16 % reads.
+      {hintUnder({{"cover", "WordCover", "[-120, 1, 78, 20]"}}),
+       toHint1,
+       "hint-1",
+       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
+         "..interr.tuto.boxx.cover (WordCover)",
+         "43 % of \"YOUR\""}},
+       toFight},
+      {hintUnder({{"cover", "WordCover", "[-120, 6, 78, 20]"}}),
+       toHint1,
+       "hint-1",
+       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
+         "..interr.tuto.boxx.cover (WordCover)",
+         "21 % of \"YOUR\""}},
+       toFight},
+      {hintUnder({{"cover", "WordCover", "[-120, 7, 78, 20]"}}), toHint1, "hint-1", {}, toFight},
+      // A plate over the right of the last glyph: 30 % of it fails, 24 % reads.
+      {hintUnder({{"cover", "GlyphCover", "[191.5, -20, 40, 40]"}}),
+       toHint1,
+       "hint-1",
+       {{"hint-1: \"KEEP YOUR FINGER PRESSED\" is partly covered by "
+         "..interr.tuto.boxx.cover (GlyphCover)",
+         "30 % of \"D\"", "in \"PRESSED\""}},
+       toFight},
+      {hintUnder({{"cover", "GlyphCover", "[192.5, -20, 40, 40]"}}),
+       toHint1,
+       "hint-1",
+       {},
        toFight},
       // A plate grazing the top of its ink reads.
       {hintUnderPlate("[-270, -30, 540, 22]"), toHint1, "hint-1", {}, toFight},

@@ -1,6 +1,7 @@
 #include "tests/support/screens/Cover.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -37,12 +38,21 @@ bool fills(const rt::DisplayObject& o, rt::Point at) {
 struct Part {
   std::string text;
   std::size_t would = 0, hidden = 0;
-  bool mostlyHidden() const { return hidden * 2 > would; }
   double share() const { return would ? double(hidden) / would : 0; }
 };
 
-std::string counted(const Part& part) {
-  return " (" + std::to_string(part.hidden) + " of its " + std::to_string(part.would) + " pixels)";
+// "37 % of \"KEEP\"" with the pixels counted.
+std::string hiddenOf(const Part& part) {
+  return std::to_string(std::lround(part.share() * 100)) + " % of \"" + part.text + "\" (" +
+         std::to_string(part.hidden) + " of its " + std::to_string(part.would) + " pixels)";
+}
+
+// The part with the largest share hidden, if more than `limit` of it is.
+const Part* mostHidden(const std::vector<Part>& parts, double limit) {
+  const Part* worst = nullptr;
+  for (const Part& p : parts)
+    if (p.share() > limit && (!worst || p.share() > worst->share())) worst = &p;
+  return worst;
 }
 
 }  // namespace
@@ -58,7 +68,7 @@ std::vector<const rt::DisplayObject*> coversOver(const rt::DisplayObject& root,
       past = true;
       return;
     }
-    if (past && !o.as<rt::TextField>()) {
+    if (past) {
       rt::Matrix m = o.concatenatedMatrix();
       bool meets = false;
       o.visitShapes([&](const rt::ShapeDesc& shape) {
@@ -142,20 +152,13 @@ std::optional<Covered> covered(rt::Stage& stage, InkPictures& pictures, const In
       })->first;
   if (shown == 0) return Covered{" is covered by " + pathOf(*cover), true};
 
-  auto most = [](const std::vector<Part>& parts) {
-    const Part* worst = nullptr;
-    for (const Part& p : parts)
-      if (p.mostlyHidden() && (!worst || p.share() > worst->share())) worst = &p;
-    return worst;
-  };
   std::string why;
-  if (const Part* word = most(words)) {
-    why = ", most of \"" + word->text + "\"" + counted(*word);
-  } else if (const Part* character = most(characters)) {
+  if (const Part* word = mostHidden(words, kWordHidden)) {
+    why = ", " + hiddenOf(*word);
+  } else if (const Part* character = mostHidden(characters, kCharacterHidden)) {
     std::size_t i = static_cast<std::size_t>(character - characters.data());
-    why = ", most of \"" + character->text + "\" in \"" + words[wordOf[i]].text + "\"" +
-          counted(*character);
-  } else if (hidden * 5 <= would.size()) {
+    why = ", " + hiddenOf(*character) + " in \"" + words[wordOf[i]].text + "\"";
+  } else {
     return std::nullopt;
   }
   return Covered{" is partly covered by " + pathOf(*cover) + ": " + std::to_string(hidden) +

@@ -12,8 +12,9 @@
 
 namespace zt::screens {
 
-// A part drawn at this opacity or less shows nothing.
-constexpr double kFaintest = 0.05;
+// A part drawn at this opacity or less shows nothing. The movie's faintest part in a box is the
+// hint's fading arrow at 0.16; its texts are drawn at 1, in any language.
+constexpr double kFaintest = 0.1;
 
 // Whether the object itself shows nothing: hidden, a mask, all but transparent or scaled to
 // nothing (a point or a line).
@@ -30,11 +31,11 @@ std::string whyUnseen(const rt::DisplayObject& o, const rt::DisplayObject& part)
 // hidden: the tour reads it and fails it.
 bool hiddenByGame(const rt::DisplayObject& o);
 
-// A part drawn at less than this fraction of its own art's size is a speck: the scale from its
-// art to the stage (the geometric mean of the two, rt::detailOf) below a tenth draws a picture of
-// 100 pixels 10 across or less, a button squashed to a line. The movie's smallest part in a box is
-// drawn at 0.4.
-constexpr double kLeastScale = 0.1;
+// A part drawn at less than this fraction of its own art's size is scaled to nothing: the scale
+// from its art to the stage (the geometric mean of the two, rt::detailOf) below a quarter draws
+// a picture of 100 pixels 25 across or less, a button squashed to a line. The movie's smallest
+// part in a box is drawn at 0.4 (the achievement banner's picture), in any language.
+constexpr double kLeastScale = 0.25;
 
 // The scale from the object's own art to the stage.
 double drawnScale(const rt::DisplayObject& o);
@@ -53,7 +54,7 @@ Faintest faintest(const rt::DisplayObject& o);
 // 0.2".
 std::string faintFactors(const Faintest& f);
 
-// Why the object, which the game shows, is drawn as nothing through its holders: at alpha 0.05 or
+// Why the object, which the game shows, is drawn as nothing through its holders: at alpha 0.1 or
 // less, with each part that makes it so unless that is the object alone; or scaled to nothing
 // (below kLeastScale of its art's size). "" when it shows.
 std::string drawnAsNothing(const rt::DisplayObject& o);

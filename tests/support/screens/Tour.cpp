@@ -1,7 +1,6 @@
 #include "tests/support/screens/Tour.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "fight/StatusOverlay_Mc.h"
@@ -213,9 +212,6 @@ void Tour::check(const rt::TextField& field, const std::string& screen) {
   // The whole stage counts: what shows through a see-through plate crosses its text too.
   std::string crossing = crossingAround(inkPictures_.ground(), m, fit.ink, fit.size * detail);
   if (!crossing.empty()) fault(where + crossing);
-  if (text.starts_with("KEEP"))
-    std::fprintf(stderr, "INK %s\n",
-                 (span(ink.minX, ink.maxX) + " x " + span(ink.minY, ink.maxY)).c_str());
   if (auto cover = covered(*stage_, inkPictures_, read, ink)) {
     fault(where + cover->fault);
     if (cover->whole) return;

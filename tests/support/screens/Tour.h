@@ -27,7 +27,7 @@ inline const char* const kLanguages[] = {"en", "ar", "zh", "de", "es", "fr",
 // Reads every screen it is shown in one language and collects the faults of what it shows: a
 // text with a word that is not one of the language's table texts, a text whose lines leave its
 // box, its button or the stage, a text crossed by what is drawn around it, across another text
-// or running into it, a text drawn too small to read at a glance, at 0 pixels or alpha 0.05
+// or running into it, a text drawn too small to read at a glance, at 0 pixels or alpha 0.1
 // or less, or drawing no ink, one covered by a plate or not standing out from its ground (numbers
 // as words), the captions of a row of like buttons at different sizes, a plate that lets through
 // what lies behind it, a page (a hint, the achievement banner) whose box does not show whole on the
@@ -68,7 +68,7 @@ class Tour {
   // stand off the stage by design; a strip in it shows its clips on view whole.
   void checkBox(rt::DisplayObject& box, const std::string& what);
   // Each part of a shown box that the game does not hide shows something: one drawn at alpha
-  // 0.05 or less through its holders or scaled to nothing (Shown.h) fails, named. A part holding a
+  // 0.1 or less through its holders or scaled to nothing (Shown.h) fails, named. A part holding a
   // text is told by the text (check), which names its caption too.
   void checkParts(const rt::DisplayObject& box, const std::string& what);
   // The strips in `o` show as many of their clips whole on the stage as they have on view.
