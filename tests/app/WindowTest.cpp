@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,12 +64,18 @@ class Window : public ::testing::Test {
   }
 
   // Waits up to 30 s for the game's window to show (xdotool finds it by its title).
-  bool windowShown() const {
+  // `meanwhile` is done between the looks, for about 0.1 s each (a sleep when none is given).
+  bool windowShown(const std::function<void()>& meanwhile = {}) const {
     const std::string find =
         "DISPLAY=" + display_ + " xdotool search --name '^Zindrel$' >/dev/null 2>&1";
-    for (int waited = 0; waited < 30000; waited += 100) {
+    for (auto end = std::chrono::steady_clock::now() + 30s;
+         std::chrono::steady_clock::now() < end;) {
       if (std::system(find.c_str()) == 0) return true;
-      std::this_thread::sleep_for(100ms);
+      if (meanwhile) {
+        meanwhile();
+      } else {
+        std::this_thread::sleep_for(100ms);
+      }
     }
     return false;
   }
@@ -133,9 +140,11 @@ TEST_F(Window, ClosingTheTerminalEndsTheSessionInOrder) {
       std::string(ZINDREL_BINARY) + " --mute --data-dir '" + data.string() + "' --screenshot '" +
           shot.string() + "' --analytics-url " + collector.url("/__utm.gif"),
       ZINDREL_BINARY, SIGHUP, {"DISPLAY=" + display_, "HISTFILE=" + (dir_ / "history").string()});
-  const bool opened = job.program > 0 && windowShown();
+  // What the game says is read on meanwhile, so it never waits for the terminal.
+  std::string shown;
+  const bool opened = job.program > 0 && windowShown([&] { zt::readTerminal(job, shown, 100); });
   const int status = zt::hangUp(job, 30000);
-  ASSERT_TRUE(opened);
+  ASSERT_TRUE(opened) << shown;
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(zt::Picture(shot).ok());
   EXPECT_TRUE(fs::exists(data / "sharedobjects" / "analytics.json"));
